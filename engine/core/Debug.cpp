@@ -1,0 +1,43 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+LogLevel g_level = LogLevel::Debug;
+Debug::Sink g_sink;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "[debug] ";
+        case LogLevel::Warning: return "[warning] ";
+        case LogLevel::Error: return "[error] ";
+        case LogLevel::None: break;
+    }
+    return "";
+}
+}  // namespace
+
+void Debug::Log(std::string_view text) { Write(LogLevel::Debug, text); }
+void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Debug::Write(LogLevel level, std::string_view text) {
+    if (level < g_level || level == LogLevel::None) return;
+    if (g_sink) {
+        g_sink(level, text);
+        return;
+    }
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+}
+
+void Debug::SetLevel(LogLevel level) { g_level = level; }
+LogLevel Debug::GetLevel() { return g_level; }
+
+Debug::Sink Debug::SetSink(Sink sink) {
+    Sink previous = std::move(g_sink);
+    g_sink = std::move(sink);
+    return previous;
+}
+
+}  // namespace engine
