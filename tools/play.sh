@@ -6,6 +6,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/deps.sh"
 cd "$root"
 cmake --preset release >/dev/null
-cmake --build --preset release --target game
+cmake --build --preset release --target game_app
 if [ $# -eq 0 ]; then set -- --seconds 60; fi
 exec "$root/build/release/app/game" "$@"

@@ -9,10 +9,14 @@ Debug::Sink g_sink;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "[debug] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        case LogLevel::None: break;
+        case LogLevel::Debug:
+            return "[debug] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        case LogLevel::None:
+            break;
     }
     return "";
 }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class ControllerColliderHit;
+
+// Behaviour attached to a game object. The engine calls the hooks below in the order of the frame loop;
+// an exception thrown from one is logged with the object's name and the frame goes on.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabledFlag; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // The simple type name ("RateGUI"), for logs and look-ups by name.
+    std::string_view TypeName() const { return typeName; }
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Routines: the first step runs inside this call. Starting one on an inactive object logs an error
+    // and returns an empty handle.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    bool HasStarted() const { return started; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+    // Named message delivery (animation events): "Action", "StartAction" and the like.
+    virtual void OnMessage(std::string_view /*name*/, std::string_view /*argument*/) {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class ComponentHooks;
+
+    GameObject* owner = nullptr;
+    std::string_view typeName;
+    bool enabledFlag = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableHookCalled = false;  // OnEnable ran without a matching OnDisable yet
+    bool destroying = false;
+    int updateSlot = -1;
+};
+
+// The engine's access to the protected hooks of components (physics, input, animation).
+class ComponentHooks {
+public:
+    static void Invoke(Component& c, void (Component::*hook)()) { (c.*hook)(); }
+    static void TriggerEnter(Component& c, Collider& other);
+    static void TriggerStay(Component& c, Collider& other);
+    static void TriggerExit(Component& c, Collider& other);
+    static void ControllerColliderHit(Component& c, const engine::ControllerColliderHit& hit);
+    static void ApplicationPause(Component& c, bool paused);
+    static void ApplicationFocus(Component& c, bool focused);
+    static void Message(Component& c, std::string_view name, std::string_view argument);
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"

@@ -1,0 +1,12 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+int g_nextInstanceID = 1;
+}
+
+Object::Object() : lifetime(std::make_shared<detail::Lifetime>()), instanceID(g_nextInstanceID++) {}
+
+Object::~Object() { lifetime->alive = false; }
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parentTransform) t = t->parentTransform;
+    return *t;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform) return;
+    // Refuse cycles: a transform can't become a child of its own descendant.
+    for (Transform* p = newParent; p; p = p->parentTransform) {
+        if (p == this) return;
+    }
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    if (parentTransform) parentTransform->RemoveChild(*this);
+    parentTransform = newParent;
+    if (newParent) newParent->children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        if (newParent) {
+            const Vector3 ps = newParent->lossyScale();
+            localScl =
+                Vector3(ps.x != 0.f ? worldScale.x / ps.x : 0.f, ps.y != 0.f ? worldScale.y / ps.y : 0.f,
+                        ps.z != 0.f ? worldScale.z / ps.z : 0.f);
+        } else {
+            localScl = worldScale;
+        }
+    }
+    GameObject& go = gameObject();
+    go.RefreshActiveInHierarchy(newParent ? newParent->gameObject().activeInHierarchy() : true);
+}
+
+void Transform::RemoveChild(Transform& child) { std::erase(children, &child); }
+
+int Transform::GetSiblingIndex() const {
+    if (!parentTransform) return 0;
+    const auto& siblings = parentTransform->children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parentTransform) return;
+    auto& siblings = parentTransform->children;
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parentTransform) SetSiblingIndex(static_cast<int>(parentTransform->children.size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Transform* child : children) {
+        if (child->gameObject().name() != first) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* deeper = child->Find(path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+void Transform::DetachChildren() {
+    const std::vector<Transform*> kids = children;
+    for (Transform* child : kids) child->SetParent(nullptr, true);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
+    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+}
+
+void Transform::SetPosition(const Vector3& value) {
+    localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
+}
+
+Quaternion Transform::rotation() const {
+    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+    localRot =
+        (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value).normalized();
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
+    SetPosition(p);
+    SetRotation(r);
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!parentTransform) return localScl;
+    return Vector3::Scale(parentTransform->lossyScale(), localScl);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    return worldToLocalMatrix().MultiplyVector(v);
+}
+
+void Transform::Translate(const Vector3& delta, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) {
+        localRot = (localRot * q).normalized();
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    const Vector3 worldAxis = relativeTo == Space::Self ? TransformDirection(axis) : axis;
+    SetRotation(Quaternion::AngleAxis(angle, worldAxis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    const Vector3 direction = target - position();
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+}  // namespace engine

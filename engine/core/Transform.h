@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale in a hierarchy. Local values are stored; world values are derived from
+// the parent chain on each read, so they are always current.
+class Transform final : public Component {
+public:
+    Transform* parent() const { return parentTransform; }
+    Transform& root();
+    // Keeps the world pose by default; with worldPositionStays false the local values are kept instead.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    void SetParent(Transform& newParent, bool worldPositionStays = true) {
+        SetParent(&newParent, worldPositionStays);
+    }
+
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform& GetChild(int index) const { return *children.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a path "a/b/c" below this transform; inactive children count.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;  // true for itself too
+    void DetachChildren();
+
+    Vector3 localPosition() const { return localPos; }
+    void SetLocalPosition(const Vector3& value) { localPos = value; }
+    Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(const Quaternion& value) { localRot = value.normalized(); }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalScale(const Vector3& value) { localScl = value; }
+    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& value) { localRot = Quaternion::Euler(value); }
+    void SetLocalEulerAngles(float x, float y, float z) { SetLocalEulerAngles(Vector3(x, y, z)); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& value) { SetRotation(Quaternion::Euler(value)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& r);
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    void SetForward(const Vector3& value) { SetRotation(Quaternion::LookRotation(value)); }
+    void SetUp(const Vector3& value) { SetRotation(Quaternion::FromToRotation(Vector3::up, value)); }
+    void SetRight(const Vector3& value) { SetRotation(Quaternion::FromToRotation(Vector3::right, value)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Rotate(Vector3(x, y, z), relativeTo);
+    }
+    void Rotate(const Vector3& axis, float angle, Space relativeTo);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
+        LookAt(target.position(), worldUp);
+    }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void RemoveChild(Transform& child);
+
+    Vector3 localPos;
+    Quaternion localRot;
+    Vector3 localScl = Vector3::one;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/DataReader.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/ScriptableObject.h"
+
+namespace engine {
+
+// Loads content by resource path: data assets from <root>/<path>.json, typed, loaded once and shared;
+// templates from the builders registered with Prefab.
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // Null (with a logged error) when the file is missing or holds another type; throws ResourceError,
+    // naming the file and the field, when it is malformed.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        if (auto cached = Cached(path)) {
+            auto typed = std::dynamic_pointer_cast<T>(cached);
+            if (!typed) LogWrongType(path);
+            return typed;
+        }
+        auto json = ReadJson(path);
+        if (!json) return nullptr;
+        auto asset = std::make_shared<T>();
+        Fill(*asset, path, *json);
+        Store(path, asset);
+        return asset;
+    }
+    // Every asset in a folder, in file-name order.
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const std::string& path : ListFolder(folder)) {
+            if (auto asset = Load<T>(path)) out.push_back(std::move(asset));
+        }
+        return out;
+    }
+    static Prefab LoadPrefab(std::string_view path) { return Prefab::Find(path); }
+    static bool Exists(std::string_view path);
+
+    // Forgets every loaded asset (tests; a fresh launch).
+    static void UnloadAll();
+
+private:
+    static std::shared_ptr<ScriptableObject> Cached(std::string_view path);
+    static void Store(std::string_view path, std::shared_ptr<ScriptableObject> asset);
+    static std::unique_ptr<nlohmann::json> ReadJson(std::string_view path);
+    static void Fill(ScriptableObject& asset, std::string_view path, const nlohmann::json& json);
+    static std::vector<std::string> ListFolder(std::string_view folder);
+    static void LogWrongType(std::string_view path);
+};
+
+template <typename T>
+std::shared_ptr<T> LoadAssetForReader(const std::string& path) {
+    return Resources::Load<T>(path);
+}
+
+}  // namespace engine

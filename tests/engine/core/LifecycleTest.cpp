@@ -1,0 +1,177 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Prefab.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+// Records every hook as "<object>.<hook>".
+class Recorder : public Component {
+public:
+    bool deactivateInAwake = false;
+    bool throwInUpdate = false;
+
+protected:
+    void Awake() override {
+        Note("Awake");
+        if (deactivateInAwake) gameObject().SetActive(false);
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (throwInUpdate) throw std::runtime_error("boom");
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { g_calls.push_back(name() + "." + hook); }
+};
+
+class Lifecycle : public testsupport::EngineTest {
+protected:
+    Lifecycle() { g_calls.clear(); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, AddToActiveObjectRunsAwakeAndEnableAtOnceThenStartBeforeFirstUpdate) {
+    GameObject& go = GameObject::Create("a");
+    go.AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    g_calls.clear();
+    StepFrame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWaitsForFirstActivation) {
+    GameObject& go = GameObject::Create("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>();
+    StepFrames(3);
+    EXPECT_TRUE(g_calls.empty());
+    go.SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisablingComponentStopsUpdateAndPairsEnableHooks) {
+    GameObject& go = GameObject::Create("a");
+    auto& r = go.AddComponent<Recorder>();
+    StepFrame();
+    g_calls.clear();
+    r.SetEnabled(false);
+    StepFrame();
+    r.SetEnabled(false);  // no second OnDisable
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable"}));
+    r.SetEnabled(true);
+    EXPECT_EQ(g_calls.back(), "a.OnEnable");
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToFrameEndAndRunsDisableThenDestroyOnWholeHierarchy) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c");
+    child.transform().SetParent(parent.transform());
+    parent.AddComponent<Recorder>();
+    child.AddComponent<Recorder>();
+    Ref<GameObject> parentRef(parent);
+    Ref<Recorder> childRecorder(child.GetComponent<Recorder>());
+    StepFrame();
+    g_calls.clear();
+
+    Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still there until the frame ends
+    StepFrame(0.001f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
+                                        "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyWithDelayWaitsScaledTime) {
+    GameObject& go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    Destroy(go, 0.5f);
+    StepSeconds(0.4);
+    EXPECT_TRUE(ref);
+    StepSeconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyedComponentLeavesObject) {
+    GameObject& go = GameObject::Create("a");
+    auto& r = go.AddComponent<Recorder>();
+    Ref<Recorder> ref(r);
+    Destroy(r);
+    StepFrame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(g_calls.back(), "a.OnDestroy");
+}
+
+TEST_F(Lifecycle, AwakeThatDeactivatesSkipsEnable) {
+    GameObject& go = GameObject::Create("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>().deactivateInAwake = true;
+    go.SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake"}));
+    EXPECT_FALSE(go.activeSelf());
+}
+
+TEST_F(Lifecycle, ExceptionIsLoggedWithObjectNameAndFrameGoesOn) {
+    runtime().SetRethrowExceptions(false);
+    testsupport::LogCapture log;
+    GameObject::Create("bad").AddComponent<Recorder>().throwInUpdate = true;
+    GameObject::Create("good").AddComponent<Recorder>();
+    StepFrame();
+    EXPECT_EQ(runtime().ExceptionCount(), 1);
+    EXPECT_TRUE(log.Contains("Update of 'bad' (Recorder): boom"));
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "good.Update"), g_calls.end());
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "bad.LateUpdate"), g_calls.end());
+}
+
+TEST_F(Lifecycle, TestModeRethrows) {
+    GameObject::Create("bad").AddComponent<Recorder>().throwInUpdate = true;
+    EXPECT_THROW(StepFrame(), std::runtime_error);
+}
+
+TEST_F(Lifecycle, InstantiateRunsCreationHooksInsideTheCall) {
+    Prefab::Register("Tests/RecorderPrefab", [](GameObject& root) {
+        root.AddComponent<Recorder>();
+        GameObject& child = GameObject::Create("kid");
+        child.transform().SetParent(root.transform(), false);
+        child.AddComponent<Recorder>();
+        EXPECT_TRUE(g_calls.empty());  // nothing wakes while the template is being built
+    });
+    GameObject* go =
+        Instantiate(Prefab::Find("Tests/RecorderPrefab"), Vector3(1, 2, 3), Quaternion::identity);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "RecorderPrefab");
+    EXPECT_EQ(go->transform().position(), Vector3(1, 2, 3));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"RecorderPrefab.Awake", "RecorderPrefab.OnEnable",
+                                                 "kid.Awake", "kid.OnEnable"}));
+}
+
+TEST_F(Lifecycle, MissingTemplateIsNullAndLogged) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(Instantiate(Prefab::Find("Tests/Nope")), nullptr);
+    EXPECT_TRUE(log.Contains("Tests/Nope"));
+}
+
+TEST_F(Lifecycle, UpdateOrderIsCreationOrder) {
+    for (const char* n : {"x", "y", "z"}) GameObject::Create(n).AddComponent<Recorder>();
+    StepFrame(0.001f);
+    g_calls.clear();
+    StepFrame(0.001f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"x.Update", "y.Update", "z.Update", "x.LateUpdate",
+                                                 "y.LateUpdate", "z.LateUpdate"}));
+}

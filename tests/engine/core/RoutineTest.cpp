@@ -1,0 +1,181 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+// Hosts routines written as lambdas in the tests.
+class Host : public Component {
+public:
+    std::vector<std::string> log;
+    int steps = 0;
+
+    Routine Counting() {
+        for (;;) {
+            ++steps;
+            co_await NextFrame();
+        }
+    }
+    Routine Waits(float seconds, bool realtime) {
+        log.push_back("start@" + std::to_string(Time::frameCount()));
+        if (realtime) {
+            co_await WaitSecondsRealtime(seconds);
+        } else {
+            co_await WaitSeconds(seconds);
+        }
+        log.push_back("done@" + std::to_string(Time::frameCount()));
+    }
+    Routine Child() {
+        log.push_back("child-1");
+        co_await NextFrame();
+        log.push_back("child-2");
+    }
+    Routine Parent() {
+        log.push_back("parent-1");
+        co_await Child();
+        log.push_back("parent-2");
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }
+    Routine Until(std::function<bool()> pred) {
+        co_await WaitUntil(std::move(pred));
+        log.push_back("until@" + std::to_string(Time::frameCount()));
+    }
+    Routine FixedSteps() {
+        for (;;) {
+            co_await NextFixedStep();
+            ++steps;
+        }
+    }
+    Routine EndFrame() {
+        co_await EndOfFrame();
+        log.push_back("end@" + std::to_string(Time::frameCount()));
+    }
+};
+
+class Routines : public testsupport::EngineTest {
+protected:
+    Host& host = GameObject::Create("host").AddComponent<Host>();
+};
+}  // namespace
+
+TEST_F(Routines, FirstStepRunsInsideStartAndZeroWaitTakesAFrame) {
+    host.StartCoroutine(host.Counting());
+    EXPECT_EQ(host.steps, 1);
+    StepFrame();
+    EXPECT_EQ(host.steps, 2);
+
+    host.StartCoroutine(host.Waits(0.f, false));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"start@1"}));
+    StepFrame();
+    EXPECT_EQ(host.log.back(), "done@2");
+}
+
+TEST_F(Routines, NestedRoutineRunsAtOnceAndResumesParentWhenDone) {
+    Coroutine c = host.StartCoroutine(host.Parent());
+    EXPECT_EQ(host.log, (std::vector<std::string>{"parent-1", "child-1"}));
+    EXPECT_TRUE(c.IsRunning());
+    StepFrame();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"parent-1", "child-1", "child-2", "parent-2"}));
+    EXPECT_FALSE(c.IsRunning());
+}
+
+TEST_F(Routines, StopOneOrAll) {
+    Coroutine a = host.StartCoroutine(host.Counting());
+    host.StartCoroutine(host.Counting());
+    EXPECT_EQ(host.steps, 2);
+    host.StopCoroutine(a);
+    StepFrame();
+    EXPECT_EQ(host.steps, 3);
+    host.StopAllCoroutines();
+    StepFrames(3);
+    EXPECT_EQ(host.steps, 3);
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
+
+TEST_F(Routines, DeactivatedObjectRoutinesNeverResume) {
+    host.StartCoroutine(host.Counting());
+    host.gameObject().SetActive(false);
+    StepFrames(3);
+    host.gameObject().SetActive(true);
+    StepFrames(3);
+    EXPECT_EQ(host.steps, 1);
+}
+
+TEST_F(Routines, DisabledComponentKeepsItsRoutines) {
+    host.StartCoroutine(host.Counting());
+    host.SetEnabled(false);
+    StepFrames(3);
+    EXPECT_EQ(host.steps, 4);
+}
+
+TEST_F(Routines, StartOnInactiveObjectFailsWithLog) {
+    testsupport::LogCapture log;
+    host.gameObject().SetActive(false);
+    EXPECT_FALSE(host.StartCoroutine(host.Counting()));
+    EXPECT_EQ(host.steps, 0);
+    EXPECT_TRUE(log.Contains("could not start"));
+}
+
+TEST_F(Routines, TimeScaleZeroFreezesScaledWaitsAndFixedStepsButNotUnscaledWaits) {
+    Host& other = GameObject::Create("other").AddComponent<Host>();
+    host.StartCoroutine(host.Waits(0.5f, false));
+    other.StartCoroutine(other.Waits(0.5f, true));
+    Host& fixed = GameObject::Create("fixed").AddComponent<Host>();
+    fixed.StartCoroutine(fixed.FixedSteps());
+    Time::SetTimeScale(0.f);
+    StepSeconds(1.0);
+    EXPECT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(other.log.size(), 2u);
+    EXPECT_EQ(fixed.steps, 0);
+    EXPECT_EQ(Time::fixedTime(), 0.f);
+    Time::SetTimeScale(1.f);
+    StepSeconds(0.6);
+    EXPECT_EQ(host.log.size(), 2u);
+    EXPECT_GT(fixed.steps, 0);
+}
+
+TEST_F(Routines, SecondsWaitEndsOnFirstFrameAtOrPastItsTime) {
+    host.StartCoroutine(host.Waits(0.1f, false));
+    StepFrames(10, 0.01f);  // 0.1 s reached at frame 10
+    EXPECT_EQ(host.log.back(), "done@10");
+}
+
+TEST_F(Routines, PredicateIsFirstTestedOnTheNextFrame) {
+    host.StartCoroutine(host.Until([] { return true; }));
+    EXPECT_EQ(host.log.size(), 0u);
+    StepFrame();
+    EXPECT_EQ(host.log.back(), "until@1");
+}
+
+TEST_F(Routines, EndOfFrameResumesInTheSameFrame) {
+    StepFrame();
+    host.StartCoroutine(host.EndFrame());
+    StepFrame();
+    EXPECT_EQ(host.log.back(), "end@2");
+}
+
+TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
+    runtime().SetRethrowExceptions(false);
+    testsupport::LogCapture log;
+    host.StartCoroutine(host.Throws());
+    host.StartCoroutine(host.Counting());
+    StepFrames(2);
+    EXPECT_TRUE(log.Contains("routine of 'host' (Host): routine failed"));
+    EXPECT_EQ(runtime().Routines().RunningCount(), 1u);
+    EXPECT_EQ(host.steps, 3);
+}
+
+TEST_F(Routines, DestroyingHostEndsItsRoutines) {
+    host.StartCoroutine(host.Counting());
+    Destroy(host.gameObject());
+    StepFrames(2);
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
