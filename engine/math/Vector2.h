@@ -75,12 +75,11 @@ struct Vector2 {
         }
         return current + to / std::sqrt(sqDist) * maxDistanceDelta;
     }
-    // Unsigned angle in degrees, 0..180; 0 when either vector is (near) zero.
+    // Unsigned angle in degrees, 0..180; 0 when either vector is (near) zero. atan2 rather than acos keeps
+    // small angles exact.
     static float Angle(Vector2 from, Vector2 to) {
-        const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        if (denominator < 1e-15f) return 0.f;
-        const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.f, 1.f);
-        return std::acos(dot) * Mathf::Rad2Deg;
+        if (from.sqrMagnitude() * to.sqrMagnitude() < 1e-30f) return 0.f;
+        return std::atan2(Mathf::Abs(from.x * to.y - from.y * to.x), Dot(from, to)) * Mathf::Rad2Deg;
     }
     // Positive when turning from `from` to `to` goes from +x towards +y.
     static float SignedAngle(Vector2 from, Vector2 to) {

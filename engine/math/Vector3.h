@@ -101,12 +101,11 @@ struct Vector3 {
     static constexpr Vector3 Reflect(Vector3 inDirection, Vector3 inNormal) {
         return inDirection - 2.f * Dot(inNormal, inDirection) * inNormal;
     }
-    // Unsigned angle in degrees, 0..180; 0 when either vector is (near) zero.
+    // Unsigned angle in degrees, 0..180; 0 when either vector is (near) zero. atan2 rather than acos keeps
+    // small angles exact.
     static float Angle(Vector3 from, Vector3 to) {
-        const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        if (denominator < 1e-15f) return 0.f;
-        const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.f, 1.f);
-        return std::acos(dot) * Mathf::Rad2Deg;
+        if (from.sqrMagnitude() * to.sqrMagnitude() < 1e-30f) return 0.f;
+        return std::atan2(Cross(from, to).magnitude(), Dot(from, to)) * Mathf::Rad2Deg;
     }
     // Angle in degrees, positive when from -> to turns the positive way (left-handed, clockwise seen from
     // the tip of axis) about axis.
