@@ -1,1 +1,124 @@
-int main() { return 0; }
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/GameOptions.h"
+#include "content/Content.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+std::atomic<bool> g_stopSignal{false};
+
+void OnSignal(int) { g_stopSignal = true; }
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "game: %s\n", message.c_str());
+    return 1;
+}
+
+// The save folder must exist and take a file, or nothing the player does could be kept.
+std::string CheckSaveDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return fmt::format("save folder '{}' can't be created: {}", dir.string(), ec.message());
+    if (!std::filesystem::is_directory(dir, ec))
+        return fmt::format("save folder '{}' is not a folder", dir.string());
+    const auto probe = dir / ".write-probe";
+    {
+        std::ofstream out(probe);
+        if (!(out << "ok")) return fmt::format("save folder '{}' is not writable", dir.string());
+    }
+    std::filesystem::remove(probe, ec);
+    return {};
+}
+
+std::string CheckSettings(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return fmt::format("settings file '{}' can't be read", file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        const auto json = nlohmann::json::parse(text.str());
+        if (!json.is_object())
+            return fmt::format("settings file '{}' must hold a JSON object", file.string());
+    } catch (const nlohmann::json::parse_error& e) {
+        return fmt::format("settings file '{}' is not valid JSON: {}", file.string(), e.what());
+    }
+    return {};
+}
+
+std::string DescribeRun(const engine::Runtime& runtime) {
+    std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
+                                   engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
+                                   engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
+                                   runtime.ObjectCount(), runtime.ExceptionCount());
+    for (const auto& [label, value] : content::DescribeRun()) line += fmt::format(" {}={}", label, value);
+    return line;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::GameOptions options;
+    if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
+
+    if (auto error = CheckSaveDir(options.saveDir); !error.empty()) return Fail(error);
+    if (options.settings) {
+        if (auto error = CheckSettings(*options.settings); !error.empty()) return Fail(error);
+    }
+    try {
+        engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
+    } catch (const engine::PlayerPrefsError& e) {
+        return Fail(e.what());
+    }
+    engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int exitCode = 0;
+    try {
+        engine::Runtime runtime;
+        content::RegisterAll();
+        runtime.Boot(content::kBootScene);
+        std::printf("[start] %s\n", DescribeRun(runtime).c_str());
+
+        const auto done = [&] {
+            if (g_stopSignal) return true;
+            if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
+            return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
+        };
+        double nextProgress = 5.0;
+        const auto afterFrame = [&] {
+            if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
+                std::printf("[progress] %s\n", DescribeRun(runtime).c_str());
+                std::fflush(stdout);
+                nextProgress += 5.0;
+            }
+            if (done()) runtime.Quit();
+        };
+        if (options.fixedDt) {
+            while (!runtime.QuitRequested()) {
+                runtime.Step(*options.fixedDt);
+                afterFrame();
+            }
+        } else {
+            runtime.RunRealtime(-1.0, 60, afterFrame);
+        }
+        std::printf("[summary] %s\n", DescribeRun(runtime).c_str());
+    } catch (const std::exception& e) {
+        exitCode = Fail(e.what());
+    }
+    engine::PlayerPrefs::Close();
+    return exitCode;
+}

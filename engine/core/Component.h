@@ -85,7 +85,9 @@ private:
     bool started = false;
     bool enableHookCalled = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying = false;
+    bool ownerActive = true;  // copy of the object's activeInHierarchy, read by the frame loop
     int updateSlot = -1;
+    int startSlot = -1;
 };
 
 // The engine's access to the protected hooks of components (physics, input, animation).

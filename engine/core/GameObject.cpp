@@ -30,6 +30,7 @@ bool GameObject::isPersistent() const { return transformComponent->root().gameOb
 void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
     component->owner = this;
     component->typeName = typeName;
+    component->ownerActive = activeInHierarchyFlag;
     Component& ref = *component;
     components.push_back(std::move(component));
     Runtime::Current().OnComponentAttached(ref);
@@ -46,6 +47,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeFlag;
     if (now != activeInHierarchyFlag) {
         activeInHierarchyFlag = now;
+        for (auto& c : components) c->ownerActive = now;
         Runtime& runtime = Runtime::Current();
         if (now) {
             for (size_t i = 0; i < components.size(); ++i) runtime.ActivateComponent(*components[i]);

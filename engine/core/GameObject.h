@@ -139,6 +139,7 @@ private:
     bool activeInHierarchyFlag = true;
     bool persistent = false;
     bool destroyRequested = false;
+    int registrySlot = -1;
 };
 
 // Engine-wide object operations.

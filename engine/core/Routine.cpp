@@ -122,8 +122,9 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     root.promise().task = task.get();
     task->stack.push_back(root);
     tasks.push_back(task);
+    byOwner[&owner].push_back(task.get());
     Coroutine handle(task);
-    Resume(task);  // the first step runs inside the start call
+    Resume(*task);  // the first step runs inside the start call
     return handle;
 }
 
@@ -141,11 +142,18 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
 void RoutineScheduler::StopAll(const Component& owner) { StopAllOf({&owner}); }
 
 void RoutineScheduler::StopAllOf(const std::vector<const Component*>& owners) {
-    if (owners.empty()) return;
-    for (auto& task : tasks) {
-        if (task->done) continue;
-        if (std::find(owners.begin(), owners.end(), task->ownerKey) == owners.end()) continue;
-        Stop(Coroutine(task));
+    for (const Component* owner : owners) {
+        auto it = byOwner.find(owner);
+        if (it == byOwner.end()) continue;
+        for (RoutineTask* task : it->second) {
+            if (task->done) continue;
+            if (task->running) {
+                task->killRequested = true;
+            } else {
+                task->DestroyFrames();
+            }
+            dirty = true;
+        }
     }
 }
 
@@ -154,6 +162,7 @@ void RoutineScheduler::StopEverything() {
         if (!task->done && !task->running) task->DestroyFrames();
     }
     tasks.clear();
+    byOwner.clear();
 }
 
 size_t RoutineScheduler::RunningCount() const {
@@ -197,7 +206,8 @@ bool RoutineScheduler::Ready(const RoutineTask& t, WaitKind phaseKind) const {
     }
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
+void RoutineScheduler::Resume(RoutineTask& taskRef) {
+    RoutineTask* task = &taskRef;
     if (!task->owner) {
         task->DestroyFrames();
         dirty = true;
@@ -228,7 +238,9 @@ void RoutineScheduler::ResumePhase(bool fixed, bool endOfFrame) {
                                        : WaitKind::NextFrame;
     const size_t count = tasks.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineTask> task = tasks[i];
+        // Tasks live on the heap and are only erased by Compact, so the pointer outlives this step even
+        // when the routine starts others (which may grow `tasks`).
+        RoutineTask* task = tasks[i].get();
         if (task->done) continue;
         if (!task->owner) {
             task->DestroyFrames();
@@ -236,7 +248,7 @@ void RoutineScheduler::ResumePhase(bool fixed, bool endOfFrame) {
             continue;
         }
         try {
-            if (Ready(*task, kind)) Resume(task);
+            if (Ready(*task, kind)) Resume(*task);
         } catch (...) {
             // A predicate threw: the routine ends, like one whose own step threw.
             Component* owner = task->owner.get();
@@ -254,6 +266,13 @@ void RoutineScheduler::ResumeEndOfFrame() { ResumePhase(false, true); }
 
 void RoutineScheduler::Compact() {
     if (!dirty) return;
+    for (const auto& t : tasks) {
+        if (!t->done) continue;
+        auto it = byOwner.find(t->ownerKey);
+        if (it == byOwner.end()) continue;
+        std::erase(it->second, t.get());
+        if (it->second.empty()) byOwner.erase(it);
+    }
     std::erase_if(tasks, [](const auto& t) { return t->done; });
     dirty = false;
 }

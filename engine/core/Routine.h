@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -157,11 +158,12 @@ public:
 
 private:
     bool Ready(const detail::RoutineTask& task, detail::WaitKind phaseKind) const;
-    void Resume(const std::shared_ptr<detail::RoutineTask>& task);
+    void Resume(detail::RoutineTask& task);
     void ResumePhase(bool fixed, bool endOfFrame);
     void Compact();
 
     std::vector<std::shared_ptr<detail::RoutineTask>> tasks;
+    std::unordered_map<const Component*, std::vector<detail::RoutineTask*>> byOwner;
     long long phase = 1;
     bool dirty = false;
 };

@@ -125,15 +125,17 @@ void Runtime::StepSeconds(double seconds, float deltaTime) {
     while (Time::unscaledTimeAsDouble() < end && !quitRequested) Step(deltaTime);
 }
 
-void Runtime::RunRealtime(double seconds, int targetFrameRate) {
+void Runtime::RunRealtime(double seconds, int targetFrameRate, const std::function<void()>& afterFrame) {
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration<double>(1.0 / std::max(targetFrameRate, 1));
     const auto start = clock::now();
     auto last = start;
-    while (!quitRequested && std::chrono::duration<double>(clock::now() - start).count() < seconds) {
+    while (!quitRequested &&
+           (seconds < 0 || std::chrono::duration<double>(clock::now() - start).count() < seconds)) {
         const auto now = clock::now();
         Step(static_cast<float>(std::chrono::duration<double>(now - last).count()));
         last = now;
+        if (afterFrame) afterFrame();
         std::this_thread::sleep_until(now + std::chrono::duration_cast<clock::duration>(frame));
     }
 }
@@ -156,23 +158,45 @@ void Runtime::RunStarts() {
     if (pendingStart.empty()) return;
     std::vector<Component*> batch;
     batch.swap(pendingStart);
+    for (Component* c : batch) {
+        if (c) c->startSlot = -1;
+    }
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
+        // A component destroyed by an earlier Start of this batch was nulled in `batch` too.
         if (!c || c->destroying || c->started) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart.push_back(c);
+            QueueStart(*c);
             continue;
         }
         c->started = true;
+        currentStartBatch = &batch;
         Guard(c, "Start", [c] { ComponentHooks::Invoke(*c, &Component::Start); });
+        currentStartBatch = nullptr;
     }
+}
+
+void Runtime::QueueStart(Component& c) {
+    if (c.startSlot >= 0) return;
+    c.startSlot = static_cast<int>(pendingStart.size());
+    pendingStart.push_back(&c);
+}
+
+void Runtime::ForgetPending(Component& c) {
+    if (c.startSlot >= 0) {
+        pendingStart[static_cast<size_t>(c.startSlot)] = nullptr;
+        c.startSlot = -1;
+    }
+    if (currentStartBatch)
+        std::replace(currentStartBatch->begin(), currentStartBatch->end(), &c,
+                     static_cast<Component*>(nullptr));
 }
 
 void Runtime::RunBehaviours(void (*call)(Component&), std::string_view hook) {
     const size_t count = behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours[i];
-        if (!c || !c->started || !c->enabledFlag || !c->owner->activeInHierarchyFlag) continue;
+        if (!c || !c->started || !c->enabledFlag || !c->ownerActive) continue;
         try {
             call(*c);
         } catch (...) {
@@ -195,6 +219,7 @@ void Runtime::ForEachService(void (RuntimeService::*hook)()) {
 
 GameObject& Runtime::CreateGameObject(std::string name) {
     objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    objects.back()->registrySlot = static_cast<int>(objects.size() - 1);
     return *objects.back();
 }
 
@@ -215,7 +240,7 @@ void Runtime::OnComponentAttached(Component& component) {
     component.updateSlot = static_cast<int>(behaviours.size());
     behaviours.push_back(&component);
     if (buildDepth > 0) {
-        pendingAwake.push_back(&component);
+        pendingAwake.emplace_back(component);
     } else if (component.owner->activeInHierarchy()) {
         ActivateComponent(component);
     }
@@ -228,7 +253,7 @@ void Runtime::ActivateComponent(Component& c) {
     if (!c.awoken) {
         c.awoken = true;
         Guard(&c, "Awake", [&c] { ComponentHooks::Invoke(c, &Component::Awake); });
-        pendingStart.push_back(&c);
+        QueueStart(c);
     }
     // Awake may have deactivated the object, disabled the component or destroyed it.
     if (!alive || c.destroying || c.enableHookCalled || !c.enabledFlag || !c.owner->activeInHierarchy())
@@ -262,10 +287,9 @@ void Runtime::BeginBuild() { ++buildDepth; }
 
 void Runtime::EndBuild() {
     if (buildDepth == 0 || --buildDepth > 0) return;
-    std::vector<Component*> batch;
+    std::vector<Ref<Component>> batch;
     batch.swap(pendingAwake);
-    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
-    for (auto& ref : refs) {
+    for (auto& ref : batch) {
         if (Component* c = ref.get(); c && c->owner->activeInHierarchy()) ActivateComponent(*c);
     }
 }
@@ -315,8 +339,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (c.awoken) Guard(&c, "OnDestroy", [&c] { ComponentHooks::Invoke(c, &Component::OnDestroy); });
     routines.StopAll(c);
     if (c.updateSlot >= 0) behaviours[static_cast<size_t>(c.updateSlot)] = nullptr;
-    std::erase(pendingStart, &c);
-    std::erase(pendingAwake, &c);
+    ForgetPending(c);
     auto& list = c.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes c
@@ -354,18 +377,12 @@ void Runtime::DestroyNow(GameObject& object) {
             if (c->updateSlot >= 0) behaviours[static_cast<size_t>(c->updateSlot)] = nullptr;
         }
     }
-    std::erase_if(pendingStart,
-                  [&](Component* c) { return std::find(all.begin(), all.end(), c) != all.end(); });
-    std::erase_if(pendingAwake,
-                  [&](Component* c) { return std::find(all.begin(), all.end(), c) != all.end(); });
+    for (GameObject* go : hierarchy) {
+        for (auto& c : go->components) ForgetPending(*c);
+    }
     for (GameObject* go : hierarchy) {
         go->transform().children.clear();
-        for (auto& slot : objects) {
-            if (slot.get() == go) {
-                slot.reset();  // deletes the object and its components; handles read null
-                break;
-            }
-        }
+        objects[static_cast<size_t>(go->registrySlot)].reset();  // deletes it; handles read null
     }
     needsCompact = true;
 }
@@ -374,6 +391,7 @@ void Runtime::Compact() {
     if (!needsCompact) return;
     needsCompact = false;
     std::erase(objects, nullptr);
+    for (size_t i = 0; i < objects.size(); ++i) objects[i]->registrySlot = static_cast<int>(i);
     std::erase(behaviours, nullptr);
     for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->updateSlot = static_cast<int>(i);
 }

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -51,8 +52,9 @@ public:
     void Step(float unscaledDeltaTime);
     void StepFrames(int frames, float deltaTime);
     void StepSeconds(double seconds, float deltaTime);
-    // Runs on the wall clock at `targetFrameRate` until `seconds` of real time have passed or Quit().
-    void RunRealtime(double seconds, int targetFrameRate);
+    // Runs on the wall clock at `targetFrameRate` until `seconds` of real time have passed (forever when
+    // negative) or Quit(); `afterFrame` runs after each frame.
+    void RunRealtime(double seconds, int targetFrameRate, const std::function<void()>& afterFrame = {});
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
@@ -137,6 +139,8 @@ private:
 
     void ForEachService(void (RuntimeService::*hook)());
     void RunStarts();
+    void QueueStart(Component& component);
+    void ForgetPending(Component& component);
     void RunFixedSteps();
     void RunBehaviours(void (*call)(Component&), std::string_view hook);
     void ProcessDestroys();
@@ -147,7 +151,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> behaviours;  // creation order; null where destroyed
     std::vector<Component*> pendingStart;
-    std::vector<Component*> pendingAwake;  // attached while building
+    std::vector<Ref<Component>> pendingAwake;  // attached while building
+    std::vector<Component*>* currentStartBatch = nullptr;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<ServiceEntry> services;
     std::unique_ptr<PendingScene> pendingScene;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct GameOptions {
+    std::optional<double> seconds;
+    std::optional<int> frames;
+    std::optional<uint32_t> seed;
+    std::optional<float> fixedDt;
+    std::filesystem::path saveDir;
+    std::optional<std::filesystem::path> settings;
+    bool dev = false;
+};
+
+// Parses the command line. Returns the exit code to leave with when parsing ends the program (help, or
+// a bad option, which is reported on stderr); nullopt to go on.
+std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options);
+
+// $XDG_DATA_HOME/worker-field, or ~/.local/share/worker-field.
+std::filesystem::path DefaultSaveDir();
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace content {
+
+// The name of the scene every launch starts with.
+inline constexpr const char* kBootScene = "Boot";
+
+// Registers every scene, template and start hook of the game. Safe to call more than once.
+void RegisterAll();
+
+// What the current run has done so far, as (label, value) pairs for the program's progress and summary.
+std::vector<std::pair<std::string, std::string>> DescribeRun();
+
+}  // namespace content
