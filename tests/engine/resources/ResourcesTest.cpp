@@ -82,6 +82,7 @@ TEST_F(Assets, MissingFileIsNullWithLoggedError) {
 struct BadCase {
     const char* text;
     const char* mustMention;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.text; }
 };
 class MalformedAsset : public Assets, public testing::WithParamInterface<BadCase> {};
 
