@@ -1,0 +1,39 @@
+#include "foundation/Scripts/Datas/PlayerDatas.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+
+namespace foundation {
+
+engine::Event<bool> PlayerDatas::OnChangeVibrateSettingCallback;
+
+bool PlayerDatas::CanVibrate() { return PlayerPrefsExtension::GetBool(kCanVibrate, true); }
+void PlayerDatas::SetCanVibrate(bool value) {
+    PlayerPrefsExtension::SetBool(kCanVibrate, value);
+    if (OnChangeVibrateSettingCallback.HandlerCount() > 0)
+        OnChangeVibrateSettingCallback.Invoke(CanVibrate());
+}
+
+bool PlayerDatas::IsRatedApp() { return PlayerPrefsExtension::GetBool(kIsRatedApp, false); }
+void PlayerDatas::SetIsRatedApp(bool value) { PlayerPrefsExtension::SetBool(kIsRatedApp, value); }
+
+int PlayerDatas::RateCount() { return engine::PlayerPrefs::GetInt(kRateCount, 0); }
+void PlayerDatas::SetRateCount(int value) { engine::PlayerPrefs::SetInt(kRateCount, value); }
+
+engine::DateTime PlayerDatas::LastTimeLogin() {
+    return PlayerPrefsExtension::GetDateTime(kLastTimeLogin, engine::DateTime());
+}
+void PlayerDatas::SetLastTimeLogin(const engine::DateTime& value) {
+    PlayerPrefsExtension::SetDateTime(kLastTimeLogin, value);
+}
+
+int PlayerDatas::DayLogin() { return engine::PlayerPrefs::GetInt(kDayLogin, 0); }
+void PlayerDatas::SetDayLogin(int value) { engine::PlayerPrefs::SetInt(kDayLogin, value); }
+
+int PlayerDatas::SessionCount() { return engine::PlayerPrefs::GetInt(kSessionCount, 0); }
+void PlayerDatas::SetSessionCount(int value) { engine::PlayerPrefs::SetInt(kSessionCount, value); }
+
+int PlayerDatas::SessionInDay() { return engine::PlayerPrefs::GetInt(kSessionInDay, 0); }
+void PlayerDatas::SetSessionInDay(int value) { engine::PlayerPrefs::SetInt(kSessionInDay, value); }
+
+}  // namespace foundation

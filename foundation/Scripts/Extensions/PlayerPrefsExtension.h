@@ -1,0 +1,66 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/platform/DateTime.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/Scripts/Common/BigNumber.h"
+
+namespace foundation {
+
+// How every richer type is kept in the preference store. A missing value reads as the default; one that is
+// present but unreadable reads as the default too, and is logged once (a corrupt save must not stop a
+// launch). Nothing is cached: every read goes to the store.
+class PlayerPrefsExtension {
+public:
+    // int 1/0; true only for exactly 1.
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static void SetBool(std::string_view key, bool value);
+
+    // {"value":N}, N the 64-bit binary form of the date-time.
+    static engine::DateTime GetDateTime(std::string_view key, const engine::DateTime& defaultValue);
+    static void SetDateTime(std::string_view key, const engine::DateTime& value);
+
+    // "<base>|<exponent>" (BigNumber::ValueString); read back normalised, the default as given.
+    static BigNumber GetBigNumber(std::string_view key, const BigNumber& defaultValue);
+    static void SetBigNumber(std::string_view key, const BigNumber& bigNumber);
+
+    // Three floats under key + "_x", "_y", "_z".
+    static engine::Vector3 GetVector3(std::string_view key, const engine::Vector3& defaultVector);
+    static void SetVector3(std::string_view key, const engine::Vector3& vect);
+
+    // "#RRGGBBAA"; any "#" HTML colour text reads back.
+    static engine::Color GetColor(std::string_view key, const engine::Color& defaultValue);
+    static void SetColor(std::string_view key, const engine::Color& value);
+
+    // A plain record as JSON, through its to_json/from_json (fields absent from the text keep the
+    // record's defaults when from_json is written that way).
+    template <typename T>
+    static T GetValue(std::string_view key, const T& defaultValue) {
+        const std::string text = engine::PlayerPrefs::GetString(key, "");
+        if (text.empty()) return defaultValue;
+        try {
+            T value = defaultValue;
+            nlohmann::json::parse(text).get_to(value);
+            return value;
+        } catch (const std::exception& e) {
+            ReportUnreadable(key, text, e.what());
+            return defaultValue;
+        }
+    }
+    template <typename T>
+    static void SetValue(std::string_view key, const T& value) {
+        engine::PlayerPrefs::SetString(key, nlohmann::json(value).dump());
+    }
+
+    // Logs a present but unreadable saved value, once per key and text of the open store.
+    static void ReportUnreadable(std::string_view key, std::string_view stored, std::string_view reason);
+};
+
+}  // namespace foundation
