@@ -1,0 +1,39 @@
+#include "engine/services/ServiceOutput.h"
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/services/ServiceSettings.h"
+
+namespace engine {
+
+std::filesystem::path ServiceOutput::PathOf(std::string_view fileName) {
+    const auto& dir = ServiceSettings::Current().saveDir;
+    if (dir.empty()) return {};
+    return dir / std::filesystem::path(fileName);
+}
+
+void ServiceOutput::Append(std::string_view fileName, nlohmann::json record) {
+    const std::filesystem::path file = PathOf(fileName);
+    if (file.empty()) return;
+    nlohmann::json line = {{"frame", Runtime::HasCurrent() ? Time::frameCount() : 0},
+                           {"time", Runtime::HasCurrent() ? Time::unscaledTimeAsDouble() : 0.0}};
+    line.update(record);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (out) out << line.dump() << '\n';
+    out.flush();
+    if (!out) {
+        // Said once per file: a full disk must not flood the log.
+        static std::set<std::string> reported;
+        if (reported.insert(file.string()).second)
+            Debug::LogError("Cannot write service output to " + file.string());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/services/Attribution.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/ServicesTest.h"
+
+namespace {
+
+class AttributionTest : public testsupport::ServicesTest {};
+
+TEST_F(AttributionTest, HoldsTrackingUntilStartedAndNeverWritesTheToken) {
+    auto& at = engine::Attribution::Get();
+    at.TrackAdRevenue({"src", 0.01, "USD", "net", "unit", "p"});
+    EXPECT_TRUE(at.SentAdRevenues().empty());
+    at.Start({"secret-token-123", engine::AttributionEnvironment::Production});
+    ASSERT_EQ(at.SentAdRevenues().size(), 1u);
+    EXPECT_EQ(at.Environment(), engine::AttributionEnvironment::Production);
+
+    std::ifstream in(saveDir() / "attribution.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("secret-token-123"), std::string::npos);
+    EXPECT_EQ(ReadLines(engine::Attribution::kFile, "start").at(0)["environment"], "production");
+}
+
+TEST_F(AttributionTest, DropsAnEventWhoseDeduplicationIdWasSeen) {
+    auto& at = engine::Attribution::Get();
+    at.Start({"t", engine::AttributionEnvironment::Sandbox});
+    at.TrackEvent({"rev", 0.02, "USD", "id-1"});
+    at.TrackEvent({"rev", 0.02, "USD", "id-1"});
+    at.TrackEvent({"rev", 0.03, "USD", "id-2"});
+    ASSERT_EQ(at.SentEvents().size(), 2u);
+    EXPECT_EQ(at.SentEvents()[1].deduplicationId, "id-2");
+    EXPECT_EQ(ReadLines(engine::Attribution::kFile, "event_duplicate").size(), 1u);
+}
+
+TEST_F(AttributionTest, StartWithoutTokenIsRefusedWithAClearError) {
+    testsupport::LogCapture log;
+    engine::Attribution::Get().Start({"", engine::AttributionEnvironment::Production});
+    EXPECT_FALSE(engine::Attribution::Get().IsStarted());
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+}  // namespace
