@@ -49,6 +49,9 @@ public:
         return fallback;
     }
 
+    // The full name of a field of this record ("states[1].type"), for messages of Fail.
+    std::string Field(std::string_view key) const { return Join(key); }
+
     [[noreturn]] void Fail(const std::string& field, std::string_view message) const {
         throw ResourceError(fileName + ": field '" + field + "' " + std::string(message));
     }

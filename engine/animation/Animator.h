@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorCullingMode.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/AnimatorUpdateMode.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Runs an AnimatorController on its object: parameters by name or hash, the current state's clip time,
+// transitions, and the clip's events sent to the object's components (GameObject::SendMessage) when
+// playback passes them. Animators advance after the frame's routines, before LateUpdate.
+class Animator : public Component {
+public:
+    float speed = 1.f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    // Nothing renders yet; a renderer system (or a test) clears this when the object is off screen.
+    bool isVisible = true;
+    // When false, disabling the animator puts it back to its default state and parameter values.
+    bool keepAnimatorStateOnDisable = false;
+
+    static int StringToHash(std::string_view name);
+
+    const AnimatorControllerPtr& runtimeAnimatorController() const { return controller; }
+    // Resets the parameters and enters the controller's default state.
+    void SetRuntimeAnimatorController(AnimatorControllerPtr value);
+
+    // A missing parameter or one of another type logs a warning once and is ignored.
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(int id, float value);
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(int id, int value);
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(int id) const;
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(int id, bool value);
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int id) const;
+    // A trigger stays set until a transition consumes it or it is reset.
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(int id);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id);
+    bool IsTriggerSet(int id) const;
+
+    // Enters the state at once; without a normalised time a state already playing goes on unchanged.
+    // An unknown state logs a warning and changes nothing. Only layer 0 (or -1) exists.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = kNoTime);
+    void Play(int stateHash, int layer = -1, float normalizedTime = kNoTime);
+    void CrossFade(std::string_view stateName, float /*duration*/) { Play(stateName); }
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    bool HasState(int layer, int stateHash) const;
+
+    // Advances the clip by `deltaTime` seconds of the chosen clock (before speed). The engine calls it.
+    void Advance(float deltaTime);
+
+    static constexpr float kNoTime = -1e30f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Value {
+        int hash = 0;
+        std::string name;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+        float f = 0.f;
+        int i = 0;
+        bool b = false;
+    };
+    Value* FindValue(int id, AnimatorControllerParameterType type, const char* op);
+    const Value* FindValue(int id, AnimatorControllerParameterType type, const char* op) const;
+    void WarnOnce(int id, const char* op) const;
+    void Rebind();
+    void Enter(int stateIndex, float normalizedTime);
+    void FireEvents(double from, double to);
+    bool TryTransitions();
+    bool ConditionsHold(const AnimatorStateTransition& t) const;
+    void ConsumeTriggers(const AnimatorStateTransition& t);
+    const AnimatorState* Current() const;
+
+    AnimatorControllerPtr controller;
+    std::vector<Value> values;
+    int current = -1;
+    double stateTime = 0.0;       // clip seconds since the state was entered
+    double lastEventTime = -1.0;  // clip time up to which events were sent
+    bool needsRebind = false;
+    mutable std::vector<int> warned;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+// Advances every enabled animator once per frame after the routines (physics-mode ones once per fixed
+// step), in the order they were enabled.
+class AnimatorService : public RuntimeService {
+public:
+    void Add(Animator& animator);
+    void Remove(const Animator& animator);
+
+    void OnFixedStep() override;
+    void OnPostRoutines() override;
+
+private:
+    void Run(bool physics);
+    std::vector<Ref<Animator>> animators;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// Keyboard keys and mouse buttons.
+enum class KeyCode {
+    None = 0,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    PageUp,
+    PageDown,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Mouse0,
+    Mouse1,
+    Mouse2,
+    Count
+};
+
+// "W", "Space", "LeftArrow", "Alpha1" (also "1"); case does not matter. Empty for an unknown name.
+std::optional<KeyCode> ParseKeyCode(std::string_view name);
+std::string_view KeyCodeName(KeyCode key);
+
+}  // namespace engine
