@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A label. Rich-text and animated-text tags stay in `text` exactly as written; nothing is laid out.
+class Text : public Graphic {
+public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
+
+    std::string text;
+    int fontSize = 14;
+    bool richText = true;
+    Alignment alignment = Alignment::UpperLeft;
+};
+
+}  // namespace engine

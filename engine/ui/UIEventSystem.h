@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace engine {
+
+class GameObject;
+
+// Routes pointers to the UI: each press, move and release is delivered at once to the top-most raycast
+// target under the screen point (overlay canvases above the others, then higher sorting order, then
+// later in the hierarchy). Nothing here reads a clock that time scale stops, so the UI answers while the
+// game is paused. Also keeps root canvases placed for the screen and lays out the UI after LateUpdate.
+class UIEventSystem : public RuntimeService {
+public:
+    static UIEventSystem& Get();
+
+    float dragThreshold = 10.f;  // pixels a pressed pointer moves before a drag begins
+
+    void PointerDown(int pointerId, Vector2 screenPosition);
+    void PointerMove(int pointerId, Vector2 screenPosition);
+    void PointerUp(int pointerId, Vector2 screenPosition);
+    // Top-most first.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPosition);
+    bool IsPointerOverUI(Vector2 screenPosition) { return !RaycastAll(screenPosition).empty(); }
+    bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) > 0; }
+    bool IsPointerOverGameObject(int pointerId) const;
+
+    void OnPreUpdate() override;
+    void OnPostLateUpdate() override;
+
+private:
+    struct Hover {
+        Ref<GameObject> entered;
+        Vector2 position;
+    };
+    void UpdateCanvases();
+    void Track(PointerEventData& data, Vector2 position);
+    void UpdateHover(int pointerId, const RaycastResult& hit);
+    std::map<int, PointerEventData> pointers;
+    std::map<int, Hover> hovers;
+};
+
+}  // namespace engine
