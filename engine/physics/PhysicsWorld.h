@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+// The collision world: every enabled collider of the scene, kept in step with its transform before each
+// query, and the trigger contacts, reported after each fixed step. Reach it through
+// Runtime::Current().Service<PhysicsWorld>(); game code uses the static Physics queries.
+class PhysicsWorld : public RuntimeService {
+public:
+    // What a query considers: layers, triggers, and one collider to leave out (a mover's own).
+    struct Filter {
+        int layerMask = -1;
+        bool hitTriggers = true;
+        const Collider* ignore = nullptr;
+        // Casts skip what the shape touches where it starts, except for a mover sweeping from where it
+        // stands, which must not pass through what it rests against.
+        bool keepStartContacts = false;
+    };
+    // Another collider overlapping a collider: `normal` points out of the other one, `depth` >= 0.
+    struct Contact {
+        Collider* other = nullptr;
+        Vector3 normal;
+        float depth = 0.f;
+    };
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    size_t ColliderCount() const;
+
+    // Brings every collider to its transform's current pose and shape.
+    void SyncTransforms();
+    // The same for one collider (a mover between its own sweeps).
+    void SyncCollider(Collider& collider);
+
+    // Casts take a unit direction; hits are the nearest along it. Queries do not sync by themselves.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter, RaycastHit* hit);
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                       const Filter& filter);
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const Filter& filter,
+                    RaycastHit* hit);
+    bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance,
+                     const Filter& filter, RaycastHit* hit);
+    bool BoxCast(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction,
+                 float maxDistance, const Filter& filter, RaycastHit* hit);
+
+    // Overlaps list each collider once, in the order the colliders were created.
+    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, const Filter& filter);
+    std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                      const Filter& filter);
+    std::vector<Collider*> OverlapCapsule(Vector3 point0, Vector3 point1, float radius, const Filter& filter);
+    // Colliders overlapping a registered collider, deepest contact per collider.
+    std::vector<Contact> Contacts(const Collider& collider, const Filter& filter);
+
+    void OnFixedStep() override;
+
+private:
+    void RunTriggers();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+using namespace engine;
+using physicstest::MakeBox;
+using physicstest::MakeCharacter;
+using physicstest::MakeSphere;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Notes "<own object>:<hook>:<other object>".
+class TriggerRecorder : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
+    void OnTriggerStay(Collider& other) override { Note("stay", other); }
+    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+
+private:
+    void Note(const char* hook, Collider& other) {
+        g_events.push_back(name() + ":" + hook + ":" + other.gameObject().name());
+    }
+};
+
+class Triggers : public testsupport::EngineTest {
+protected:
+    Triggers() { g_events.clear(); }
+    // Steps exactly one fixed step (0.02 s).
+    void FixedStep() { StepFrame(0.02f); }
+};
+
+TEST_F(Triggers, EnterStayExitFireOnceEachInOrderOnBothObjects) {
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    auto& mover = MakeSphere("Mover", {5.f, 0.f, 0.f}, 0.5f);
+    mover.gameObject().AddComponent<Rigidbody>();
+    mover.gameObject().AddComponent<TriggerRecorder>();
+    FixedStep();
+    EXPECT_TRUE(g_events.empty());
+
+    mover.transform().SetPosition({0.f, 0.f, 0.f});  // moved by code
+    FixedStep();
+    FixedStep();
+    mover.transform().SetPosition({5.f, 0.f, 0.f});
+    FixedStep();
+    FixedStep();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Mover", "Mover:enter:Zone", "Zone:stay:Mover",
+                                                  "Mover:stay:Zone", "Zone:exit:Mover", "Mover:exit:Zone"}));
+}
+
+TEST_F(Triggers, ACharacterControllerCountsAsAMovingBody) {
+    MakeBox("Floor", {0.f, -0.5f, 0.f}, {50.f, 1.f, 50.f});
+    auto& zone = MakeBox("Zone", {0.f, 1.f, 3.f}, {4.f, 2.f, 1.f}, 0, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    auto& cc = MakeCharacter({0.f, 0.f, 0.f});
+    FixedStep();
+    cc.Move({0.f, 0.f, 3.f});
+    FixedStep();
+    cc.Move({0.f, 0.f, 3.f});
+    FixedStep();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Character", "Zone:exit:Character"}));
+}
+
+TEST_F(Triggers, StaticCollidersNeverReportContacts) {
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    MakeSphere("Rock", {0.f, 0.f, 0.f}, 0.5f).gameObject().AddComponent<TriggerRecorder>();
+    FixedStep();
+    FixedStep();
+    EXPECT_TRUE(g_events.empty());
+}
+
+TEST_F(Triggers, SolidPairsAndIgnoredLayersReportNothing) {
+    MakeBox("Wall", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}).gameObject().AddComponent<TriggerRecorder>();
+    auto& body = MakeSphere("Body", {0.f, 0.f, 0.f}, 0.5f, 10);
+    body.gameObject().AddComponent<Rigidbody>();
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 11, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    Physics::IgnoreLayerCollision(10, 11);
+    FixedStep();
+    Physics::IgnoreLayerCollision(10, 11, false);
+    EXPECT_TRUE(g_events.empty());
+    FixedStep();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Body"}));
+}
+
+TEST_F(Triggers, DisablingAColliderEndsTheContact) {
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    auto& mover = MakeSphere("Mover", {0.f, 0.f, 0.f}, 0.5f);
+    mover.gameObject().AddComponent<Rigidbody>();
+    FixedStep();
+    mover.SetEnabled(false);
+    FixedStep();
+    FixedStep();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Mover", "Zone:exit:Mover"}));
+}
+
+TEST_F(Triggers, ADestroyedBodyEndsTheContactSilently) {
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    auto& mover = MakeSphere("Mover", {0.f, 0.f, 0.f}, 0.5f);
+    mover.gameObject().AddComponent<Rigidbody>();
+    FixedStep();
+    Destroy(mover.gameObject());
+    StepFrame(0.001f);  // destroyed at the end of this frame, no fixed step inside it
+    FixedStep();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Mover"}));
+}
+
+}  // namespace
