@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Device.h"
+#include "engine/resources/DataReader.h"
 
 namespace foundation {
 namespace {
@@ -261,6 +262,11 @@ BigNumber BigNumber::Parse(std::string_view scientific) {
     const float power = std::pow(10.f, static_cast<float>(e % 3));
     const int thousands = static_cast<int>(static_cast<float>(e) / 3.f);
     return BigNumber(static_cast<double>(oneDecimal * power), thousands);
+}
+
+void BigNumber::Deserialize(const engine::DataReader& reader) {
+    reader.Read("baseValue", baseValue);
+    reader.Read("exponent", exponent);
 }
 
 BigNumber BigNumber::Clamp(const BigNumber& value, const BigNumber& min, const BigNumber& max) {

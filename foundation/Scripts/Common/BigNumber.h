@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class DataReader;
+}
+
 namespace foundation {
 
 // Money and other large amounts: baseValue × 1000^exponent. A plain value type: arithmetic and
@@ -45,6 +49,9 @@ public:
     // The saved text "<base>|<exponent>", round-trip exact, '.' on every device.
     std::string ValueString() const;
     static BigNumber Parse(std::string_view scientific);
+
+    // A data asset's record {"baseValue": b, "exponent": e}, kept as authored (not normalised).
+    void Deserialize(const engine::DataReader& reader);
 
     static BigNumber Clamp(const BigNumber& value, const BigNumber& min, const BigNumber& max);
     // Sorting order: exponents first, then bases; neither side is normalised. -1, 0 or 1.
