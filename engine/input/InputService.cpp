@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
 
@@ -136,12 +137,14 @@ void InputService::Apply(const InputScript::Event& e) {
                 break;
             }
             touchList.push_back({.fingerId = e.fingerId, .position = e.value, .phase = TouchPhase::Began});
+            if (routeToUI) UIEventSystem::Get().PointerDown(e.fingerId, e.value);
             break;
         case Kind::TouchMove:
             if (Touch* t = FindTouch(e.fingerId)) {
                 t->deltaPosition += e.value - t->position;
                 t->position = e.value;
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                if (routeToUI) UIEventSystem::Get().PointerMove(e.fingerId, e.value);
             } else {
                 Debug::LogWarningFormat("Input: finger {} moved without touching down", e.fingerId);
             }
@@ -154,20 +157,24 @@ void InputService::Apply(const InputScript::Event& e) {
                     t->position = e.value;
                 }
                 t->phase = e.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+                if (routeToUI) UIEventSystem::Get().PointerUp(e.fingerId, t->position);
             } else {
                 Debug::LogWarningFormat("Input: finger {} lifted without touching down", e.fingerId);
             }
             break;
         case Kind::PointerMove:
             pointer = e.value;
+            if (routeToUI) UIEventSystem::Get().PointerMove(kMousePointerId, e.value);
             break;
         case Kind::PointerDown:
             pointer = e.value;
             Apply({.kind = Kind::KeyDown, .key = KeyCode::Mouse0});
+            if (routeToUI) UIEventSystem::Get().PointerDown(kMousePointerId, e.value);
             break;
         case Kind::PointerUp:
             pointer = e.value;
             Apply({.kind = Kind::KeyUp, .key = KeyCode::Mouse0});
+            if (routeToUI) UIEventSystem::Get().PointerUp(kMousePointerId, e.value);
             break;
         case Kind::Action:
         case Kind::ActionRelease:

@@ -31,6 +31,9 @@ public:
     bool keyboardPresent() const { return hasKeyboard; }
     void SetKeyboardPresent(bool value) { hasKeyboard = value; }
     bool applicationFocused() const { return focused; }
+    // Touches (by finger id) and the mouse (pointer id -1) also press, move and release UI pointers.
+    bool routeToUI = true;
+    static constexpr int kMousePointerId = -1;
     bool applicationPaused() const { return paused; }
 
     // Null when the project has no action of that name.
