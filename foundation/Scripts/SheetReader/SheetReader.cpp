@@ -7,11 +7,13 @@
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/UrlOpener.h"
 #include "engine/net/WebHosts.h"
+#include "foundation/Scripts/Common/HjLogger.h"
 
 namespace foundation {
 
 namespace {
 constexpr const char* kKeyQuery = "?key=";
+constexpr engine::Color kSheetValueColor(1.f, 0.92156863f, 0.015686275f, 1.f);
 
 std::string Address(const std::string& sheetID, const std::string& sheetName) {
     return engine::WebHosts::Get().spreadsheetServiceUrl + "/v4/spreadsheets/" +
@@ -69,7 +71,7 @@ void SheetReader::ReadFromSheet(const std::string& apiKey, const std::string& sh
         }
         for (const auto& row : data->values) {
             if (row.size() > 1) {
-                engine::Debug::Log("<color=#FFEB04>[Sheet value] " + row[0] + ": " + row[1] + "</color>");
+                HjLogger::Log("[Sheet value] " + row[0] + ": " + row[1], kSheetValueColor);
             }
         }
         engine::Debug::Log("Requested data from: " + shown);

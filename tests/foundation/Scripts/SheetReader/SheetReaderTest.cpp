@@ -67,7 +67,7 @@ TEST_F(SheetReaderTest, ReadsRowsAndLogsThemWithoutTheKey) {
     EXPECT_EQ(data.GetValue("speed"), "4");
     EXPECT_EQ(data.GetValues("tiers"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(server.Targets(), std::vector<std::string>{std::string(kSheetPath) + "?key=s3cr%26t%3Dkey"});
-    EXPECT_TRUE(log.Contains("[Sheet value] speed:  4 "));
+    EXPECT_TRUE(log.Contains("<color=#FFEB04>[Sheet value] speed:  4 </color>"));
     EXPECT_TRUE(log.Contains("[Sheet value] tiers: 1"));
     EXPECT_FALSE(log.Contains("[Sheet value] solo"));
     EXPECT_TRUE(log.Contains("Request data from: " + server.Url(kSheetPath)));
