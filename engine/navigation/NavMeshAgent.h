@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshPath.h"
+
+namespace engine {
+
+// Walks its object over the navigation mesh towards a destination, steering around other agents, and
+// turns it to face where it goes. Each frame after Update it moves and turns its own transform; a
+// position written to the transform by code is taken as a warp.
+class NavMeshAgent : public Component {
+public:
+    float speed = 3.5f;
+    float angularSpeed = 120.f;  // degrees per second
+    float acceleration = 8.f;
+    float stoppingDistance = 0.f;
+    float radius = 0.5f;
+    float height = 2.f;
+    float baseOffset = 0.f;
+    bool autoBraking = true;
+    bool updatePosition = true;
+    bool updateRotation = true;
+    int areaMask = -1;
+
+    // The destination projected onto the mesh; the object's position while there is none.
+    Vector3 destination() const;
+    // False (and the previous destination kept) when the point is off the mesh or the agent is not on it.
+    bool SetDestination(Vector3 target);
+    void SetDestinationProperty(Vector3 target) { SetDestination(target); }
+    void ResetPath();
+    // Puts the agent at the mesh point nearest to `position`; false when there is none near.
+    bool Warp(Vector3 position);
+
+    Vector3 velocity() const;
+    void SetVelocity(Vector3 value);
+    // Along the path to the destination; 0 without a path.
+    float remainingDistance() const;
+    bool hasPath() const;
+    bool pathPending() const;
+    bool isOnNavMesh() const;
+    bool isStopped() const { return stopped; }
+    void SetIsStopped(bool value) { stopped = value; }
+    Vector3 nextPosition() const;
+    Vector3 steeringTarget() const;
+    NavMeshPathStatus pathStatus() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class NavigationWorld;
+    int crowdIndex = -1;
+    bool hasDestination = false;
+    bool stopped = false;
+    bool warnedOffMesh = false;
+    Vector3 destinationPoint;
+    Vector3 requestedPoint;
+    Vector3 lastWritten;
+};
+
+}  // namespace engine

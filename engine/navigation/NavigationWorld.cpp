@@ -1,0 +1,570 @@
+#include "engine/navigation/NavigationWorld.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxCorners = 256;
+constexpr int kMaxAgents = 512;
+constexpr int kMaxGridCells = 1600;  // per side; larger scenes get coarser cells
+
+struct NavMeshDeleter {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+};
+struct QueryDeleter {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+struct CrowdDeleter {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+
+void ToArray(Vector3 v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
+
+void SetFilterMask(dtQueryFilter& filter, int areaMask) {
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
+    filter.setExcludeFlags(0);
+}
+
+bool IsStaticCollider(const Collider& c) {
+    return !c.isTrigger && dynamic_cast<const CharacterController*>(&c) == nullptr && !c.attachedRigidbody();
+}
+
+// The input triangles of every active navigation source, with the area of each.
+struct BakeInput {
+    std::vector<float> vertices;
+    std::vector<int> triangles;
+    std::vector<int> sourceAreas;
+
+    void Collect() {
+        std::vector<Vector3> verts;
+        std::vector<int> indices;
+        for (NavMeshSource* source : FindObjectsOfType<NavMeshSource>()) {
+            if (!source->enabled()) continue;
+            for (Collider* c : source->GetComponentsInChildren<Collider>()) {
+                if (!c->isActiveAndEnabled() || !IsStaticCollider(*c)) continue;
+                const size_t before = indices.size();
+                c->AppendWorldTriangles(verts, indices);
+                sourceAreas.insert(sourceAreas.end(), (indices.size() - before) / 3, source->area);
+            }
+        }
+        vertices.reserve(verts.size() * 3);
+        for (const Vector3& v : verts) vertices.insert(vertices.end(), {v.x, v.y, v.z});
+        triangles = std::move(indices);
+    }
+};
+}  // namespace
+
+struct NavigationWorld::Impl {
+    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    std::vector<NavMeshAgent*> agents;  // enabled agents, in the crowd or waiting for a mesh
+    int polygonCount = 0;
+
+    // Nearest polygon within a box around the point.
+    dtPolyRef Nearest(Vector3 point, Vector3 halfExtents, int areaMask, Vector3& nearest) const {
+        if (!query) return 0;
+        dtQueryFilter filter;
+        SetFilterMask(filter, areaMask);
+        float center[3], extents[3], found[3];
+        ToArray(point, center);
+        ToArray(halfExtents, extents);
+        dtPolyRef ref = 0;
+        if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, found)) || !ref) return 0;
+        nearest = FromArray(found);
+        return ref;
+    }
+
+    dtCrowdAgentParams ParamsOf(const NavMeshAgent& a) const {
+        dtCrowdAgentParams p{};
+        p.radius = std::max(a.radius, 0.01f);
+        p.height = std::max(a.height, 0.01f);
+        p.maxAcceleration = std::max(a.acceleration, 0.f);
+        p.maxSpeed = a.isStopped() ? 0.f : std::max(a.speed, 0.f);
+        p.collisionQueryRange = p.radius * 12.f;
+        p.pathOptimizationRange = p.radius * 30.f;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        p.obstacleAvoidanceType = 0;
+        p.separationWeight = 2.f;
+        p.queryFilterType = 0;
+        return p;
+    }
+
+    const dtCrowdAgent* AgentOf(const NavMeshAgent& a) const {
+        if (!crowd || a.crowdIndex < 0) return nullptr;
+        const dtCrowdAgent* ag = crowd->getAgent(a.crowdIndex);
+        return ag && ag->active ? ag : nullptr;
+    }
+
+    void Place(NavMeshAgent& a, Vector3 position) {
+        if (!crowd) return;
+        float pos[3];
+        ToArray(position - Vector3(0.f, a.baseOffset, 0.f), pos);
+        const dtCrowdAgentParams p = ParamsOf(a);
+        a.crowdIndex = crowd->addAgent(pos, &p);
+        if (a.crowdIndex < 0) {
+            Debug::LogErrorFormat("The navigation agent of '{}' could not join the crowd: {} agents at most",
+                                  a.name(), kMaxAgents);
+            return;
+        }
+        const dtCrowdAgent* ag = crowd->getAgent(a.crowdIndex);
+        if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
+            Debug::LogWarningFormat("The navigation agent of '{}' is not close enough to the navigation mesh",
+                                    a.name());
+        } else if (a.updatePosition) {
+            a.transform().SetPosition(FromArray(ag->npos) + Vector3(0.f, a.baseOffset, 0.f));
+        }
+        a.lastWritten = a.transform().position();
+        if (a.hasDestination && ag->state != DT_CROWDAGENT_STATE_INVALID)
+            RequestTarget(a, a.destinationPoint);
+    }
+
+    void Unplace(NavMeshAgent& a) {
+        if (crowd && a.crowdIndex >= 0) crowd->removeAgent(a.crowdIndex);
+        a.crowdIndex = -1;
+    }
+
+    bool RequestTarget(NavMeshAgent& a, Vector3 target) {
+        Vector3 projected;
+        const float* ext = crowd->getQueryHalfExtents();
+        const dtPolyRef ref = Nearest(target, FromArray(ext), a.areaMask, projected);
+        if (!ref) return false;
+        float pos[3];
+        ToArray(projected, pos);
+        if (!crowd->requestMoveTarget(a.crowdIndex, ref, pos)) return false;
+        a.destinationPoint = projected;
+        a.hasDestination = true;
+        return true;
+    }
+
+    float Remaining(const NavMeshAgent& a) const {
+        const dtCrowdAgent* ag = AgentOf(a);
+        if (!ag || !a.hasDestination) return 0.f;
+        if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return Mathf::Infinity;
+        float total = 0.f;
+        Vector3 from = FromArray(ag->npos);
+        for (int i = 0; i < ag->ncorners; ++i) {
+            const Vector3 corner = FromArray(&ag->cornerVerts[i * 3]);
+            total += Vector3::Distance(from, corner);
+            from = corner;
+        }
+        const bool reachesEnd =
+            ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+        if (!reachesEnd) total += Vector3::Distance(from, FromArray(ag->targetPos));
+        return total;
+    }
+
+    bool Build(const NavMeshBuildSettings& s, int& polys);
+};
+
+bool NavigationWorld::Impl::Build(const NavMeshBuildSettings& s, int& polys) {
+    BakeInput input;
+    input.Collect();
+    const int nverts = static_cast<int>(input.vertices.size() / 3);
+    const int ntris = static_cast<int>(input.triangles.size() / 3);
+    if (ntris == 0) return false;
+
+    rcContext ctx(false);
+    rcConfig cfg{};
+    rcCalcBounds(input.vertices.data(), nverts, cfg.bmin, cfg.bmax);
+    const float radius = std::max(s.agentRadius, 0.05f);
+    float cs = s.voxelSize > 0.f ? s.voxelSize : radius / 3.f;
+    const float span = std::max(cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
+    cs = std::max(cs, span / kMaxGridCells);
+    cfg.cs = cs;
+    cfg.ch = cs * 0.5f;
+    cfg.walkableSlopeAngle = std::clamp(s.agentSlope, 0.f, 89.f);
+    cfg.walkableHeight = static_cast<int>(std::ceil(std::max(s.agentHeight, cfg.ch) / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(std::max(s.agentClimb, 0.f) / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(radius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = static_cast<int>(std::max(s.minRegionArea, 0.f) / (cfg.cs * cfg.cs));
+    cfg.mergeRegionArea = static_cast<int>(20.f / (cfg.cs * cfg.cs));
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6.f;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    struct Freer {
+        rcHeightfield* hf = nullptr;
+        rcCompactHeightfield* chf = nullptr;
+        rcContourSet* cset = nullptr;
+        rcPolyMesh* pmesh = nullptr;
+        rcPolyMeshDetail* dmesh = nullptr;
+        ~Freer() {
+            rcFreeHeightField(hf);
+            rcFreeCompactHeightfield(chf);
+            rcFreeContourSet(cset);
+            rcFreePolyMesh(pmesh);
+            rcFreePolyMeshDetail(dmesh);
+        }
+    } r;
+
+    r.hf = rcAllocHeightfield();
+    if (!r.hf || !rcCreateHeightfield(&ctx, *r.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+    std::vector<unsigned char> areas(static_cast<size_t>(ntris), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, input.vertices.data(), nverts,
+                            input.triangles.data(), ntris, areas.data());
+    // Recast area ids are our area + 1 (0 is "not walkable" there); "Not Walkable" sources still block.
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const int area = input.sourceAreas[i];
+        areas[i] = areas[i] == RC_WALKABLE_AREA && area != 1 && area >= 0 && area < 16
+                       ? static_cast<unsigned char>(area + 1)
+                       : RC_NULL_AREA;
+    }
+    if (!rcRasterizeTriangles(&ctx, input.vertices.data(), nverts, input.triangles.data(), areas.data(),
+                              ntris, *r.hf, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.hf);
+
+    r.chf = rcAllocCompactHeightfield();
+    if (!r.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf, *r.chf))
+        return false;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.chf)) return false;
+    if (!rcBuildDistanceField(&ctx, *r.chf)) return false;
+    if (!rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    r.cset = rcAllocContourSet();
+    if (!r.cset || !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset))
+        return false;
+    r.pmesh = rcAllocPolyMesh();
+    if (!r.pmesh || !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh)) return false;
+    r.dmesh = rcAllocPolyMeshDetail();
+    if (!r.dmesh || !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist,
+                                           cfg.detailSampleMaxError, *r.dmesh))
+        return false;
+    if (r.pmesh->npolys == 0) return false;
+    if (r.pmesh->nverts >= 0xffff) {
+        Debug::LogError("The navigation mesh has too many vertices; raise the voxel size");
+        return false;
+    }
+    for (int i = 0; i < r.pmesh->npolys; ++i) {
+        const unsigned char area = r.pmesh->areas[i];
+        r.pmesh->areas[i] = static_cast<unsigned char>(area > 0 ? area - 1 : 0);
+        r.pmesh->flags[i] = static_cast<unsigned short>(1u << r.pmesh->areas[i]);
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = r.pmesh->verts;
+    params.vertCount = r.pmesh->nverts;
+    params.polys = r.pmesh->polys;
+    params.polyAreas = r.pmesh->areas;
+    params.polyFlags = r.pmesh->flags;
+    params.polyCount = r.pmesh->npolys;
+    params.nvp = r.pmesh->nvp;
+    params.detailMeshes = r.dmesh->meshes;
+    params.detailVerts = r.dmesh->verts;
+    params.detailVertsCount = r.dmesh->nverts;
+    params.detailTris = r.dmesh->tris;
+    params.detailTriCount = r.dmesh->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = radius;
+    params.walkableClimb = s.agentClimb;
+    rcVcopy(params.bmin, r.pmesh->bmin);
+    rcVcopy(params.bmax, r.pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+
+    std::unique_ptr<dtNavMesh, NavMeshDeleter> newMesh(dtAllocNavMesh());
+    if (!newMesh || dtStatusFailed(newMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return false;
+    }
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
+    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), 4096))) return false;
+    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
+    if (!newCrowd || !newCrowd->init(kMaxAgents, std::max(radius * 4.f, 2.f), newMesh.get())) return false;
+    SetFilterMask(*newCrowd->getEditableFilter(0), -1);
+
+    crowd = std::move(newCrowd);
+    query = std::move(newQuery);
+    mesh = std::move(newMesh);
+    polys = r.pmesh->npolys;
+    return true;
+}
+
+NavigationWorld::NavigationWorld() : impl(std::make_unique<Impl>()) {}
+NavigationWorld::~NavigationWorld() {
+    for (NavMeshAgent* a : impl->agents) a->crowdIndex = -1;
+}
+
+bool NavigationWorld::Bake() {
+    for (NavMeshAgent* a : impl->agents) impl->Unplace(*a);
+    Clear();
+    int polys = 0;
+    const bool built = impl->Build(settings, polys);
+    impl->polygonCount = built ? polys : 0;
+    if (!built) {
+        impl->crowd.reset();
+        impl->query.reset();
+        impl->mesh.reset();
+    }
+    const std::vector<NavMeshAgent*> waiting = impl->agents;
+    for (NavMeshAgent* a : waiting) impl->Place(*a, a->transform().position());
+    return built;
+}
+
+void NavigationWorld::Clear() {
+    for (NavMeshAgent* a : impl->agents) impl->Unplace(*a);
+    impl->crowd.reset();
+    impl->query.reset();
+    impl->mesh.reset();
+    impl->polygonCount = 0;
+}
+
+bool NavigationWorld::HasMesh() const { return impl->mesh != nullptr; }
+int NavigationWorld::PolygonCount() const { return impl->polygonCount; }
+
+bool NavigationWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) const {
+    hit = NavMeshHit{};
+    hit.position = Vector3::positiveInfinity;
+    hit.distance = Mathf::Infinity;
+    if (!(maxDistance >= 0.f) || !std::isfinite(source.x) || !std::isfinite(source.y) ||
+        !std::isfinite(source.z))
+        return false;
+    const float reach = std::min(maxDistance, 1e5f);
+    Vector3 nearest;
+    if (!impl->Nearest(source, {reach, reach, reach}, areaMask, nearest)) return false;
+    const float distance = Vector3::Distance(source, nearest);
+    if (distance > maxDistance) return false;
+    hit.position = nearest;
+    hit.normal = Vector3::up;
+    hit.distance = distance;
+    hit.mask = areaMask;
+    hit.hit = true;
+    return true;
+}
+
+bool NavigationWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const {
+    path.ClearCorners();
+    const Vector3 ext(settings.agentRadius * 2.f, settings.agentHeight, settings.agentRadius * 2.f);
+    Vector3 start, end;
+    const dtPolyRef startRef = impl->Nearest(source, ext, areaMask, start);
+    const dtPolyRef endRef = impl->Nearest(target, ext, areaMask, end);
+    if (!startRef || !endRef) return false;
+    dtQueryFilter filter;
+    SetFilterMask(filter, areaMask);
+    float s[3], e[3];
+    ToArray(start, s);
+    ToArray(end, e);
+    dtPolyRef polys[kMaxPathPolys];
+    int npolys = 0;
+    if (dtStatusFailed(
+            impl->query->findPath(startRef, endRef, s, e, &filter, polys, &npolys, kMaxPathPolys)) ||
+        npolys == 0)
+        return false;
+    const bool complete = polys[npolys - 1] == endRef;
+    if (!complete) {
+        float closest[3];
+        if (dtStatusSucceed(impl->query->closestPointOnPoly(polys[npolys - 1], e, closest, nullptr))) {
+            rcVcopy(e, closest);
+        }
+    }
+    float corners[kMaxCorners * 3];
+    int ncorners = 0;
+    if (dtStatusFailed(impl->query->findStraightPath(s, e, polys, npolys, corners, nullptr, nullptr,
+                                                     &ncorners, kMaxCorners)))
+        return false;
+    for (int i = 0; i < ncorners; ++i) path.pathCorners.push_back(FromArray(&corners[i * 3]));
+    path.pathStatus = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    return true;
+}
+
+bool NavigationWorld::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask) const {
+    hit = NavMeshHit{};
+    const Vector3 ext(settings.agentRadius * 2.f, settings.agentHeight, settings.agentRadius * 2.f);
+    Vector3 start;
+    const dtPolyRef startRef = impl->Nearest(source, ext, areaMask, start);
+    if (!startRef) {
+        hit.position = source;
+        hit.hit = true;
+        return true;
+    }
+    dtQueryFilter filter;
+    SetFilterMask(filter, areaMask);
+    float s[3], e[3], normal[3] = {0.f, 0.f, 0.f};
+    ToArray(start, s);
+    ToArray(target, e);
+    float t = 0.f;
+    dtPolyRef visited[kMaxPathPolys];
+    int nvisited = 0;
+    if (dtStatusFailed(
+            impl->query->raycast(startRef, s, e, &filter, &t, normal, visited, &nvisited, kMaxPathPolys))) {
+        hit.position = source;
+        hit.hit = true;
+        return true;
+    }
+    const bool blocked = t <= 1.f;
+    const float along = blocked ? t : 1.f;
+    hit.position = Vector3::LerpUnclamped(start, target, along);
+    if (nvisited > 0) {
+        float p[3], h = 0.f;
+        ToArray(hit.position, p);
+        if (dtStatusSucceed(impl->query->getPolyHeight(visited[nvisited - 1], p, &h))) hit.position.y = h;
+    }
+    hit.normal = FromArray(normal);
+    hit.distance = Vector3::Distance(start, hit.position);
+    hit.mask = areaMask;
+    hit.hit = blocked;
+    return blocked;
+}
+
+// --- Agents --------------------------------------------------------------------------------------------
+
+void NavigationWorld::AddAgent(NavMeshAgent& agent) {
+    if (std::find(impl->agents.begin(), impl->agents.end(), &agent) != impl->agents.end()) return;
+    impl->agents.push_back(&agent);
+    impl->Place(agent, agent.transform().position());
+}
+
+void NavigationWorld::RemoveAgent(NavMeshAgent& agent) {
+    impl->Unplace(agent);
+    std::erase(impl->agents, &agent);
+}
+
+bool NavigationWorld::SetAgentDestination(NavMeshAgent& agent, Vector3 target) {
+    if (!AgentOnNavMesh(agent)) {
+        if (!agent.warnedOffMesh) {
+            Debug::LogWarningFormat(
+                "SetDestination on '{}' is ignored: the agent is not on a navigation mesh", agent.name());
+            agent.warnedOffMesh = true;
+        }
+        return false;
+    }
+    return impl->RequestTarget(agent, target);
+}
+
+void NavigationWorld::ResetAgentPath(NavMeshAgent& agent) {
+    agent.hasDestination = false;
+    if (impl->AgentOf(agent)) impl->crowd->resetMoveTarget(agent.crowdIndex);
+}
+
+bool NavigationWorld::WarpAgent(NavMeshAgent& agent, Vector3 position) {
+    if (!impl->crowd) return false;
+    impl->Unplace(agent);
+    const bool keep = agent.hasDestination;
+    impl->Place(agent, position);
+    agent.hasDestination = keep && AgentOnNavMesh(agent);
+    return AgentOnNavMesh(agent);
+}
+
+Vector3 NavigationWorld::AgentVelocity(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    return ag ? FromArray(ag->vel) : Vector3::zero;
+}
+
+void NavigationWorld::SetAgentVelocity(NavMeshAgent& agent, Vector3 value) {
+    if (!impl->AgentOf(agent)) return;
+    dtCrowdAgent* ag = impl->crowd->getEditableAgent(agent.crowdIndex);
+    ToArray(value, ag->vel);
+    ToArray(value, ag->nvel);
+    ToArray(value, ag->dvel);
+}
+
+float NavigationWorld::AgentRemainingDistance(const NavMeshAgent& agent) const {
+    return impl->Remaining(agent);
+}
+
+bool NavigationWorld::AgentHasPath(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    return ag && agent.hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
+}
+
+bool NavigationWorld::AgentPathPending(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    return ag && agent.hasDestination &&
+           (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH);
+}
+
+bool NavigationWorld::AgentOnNavMesh(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    return ag && ag->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+Vector3 NavigationWorld::AgentPosition(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    return ag ? FromArray(ag->npos) + Vector3(0.f, agent.baseOffset, 0.f) : agent.transform().position();
+}
+
+Vector3 NavigationWorld::AgentSteeringTarget(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    if (!ag || ag->ncorners == 0) return AgentPosition(agent);
+    return FromArray(ag->cornerVerts);
+}
+
+NavMeshPathStatus NavigationWorld::AgentPathStatus(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = impl->AgentOf(agent);
+    if (!ag || !agent.hasDestination || ag->targetState != DT_CROWDAGENT_TARGET_VALID)
+        return NavMeshPathStatus::PathInvalid;
+    return ag->partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+}
+
+void NavigationWorld::UpdateAgents(float deltaTime) {
+    if (!impl->crowd || deltaTime <= 0.f) return;
+    for (NavMeshAgent* a : impl->agents) {
+        if (!impl->AgentOf(*a)) continue;
+        // Code that moved the transform since the last frame has warped the agent.
+        if (a->updatePosition && (a->transform().position() - a->lastWritten).sqrMagnitude() > 1e-6f) {
+            WarpAgent(*a, a->transform().position());
+            if (!impl->AgentOf(*a)) continue;
+        }
+        dtCrowdAgentParams p = impl->ParamsOf(*a);
+        // Within the stopping distance the agent brakes but keeps its path.
+        if (a->hasDestination && impl->Remaining(*a) <= a->stoppingDistance) p.maxSpeed = 0.f;
+        impl->crowd->updateAgentParameters(a->crowdIndex, &p);
+    }
+    impl->crowd->update(deltaTime, nullptr);
+    for (NavMeshAgent* a : impl->agents) {
+        const dtCrowdAgent* ag = impl->AgentOf(*a);
+        if (!ag) continue;
+        Transform& t = a->transform();
+        if (a->updatePosition) t.SetPosition(FromArray(ag->npos) + Vector3(0.f, a->baseOffset, 0.f));
+        a->lastWritten = t.position();
+        const Vector3 v(ag->vel[0], 0.f, ag->vel[2]);
+        if (a->updateRotation && v.sqrMagnitude() > 1e-4f) {
+            t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(v),
+                                                    a->angularSpeed * deltaTime));
+        }
+    }
+}
+
+void NavigationWorld::OnPostRoutines() { UpdateAgents(Time::deltaTime()); }
+
+void NavigationWorld::OnSceneUnloading() { Clear(); }
+
+void NavigationWorld::OnSceneLoaded() { Bake(); }
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavMesh.h"
+#include "support/EngineTest.h"
+#include "tests/engine/navigation/NavigationTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class NavMeshAgentTest : public testsupport::EngineTest {
+protected:
+    NavMeshAgentTest() {
+        navtest::BuildWalledFloor();
+        NavMesh::BuildNavMesh();
+    }
+    NavMeshAgent& MakeAgent(Vector3 at) {
+        auto& go = GameObject::Create("Agent");
+        go.transform().SetPosition(at);
+        return go.AddComponent<NavMeshAgent>();
+    }
+};
+
+TEST_F(NavMeshAgentTest, ReachesAPointAroundTheWallAndStopsWithinItsStoppingDistance) {
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    agent.stoppingDistance = 1.f;
+    agent.speed = 5.f;
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({5.f, 0.f, 0.f}));
+    float closestToWall = 100.f;
+    const bool arrived = StepUntil(
+        [&] {
+            const Vector3 p = agent.transform().position();
+            if (std::abs(p.x) < 0.5f) closestToWall = std::min(closestToWall, std::abs(p.z));
+            return !agent.pathPending() && agent.remainingDistance() <= agent.stoppingDistance &&
+                   agent.velocity().magnitude() < 0.05f;
+        },
+        20.0);
+    ASSERT_TRUE(arrived);
+    StepSeconds(1.0);  // and it stays put
+    const Vector3 end = agent.transform().position();
+    const float distance = Vector3::Distance(end, {5.f, 0.f, 0.f});
+    EXPECT_LE(distance, agent.stoppingDistance + 0.1f);
+    EXPECT_GT(distance, 0.3f);      // it stopped short rather than walking onto the point
+    EXPECT_GT(closestToWall, 8.f);  // it crossed x = 0 beyond the wall's end, not through it
+    EXPECT_TRUE(agent.hasPath());
+}
+
+TEST_F(NavMeshAgentTest, TurnsTowardsWhereItWalks) {
+    auto& agent = MakeAgent({-10.f, 0.f, 10.f});
+    agent.angularSpeed = 720.f;
+    agent.SetDestination({-10.f, 0.f, 0.f});  // straight towards -z
+    StepSeconds(1.0);
+    const Vector3 forward = agent.transform().forward();
+    EXPECT_LT(forward.z, -0.9f);
+}
+
+TEST_F(NavMeshAgentTest, DestinationReadsBackAsTheProjectedPoint) {
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    EXPECT_EQ(agent.destination(), agent.transform().position());
+    ASSERT_TRUE(agent.SetDestination({-5.f, 1.5f, 5.f}));
+    EXPECT_NEAR(agent.destination().y, 0.f, 0.2f);
+    EXPECT_NEAR(agent.destination().z, 5.f, 0.1f);
+    EXPECT_FALSE(agent.SetDestination({200.f, 0.f, 0.f}));  // off the mesh: the previous one stays
+    EXPECT_NEAR(agent.destination().z, 5.f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, ResetPathWarpAndVelocity) {
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    agent.SetDestination({-5.f, 0.f, 10.f});
+    StepFrames(10);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_GT(agent.velocity().magnitude(), 0.1f);
+    agent.ResetPath();
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_EQ(agent.remainingDistance(), 0.f);
+    ASSERT_TRUE(agent.Warp({8.f, 0.f, 8.f}));
+    agent.SetVelocity(Vector3::zero);
+    EXPECT_EQ(agent.velocity(), Vector3::zero);
+    EXPECT_NEAR(agent.transform().position().x, 8.f, 0.1f);
+    StepFrames(10);
+    EXPECT_NEAR(agent.transform().position().x, 8.f, 0.1f);  // no destination: it stays
+    EXPECT_FALSE(agent.Warp({100.f, 0.f, 100.f}));
+    EXPECT_FALSE(agent.isOnNavMesh());
+}
+
+TEST_F(NavMeshAgentTest, ATransformWrittenByCodeIsAWarp) {
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    agent.SetDestination({-5.f, 0.f, 10.f});
+    StepFrames(5);
+    agent.transform().SetPosition({10.f, 0.f, -10.f});
+    StepFrames(1);
+    EXPECT_NEAR(agent.transform().position().x, 10.f, 0.2f);
+    EXPECT_TRUE(StepUntil([&] { return agent.remainingDistance() < 0.2f; }, 20.0));
+    EXPECT_NEAR(agent.transform().position().z, 10.f, 0.3f);  // it kept its destination
+}
+
+TEST_F(NavMeshAgentTest, ADisabledAgentLeavesTheCrowdAndRejoinsWhereItIs) {
+    testsupport::LogCapture log;
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({-5.f, 0.f, 5.f}));
+    EXPECT_FALSE(agent.SetDestination({-5.f, 0.f, 5.f}));
+    EXPECT_EQ(log.Count("not on a navigation mesh"), 1);
+    agent.transform().SetPosition({5.f, 0.f, 5.f});
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_NEAR(agent.transform().position().x, 5.f, 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsNotOnIt) {
+    testsupport::LogCapture log;
+    auto& agent = MakeAgent({100.f, 0.f, 100.f});
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_TRUE(log.Contains("not close enough"));
+    StepFrames(3);
+    EXPECT_EQ(agent.transform().position(), Vector3(100.f, 0.f, 100.f));
+}
+
+}  // namespace
