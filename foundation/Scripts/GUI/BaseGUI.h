@@ -13,6 +13,9 @@ namespace HjExtension::GUI {
 // A screen: opened and closed through GUIController, animated by the GUIAnim on its root.
 class BaseGUI : public engine::Component {
 public:
+    // Abstract: only concrete screens are made.
+    ~BaseGUI() override = 0;
+
     engine::Ref<HjExtension::Animation::GUIAnim> anim;
     engine::Ref<engine::Canvas> mainCanvas;
     // Runs once at the start of the next Close, then is cleared.
@@ -34,5 +37,7 @@ protected:
     virtual void SetUp();
     void PlayAnim(HjExtension::Animation::GraphicState state, std::function<void()> finish);
 };
+
+inline BaseGUI::~BaseGUI() = default;
 
 }  // namespace HjExtension::GUI

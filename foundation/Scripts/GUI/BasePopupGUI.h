@@ -11,6 +11,9 @@ namespace HjExtension::GUI {
 // A screen with close buttons, counted while open across every popup of every type.
 class BasePopupGUI : public BaseGUI {
 public:
+    // Abstract: only concrete screens are made.
+    ~BasePopupGUI() override = 0;
+
     std::vector<engine::Ref<engine::Button>> closeButtons;
     // Raised at every Open, lowered at every completed close; never clamped or reset.
     static inline int OpeningCount = 0;
@@ -22,5 +25,7 @@ public:
 protected:
     void SetUp() override;
 };
+
+inline BasePopupGUI::~BasePopupGUI() = default;
 
 }  // namespace HjExtension::GUI
