@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Scripts/Extensions/TransformExtension.h"
 
 namespace HjExtension::Animation {
 
@@ -17,9 +18,7 @@ void ClockWiseAnimation::Play() {
 
 void ClockWiseAnimation::Stop() {
     currentSeq.Kill();
-    engine::Vector3 angles = transform().localEulerAngles();
-    angles.z = rootAngle;
-    transform().SetLocalEulerAngles(angles);
+    HjExtension::TransformExtension::SetLocalEulerAngleZ(transform(), rootAngle);
 }
 
 }  // namespace HjExtension::Animation
