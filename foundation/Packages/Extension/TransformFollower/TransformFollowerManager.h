@@ -33,7 +33,8 @@ public:
     // A follower from the pool under the follower parent, aimed at `followTarget` and already in place.
     template <typename T>
     T* SpawnControlPositionUI(const engine::Prefab& templ, engine::Transform& followTarget) {
-        T* follower = foundation::PoolObjects::Ins().Spawn<T>(templ, worldFollowerParent.get());
+        engine::Transform* under = worldFollowerParent ? &worldFollowerParent->transform() : nullptr;
+        T* follower = foundation::PoolObjects::Ins().Spawn<T>(templ, under);
         if (!follower) return nullptr;
         follower->SetFollowTarget(followTarget);
         if (worldFollowerParent) follower->SetParent(*worldFollowerParent);
