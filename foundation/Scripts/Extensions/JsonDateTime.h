@@ -21,5 +21,7 @@ struct JsonDateTime {
 };
 
 inline void to_json(nlohmann::json& j, const JsonDateTime& d) { j = nlohmann::json{{"value", d.value}}; }
+// A record without the field holds 0, the default date.
+inline void from_json(const nlohmann::json& j, JsonDateTime& d) { d.value = j.value("value", int64_t{0}); }
 
 }  // namespace foundation
