@@ -41,6 +41,7 @@ public:
     static inline const foundation::GUISubPathAttribute guiSubPath{"Popups/"};
 };
 class WrongRootGUI : public BaseGUI {};
+class BareGUI : public BaseGUI {};
 
 class GUIControllerTest : public testsupport::EngineTest {
 protected:
@@ -60,6 +61,7 @@ protected:
         Prefab::Register("GUI/Popups/NestedGUI",
                          [](GameObject& root) { ScreenTemplate::Build<NestedGUI>(root); });
         Prefab::Register("GUI/WrongRootGUI", [](GameObject& root) { ScreenTemplate::Build<PlainGUI>(root); });
+        Prefab::Register("GUI/BareGUI", [](GameObject& root) { root.AddComponent<BareGUI>(); });
         baseline = BasePopupGUI::OpeningCount;
     }
     GUIController& gui() { return GUIController::Ins(); }
@@ -225,6 +227,19 @@ TEST_F(GUIControllerTest, ScreensSurviveSceneLoadsWithTheirState) {
     StepFrames(3);
     EXPECT_EQ(gui().Open<InstantGUI>(), screen);
     EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+}
+
+TEST_F(GUIControllerTest, NewScreensGetTheControllersCameraAndBareOnesStillWork) {
+    GameObject& camera = GameObject::Create("UICamera");
+    gui().mainCamera = &camera.AddComponent<Camera>();
+    PlainGUI* screen = gui().Open<PlainGUI>();
+    EXPECT_EQ(screen->MainCanvas()->worldCamera.get(), gui().mainCamera.get());
+    // No canvas, no animation driver: cached, opened and closed at once.
+    BareGUI* bare = gui().Open<BareGUI>();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->MainCanvas(), nullptr);
+    gui().Close<BareGUI>();
+    EXPECT_FALSE(bare->gameObject().activeSelf());
 }
 
 TEST_F(GUIControllerTest, ListedScreenTypesAreConcreteOnly) {
