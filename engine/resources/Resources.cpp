@@ -56,6 +56,10 @@ void Resources::Store(std::string_view path, std::shared_ptr<ScriptableObject> a
     g_cache[std::string(path)] = std::move(asset);
 }
 
+void Resources::Forget(std::string_view path) {
+    if (auto it = g_cache.find(path); it != g_cache.end()) g_cache.erase(it);
+}
+
 std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view path) {
     const std::filesystem::path file = FileOf(path);
     std::ifstream in(file, std::ios::binary);

@@ -34,8 +34,15 @@ public:
         auto json = ReadJson(path);
         if (!json) return nullptr;
         auto asset = std::make_shared<T>();
-        Fill(*asset, path, *json);
+        // Cached before its fields are read, so assets that name each other in a ring resolve to this one
+        // instead of loading forever.
         Store(path, asset);
+        try {
+            Fill(*asset, path, *json);
+        } catch (...) {
+            Forget(path);
+            throw;
+        }
         return asset;
     }
     // Every asset in a folder, in file-name order.
@@ -56,6 +63,7 @@ public:
 private:
     static std::shared_ptr<ScriptableObject> Cached(std::string_view path);
     static void Store(std::string_view path, std::shared_ptr<ScriptableObject> asset);
+    static void Forget(std::string_view path);
     static std::unique_ptr<nlohmann::json> ReadJson(std::string_view path);
     static void Fill(ScriptableObject& asset, std::string_view path, const nlohmann::json& json);
     static std::vector<std::string> ListFolder(std::string_view folder);

@@ -95,6 +95,21 @@ TEST_F(Catalogue, GenericRecordsReadTheirFieldsAndAmountsStayAsAuthored) {
     EXPECT_EQ(prices->rewards[0].Quantity, 4);
 }
 
+TEST_F(Catalogue, OwnChainsThatFormARingLoadAndOwnInFiniteTime) {
+    Write("Datas/Ring/A", R"({"ID": "a", "FeaturesToOwn": ["Datas/Ring/B"]})");
+    Write("Datas/Ring/B", R"({"ID": "b", "FeaturesToOwn": ["Datas/Ring/A"]})");
+    testsupport::LogCapture log;
+    auto a = engine::Resources::Load<LockedFeatureData>("Datas/Ring/A");
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->FeaturesToOwn.size(), 1u);
+    auto b = a->FeaturesToOwn[0];
+    EXPECT_EQ(b->FeaturesToOwn.at(0), a);  // the ring closes on the same asset
+    a->Own("");
+    EXPECT_TRUE(a->IsOwned());
+    EXPECT_TRUE(b->IsOwned());
+    b->FeaturesToOwn.clear();  // break the ring so the assets are freed
+}
+
 TEST(Identificator, ResetIDGivesDistinct32DigitLowerHex) {
     foundation::Identificator a, b;
     a.ResetID();
