@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/Caller.h"
 
 namespace foundation {
@@ -17,6 +18,11 @@ public:
     void ResetNextTime() override { nextTime = CurrentTime() + timeDelay; }
     void SetDelayTime(float time) { timeDelay = time; }
     void SetTimeDelay(float time) { timeDelay = time; }
+
+    void Deserialize(const engine::DataReader& reader) {
+        reader.Read("timeDelay", timeDelay);
+        reader.Read("fixedTime", fixedTime);
+    }
 };
 
 }  // namespace foundation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/CooldownTimer.h"
 
 namespace foundation {
@@ -15,6 +16,12 @@ public:
     // Both set the delay used from the next re-arm.
     void SetDelayTime(float time) { timeDelay = time; }
     void SetTimeDelay(float time) { timeDelay = time; }
+
+    // Designer-set in data: {"timeDelay": s, "fixedTime": b}.
+    void Deserialize(const engine::DataReader& reader) {
+        reader.Read("fixedTime", fixedTime);
+        reader.Read("timeDelay", timeDelay);
+    }
 };
 
 }  // namespace foundation

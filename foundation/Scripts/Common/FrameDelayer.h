@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/resources/DataReader.h"
+
 namespace foundation {
 
 // True on every (delayNumber + 1)-th Check; every call when delayNumber is 0.
@@ -13,6 +15,8 @@ public:
         count = c < delayNumber ? c + 1 : 0;
         return c >= delayNumber;
     }
+
+    void Deserialize(const engine::DataReader& reader) { reader.Read("delayNumber", delayNumber); }
 };
 
 }  // namespace foundation

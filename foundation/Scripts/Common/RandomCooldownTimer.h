@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/CooldownTimer.h"
 #include "foundation/Scripts/Common/Pair.h"
 
@@ -27,6 +28,12 @@ public:
         timeDelayMax = timeMax;
     }
     void SetConfig(const Pair<float>& config) { SetTime(config.First, config.Second); }
+
+    void Deserialize(const engine::DataReader& reader) {
+        reader.Read("fixedTime", fixedTime);
+        reader.Read("timeDelayMin", timeDelayMin);
+        reader.Read("timeDelayMax", timeDelayMax);
+    }
 };
 
 }  // namespace foundation

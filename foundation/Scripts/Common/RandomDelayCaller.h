@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/Caller.h"
 #include "foundation/Scripts/Common/Pair.h"
 
@@ -29,6 +30,12 @@ public:
         timeDelayMax = timeMax;
     }
     void SetConfig(const Pair<float>& config) { SetTime(config.First, config.Second); }
+
+    void Deserialize(const engine::DataReader& reader) {
+        reader.Read("timeDelayMin", timeDelayMin);
+        reader.Read("timeDelayMax", timeDelayMax);
+        reader.Read("fixedTime", fixedTime);
+    }
 };
 
 }  // namespace foundation

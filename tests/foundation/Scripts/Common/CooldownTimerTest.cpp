@@ -122,4 +122,18 @@ TEST_F(Timers, RandomTimerDrawsWithinItsBoundsAndEqualBoundsAreFixed) {
     EXPECT_NEAR(timer.GetTimeLeft(), 4.f, 1e-5f);
 }
 
+TEST(TimerData, DesignerSetTimersReadFromData) {
+    const auto json = nlohmann::json::parse(
+        R"({"timeDelay": 2.5, "fixedTime": true, "timeDelayMin": 1, "timeDelayMax": 3})");
+    const engine::DataReader reader(json, "Datas/Timers.json");
+    FixedCooldownTimer fixed;
+    fixed.Deserialize(reader);
+    EXPECT_FLOAT_EQ(fixed.timeDelay, 2.5f);
+    EXPECT_TRUE(fixed.fixedTime);
+    foundation::RandomCooldownTimer random;
+    random.Deserialize(reader);
+    EXPECT_FLOAT_EQ(random.TimeDelayMin(), 1.f);
+    EXPECT_FLOAT_EQ(random.TimeDelayMax(), 3.f);
+}
+
 }  // namespace
