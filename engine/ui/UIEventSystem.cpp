@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -82,6 +83,18 @@ void UIEventSystem::OnPostLateUpdate() {
     }
 }
 
+namespace {
+// The enabled raycast filters on the target's object and above it must all accept the point.
+bool PassesRaycastFilters(const GameObject& target, Vector2 screen, const Camera* cam) {
+    for (ICanvasRaycastFilter* filter : target.GetComponentsInParent<ICanvasRaycastFilter>()) {
+        const auto* component = dynamic_cast<const Component*>(filter);
+        if (component && !component->isActiveAndEnabled()) continue;
+        if (!filter->IsRaycastLocationValid(screen, cam)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 std::vector<RaycastResult> UIEventSystem::RaycastAll(Vector2 screen) {
     UpdateCanvases();
     std::vector<RaycastResult> hits;
@@ -99,6 +112,7 @@ std::vector<RaycastResult> UIEventSystem::RaycastAll(Vector2 screen) {
             if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
             if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screen, cam))
                 continue;
+            if (!PassesRaycastFilters(g->gameObject(), screen, cam)) continue;
             RaycastResult r;
             r.gameObject = Ref<GameObject>(&g->gameObject());
             r.graphic = Ref<Graphic>(g);
