@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
+#include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "foundation/Scripts/Common/HjEManager.h"
 #include "foundation/Scripts/Common/RandomCooldownTimer.h"
