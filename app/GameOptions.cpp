@@ -24,6 +24,7 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     float fixedDt = 0;
     std::string saveDir;
     std::string settings;
+    std::string input;
     auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after this many seconds of (unscaled) time")
                            ->check(CLI::PositiveNumber);
     auto* framesOpt =
@@ -35,6 +36,9 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     cli.add_option("--save-dir", saveDir, "Folder of the saved game and of what the services send");
     auto* settingsOpt = cli.add_option("--settings", settings, "Settings file of the services (JSON)")
                             ->check(CLI::ExistingFile);
+    auto* inputOpt =
+        cli.add_option("--input", input, "Scripted input: timed keys, touches and actions (text lines)")
+            ->check(CLI::ExistingFile);
     cli.add_flag("--dev", options.dev, "Enable the debug keyboard shortcuts");
     try {
         cli.parse(argc, argv);
@@ -47,6 +51,7 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     if (*seedOpt) options.seed = seed;
     if (*fixedOpt) options.fixedDt = fixedDt;
     if (*settingsOpt) options.settings = settings;
+    if (*inputOpt) options.input = input;
     options.saveDir = saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(saveDir);
     return std::nullopt;
 }

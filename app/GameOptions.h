@@ -14,6 +14,7 @@ struct GameOptions {
     std::optional<float> fixedDt;
     std::filesystem::path saveDir;
     std::optional<std::filesystem::path> settings;
+    std::optional<std::filesystem::path> input;
     bool dev = false;
 };
 

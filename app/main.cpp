@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputService.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -81,6 +82,14 @@ int main(int argc, char** argv) {
     } catch (const engine::PlayerPrefsError& e) {
         return Fail(e.what());
     }
+    std::optional<engine::InputScript> inputScript;
+    if (options.input) {
+        try {
+            inputScript = engine::InputScript::Load(*options.input);
+        } catch (const engine::InputScriptError& e) {
+            return Fail(e.what());
+        }
+    }
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
     std::signal(SIGINT, OnSignal);
@@ -89,6 +98,10 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     try {
         engine::Runtime runtime;
+        auto& input = runtime.Service<engine::InputService>();
+        // On a desktop every player has a keyboard; the debug shortcuts act only with --dev.
+        input.SetKeyboardPresent(options.dev);
+        if (inputScript) input.Play(std::move(*inputScript));
         content::RegisterAll();
         runtime.Boot(content::kBootScene);
         std::printf("[start] %s\n", DescribeRun(runtime).c_str());
