@@ -28,6 +28,10 @@ struct ColliderProxy {
     bool inWorld = false;
     bool trigger = false;
     int layer = 0;
+    // The pose inputs of a root transform at the last sync: unchanged, the pose need not be recomputed.
+    bool rootPoseKnown = false;
+    Vector3 rootPosition;
+    Quaternion rootRotation;
 };
 }  // namespace detail
 
@@ -196,6 +200,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+bool SameBits(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameBits(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 bool IsMovingBody(const Collider& c) {
     return dynamic_cast<const CharacterController*>(&c) != nullptr || c.attachedRigidbody() != nullptr;
 }
@@ -266,6 +273,14 @@ struct PhysicsWorld::Impl {
         p.layer = c.layer();
         if (!p.shape) return;
         const Transform& t = c.transform();
+        const bool root = t.parent() == nullptr;
+        if (root && p.rootPoseKnown && p.inWorld && SameBits(t.localPosition(), p.rootPosition) &&
+            SameBits(t.localRotation(), p.rootRotation)) {
+            return;
+        }
+        p.rootPoseKnown = root;
+        p.rootPosition = t.localPosition();
+        p.rootRotation = t.localRotation();
         btTransform pose;
         if (d.upright) {
             pose = btTransform(btQuaternion::getIdentity(),
