@@ -7,12 +7,15 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
 #include "foundation/Scripts/Animations/AnimationEventTrigger.h"
+#include "foundation/Scripts/Animations/BGLoop.h"
 #include "foundation/Scripts/Animations/ClockWiseAnimation.h"
 #include "foundation/Scripts/Animations/ColoringAnim.h"
 #include "foundation/Scripts/Animations/ComplexYoyoAnimation.h"
 #include "foundation/Scripts/Animations/LoadingTextAnim.h"
 #include "foundation/Scripts/Animations/ScaleAnim.h"
+#include "foundation/Scripts/Animations/ShakingAnim.h"
 #include "foundation/Scripts/Animations/SpinningAnim.h"
 #include "foundation/Scripts/Animations/SpringAnimation.h"
 #include "foundation/Scripts/Animations/YoYoAnimation.h"
@@ -207,6 +210,35 @@ TEST_F(Animations, SpringPopRestartedMidwayStillFinishesTheFirstPop) {
     spring.Play({});
     StepSeconds(0.1);
     EXPECT_NEAR(go.transform().localScale().x, 1.2f, 0.02f) << "pops on the real clock";
+}
+
+TEST_F(Animations, ShakeFollowsGameTimeAndStopPutsTheObjectBack) {
+    GameObject& go = Make({3.f, 4.f, 5.f});
+    auto& shake = go.AddComponent<foundation::ShakingAnim>();
+    shake.timeDo = 0.5f;
+    shake.strength = 2.f;
+    go.SetActive(true);
+    StepSeconds(0.2);
+    EXPECT_GT(Vector3::Distance(go.transform().localPosition(), {3.f, 4.f, 5.f}), 1e-3f);
+    EXPECT_LE(Vector3::Distance(go.transform().localPosition(), {3.f, 4.f, 5.f}),
+              2.f * std::sqrt(3.f) + 1e-3f);
+    Time::SetTimeScale(0.f);
+    const Vector3 held = go.transform().localPosition();
+    StepSeconds(0.3);
+    EXPECT_EQ(go.transform().localPosition(), held) << "scaled time: a pause holds it";
+    shake.Stop();
+    EXPECT_EQ(go.transform().localPosition(), Vector3(3.f, 4.f, 5.f));
+}
+
+TEST_F(Animations, BackgroundScrollsDownByItsHeightOnTheRealClock) {
+    Canvas& canvas = uitest::MakeCanvas();
+    GameObject& go = uitest::MakeRect(canvas.gameObject(), "Clouds", {0.f, 0.f}, {1080.f, 400.f}, false);
+    go.AddComponent<Extension::Animation::BGLoop>().timeMove = 2.f;
+    Time::SetTimeScale(0.f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(RectTransform::Of(go).anchoredPosition().y, -200.f, 5.f);
+    StepSeconds(1.5);
+    EXPECT_NEAR(RectTransform::Of(go).anchoredPosition().y, -100.f, 5.f) << "restarted from the top";
 }
 
 TEST_F(Animations, AnimationEventsReachRegisteredCallbacksThroughTheTrigger) {
