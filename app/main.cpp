@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -126,7 +127,9 @@ int main(int argc, char** argv) {
                 afterFrame();
             }
         } else {
-            runtime.RunRealtime(-1.0, 60, afterFrame);
+            // The start hook sets the target frame rate to the screen's refresh rate.
+            const int fps = engine::Application::targetFrameRate();
+            runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
         std::printf("[summary] %s\n", DescribeRun(runtime).c_str());
     } catch (const std::exception& e) {

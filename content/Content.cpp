@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Boot/BootScene.h"
+#include "foundation/Scripts/Extensions/GameExtensions.h"
 
 namespace content {
 
@@ -8,6 +9,7 @@ void RegisterAll() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    foundation::RegisterStartHooks();
     RegisterBootScene();
 }
 
