@@ -31,6 +31,8 @@ AdMediation::AdMediation() : fillGenerator(ServiceSettings::Current().seed) {}
 
 void AdMediation::InitializeSdk() {
     if (initialized || initializing) return;
+    // Like the real SDK, the key may come from the SDK's own settings instead of the caller.
+    if (sdkKey.empty()) sdkKey = ServiceSettings::Current().ads.sdkKey;
     if (sdkKey.empty()) {
         Debug::LogError(
             "Ad SDK: no SDK key set (ads.sdkKey in the services settings); it does not initialise");

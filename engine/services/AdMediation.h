@@ -68,6 +68,7 @@ public:
     AdViewCallbacks MRec;
 
     void SetSdkKey(std::string key) { sdkKey = std::move(key); }
+    // Without a key set, takes the one of the services settings; without any, refuses with an error.
     void InitializeSdk();
     bool IsInitialized() const { return initialized; }
     const AdSdkConfiguration& GetSdkConfiguration() const { return configuration; }

@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(AdMediationTest, WithoutAKeyTheSdkRefusesToInitialise) {
+    services().ads.sdkKey.clear();
     testsupport::LogCapture log;
     ads().InitializeSdk();
     StepSeconds(2.0);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace publisher {
+
+enum class BannerColor { Black = 0, NoColor = 1 };
+
+}  // namespace publisher

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ServicesTest.h"
+#include "engine/core/GameObject.h"
+#include "publisher/Adjust/AdjustLogger.h"
+#include "publisher/Ads/AdManager.h"
+#include "publisher/Firebase/FirebaseLogger.h"
+#include "publisher/Firebase/RemoteConfigManager.h"
+
+namespace testsupport {
+
+// The simulated SDKs plus helpers that place the publisher services on objects, as the boot scene does.
+class PublisherTest : public ServicesTest {
+protected:
+    template <typename T>
+    T& Add(const char* name) {
+        return engine::GameObject::Create(name).AddComponent<T>();
+    }
+    publisher::RemoteConfigManager& AddRemoteConfig() {
+        return Add<publisher::RemoteConfigManager>("RemoteConfig");
+    }
+    publisher::AdManager& AddAdManager() { return Add<publisher::AdManager>("AdManager"); }
+    publisher::FirebaseLogger& AddLogger() { return Add<publisher::FirebaseLogger>("FirebaseLogger"); }
+    publisher::AdjustLogger& AddAttribution() { return Add<publisher::AdjustLogger>("AdjustLogger"); }
+};
+
+}  // namespace testsupport
