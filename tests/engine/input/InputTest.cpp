@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "support/EngineTest.h"
+#include "support/InputDriver.h"
 
 using namespace engine;
 
@@ -177,6 +178,19 @@ TEST(InputScriptTest, SortsByTimeKeepingTheOrderOfEqualTimesAndLoadsFiles) {
     std::ofstream(dir / "in.txt") << "0.25 key down Alpha1\n";
     EXPECT_EQ(InputScript::Load(dir / "in.txt").events().at(0).key, KeyCode::Alpha1);
     EXPECT_THROW(InputScript::Load(dir / "missing.txt"), InputScriptError);
+}
+
+TEST_F(InputTest, SwipeWithinOneFrameEndsWhereItMoved) {
+    testsupport::InputDriver::Swipe(1, {10.f, 10.f}, {90.f, 40.f});
+    StepFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(90.f, 40.f));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(80.f, 30.f));
+    testsupport::InputDriver::SetMove({0.f, -1.f});
+    StepFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::FindAction("Move")->ReadValue<Vector2>(), Vector2(0.f, -1.f));
 }
 
 TEST_F(InputTest, PointerButtonFollowsTheLeftMouseKeyAndKeyboardFlagIsPerRuntime) {
