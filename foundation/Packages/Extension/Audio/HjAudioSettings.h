@@ -22,12 +22,12 @@ public:
     static void SetVolumn(AudioMixerGroupType type, float value);
     static void SetDefault(AudioMixerGroupType type, float value);
 
-    // The saved volume whether or not the group is on (what switching it on brings back).
-    static float GetSavedVolumn(AudioMixerGroupType type);
     // Forgets the default volumes (a fresh launch).
     static void ResetDefaults() { defaultVolums.clear(); }
 
 private:
+    // The saved volume whether or not the group is on (what switching it on brings back).
+    static float GetSavedVolumn(AudioMixerGroupType type);
     static float GetDefault(AudioMixerGroupType type);
     static void InitDefault();
 };
