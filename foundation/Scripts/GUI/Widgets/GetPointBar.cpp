@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Scripts/Extensions/Vector3Extension.h"
 #include "foundation/Scripts/GUI/Widgets/JumpIcon.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 
@@ -36,9 +36,8 @@ engine::Routine GetPointBar::IEGet(int quantities, engine::Vector3 position, std
         if (target) icon->SetIcon(target->sprite, true);
         icon->SetSize(size);
 
-        engine::Vector3 landing = t.position();
-        landing.x += engine::Random::Range(-jumpRange, jumpRange);
-        landing.y += engine::Random::Range(-jumpRange, jumpRange);
+        const engine::Vector3 landing =
+            HjExtension::Vector3Extension::GetRandomInRange(t.position(), jumpRange, jumpRange, 0.f);
         const float total = totalTimeRoot + timeIncrease * static_cast<float>(i);
         const float share = engine::Random::Range(0.4f, 0.6f);
         const engine::Ref<foundation::JumpIcon> flying(icon);
