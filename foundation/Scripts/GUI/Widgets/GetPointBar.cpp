@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Scripts/Extensions/Vector3Extension.h"
