@@ -1,8 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <deque>
 #include <initializer_list>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Scripts/Extensions/IEnumerableExtension.h"
+#include "foundation/Scripts/Extensions/MappedSequence.h"
 
 namespace HjExtension {
 
@@ -81,13 +82,13 @@ struct TransformExtension {
     static std::vector<engine::Transform*> ToTransforms(const std::vector<engine::GameObject*>& objects);
     static std::vector<engine::Transform*> ToTransforms(
         const std::vector<engine::Ref<engine::GameObject>>& objects);
-    // A lazy sequence of each component's transform.
-    template <typename R>
-    requires std::derived_from<std::remove_cvref_t<decltype(*std::declval<std::ranges::range_value_t<R>>())>,
+    // A lazy sequence of each component's transform; the container must outlive it.
+    template <typename Container>
+    requires std::derived_from<std::remove_cvref_t<decltype(*std::declval<typename Container::value_type>())>,
                                engine::Component>
-    static auto ToTransforms(R&& components) {
-        return std::views::all(std::forward<R>(components)) |
-               std::views::transform([](const auto& c) -> engine::Transform* { return &c->transform(); });
+    static auto ToTransforms(const Container& components) {
+        return foundation::MappedSequence(
+            components, [](const auto& c) -> engine::Transform* { return &c->transform(); });
     }
 
     // The look rotation towards the target with the vertical part removed (yaw only); a target straight
