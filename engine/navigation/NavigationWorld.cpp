@@ -86,7 +86,7 @@ struct NavigationWorld::Impl {
 
     // Nearest polygon within a box around the point.
     dtPolyRef Nearest(Vector3 point, Vector3 halfExtents, int areaMask, Vector3& nearest) const {
-        if (!query) return 0;
+        if (!query || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return 0;
         dtQueryFilter filter;
         SetFilterMask(filter, areaMask);
         float center[3], extents[3], found[3];

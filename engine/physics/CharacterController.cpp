@@ -177,6 +177,11 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         }
         return CollisionFlags::None;
     }
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+        Debug::LogErrorFormat("Move of '{}' refused: the motion ({}, {}, {}) is not a number", name(),
+                              motion.x, motion.y, motion.z);
+        return CollisionFlags::None;
+    }
     auto& world = Runtime::Current().Service<PhysicsWorld>();
     world.SyncTransforms();
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/LayerMask.h"
@@ -28,10 +29,15 @@ PhysicsWorld::Filter MakeFilter(int layerMask, QueryTriggerInteraction query) {
     return f;
 }
 
-// Unit direction and usable distance, or false when the cast can hit nothing.
-bool PrepareCast(Vector3& direction, float& maxDistance) {
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Sizes must be numbers and not negative; NaN and negative sizes touch nothing.
+bool Usable(float size) { return size >= 0.f && std::isfinite(size); }
+
+// Unit direction and usable distance, or false when the cast can hit nothing (no direction, a negative or
+// NaN distance, a point that is not finite).
+bool PrepareCast(Vector3 origin, Vector3& direction, float& maxDistance) {
     const float length = direction.magnitude();
-    if (!(length > 1e-6f) || !(maxDistance >= 0.f)) return false;
+    if (!Finite(origin) || !(length > 1e-6f) || !std::isfinite(length) || !(maxDistance >= 0.f)) return false;
     direction = direction / length;
     return true;
 }
@@ -70,26 +76,26 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
                       int layerMask, QueryTriggerInteraction query) {
-    if (!PrepareCast(direction, maxDistance)) return false;
+    if (!PrepareCast(origin, direction, maxDistance)) return false;
     return World().Raycast(origin, direction, maxDistance, MakeFilter(layerMask, query), &hitInfo);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction query) {
-    if (!PrepareCast(direction, maxDistance)) return {};
+    if (!PrepareCast(origin, direction, maxDistance)) return {};
     return World().RaycastAll(origin, direction, maxDistance, MakeFilter(layerMask, query));
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hitInfo,
                          float maxDistance, int layerMask, QueryTriggerInteraction query) {
-    if (!PrepareCast(direction, maxDistance)) return false;
+    if (!PrepareCast(origin, direction, maxDistance) || !Usable(radius)) return false;
     return World().SphereCast(origin, radius, direction, maxDistance, MakeFilter(layerMask, query), &hitInfo);
 }
 
 bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                           RaycastHit& hitInfo, float maxDistance, int layerMask,
                           QueryTriggerInteraction query) {
-    if (!PrepareCast(direction, maxDistance)) return false;
+    if (!Finite(point2) || !Usable(radius) || !PrepareCast(point1, direction, maxDistance)) return false;
     return World().CapsuleCast(point1, point2, radius, direction, maxDistance, MakeFilter(layerMask, query),
                                &hitInfo);
 }
@@ -97,23 +103,26 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
 bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hitInfo,
                       Quaternion orientation, float maxDistance, int layerMask,
                       QueryTriggerInteraction query) {
-    if (!PrepareCast(direction, maxDistance)) return false;
+    if (!Finite(halfExtents) || !PrepareCast(center, direction, maxDistance)) return false;
     return World().BoxCast(center, halfExtents, orientation, direction, maxDistance,
                            MakeFilter(layerMask, query), &hitInfo);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
                                               QueryTriggerInteraction query) {
+    if (!Finite(position) || !Usable(radius)) return {};
     return World().OverlapSphere(position, radius, MakeFilter(layerMask, query));
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            int layerMask, QueryTriggerInteraction query) {
+    if (!Finite(center) || !Finite(halfExtents)) return {};
     return World().OverlapBox(center, halfExtents, orientation, MakeFilter(layerMask, query));
 }
 
 std::vector<Collider*> Physics::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, int layerMask,
                                                QueryTriggerInteraction query) {
+    if (!Finite(point0) || !Finite(point1) || !Usable(radius)) return {};
     return World().OverlapCapsule(point0, point1, radius, MakeFilter(layerMask, query));
 }
 

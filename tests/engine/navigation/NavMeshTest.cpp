@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "support/EngineTest.h"
@@ -60,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, NavMeshSamples,
                                          SampleCase{{100.f, 0.f, 100.f}, 5.f, false, {}},
                                          SampleCase{{20.f, 0.f, 0.f}, 6.f, true, {14.5f, 0.f, 0.f}},
                                          SampleCase{{-5.f, 0.f, 3.f}, -1.f, false, {}}));
+
+TEST_F(NavMeshQueries, PointsThatAreNotNumbersFindNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({nan, 0.f, 0.f}, hit, 10.f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({-5.f, 0.f, 0.f}, hit, nan, NavMesh::AllAreas));
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::CalculatePath({-5.f, 0.f, 0.f}, {nan, 0.f, 0.f}, NavMesh::AllAreas, path));
+    EXPECT_TRUE(
+        NavMesh::Raycast({nan, 0.f, 0.f}, {5.f, 0.f, 0.f}, hit, NavMesh::AllAreas));  // stopped at once
+}
 
 TEST_F(NavMeshQueries, SamplingWithoutAMeshFails) {
     NavMesh::RemoveAllNavMeshData();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -166,6 +168,15 @@ TEST_F(CharacterControllerTest, TeleportWhileDisabledIsHonouredOnTheNextMove) {
     EXPECT_NEAR(cc.transform().position().x, 10.5f, 1e-3f);
     EXPECT_NEAR(cc.transform().position().z, 10.f, 1e-3f);
     EXPECT_EQ(log.Count("disabled character controller"), 1);
+}
+
+TEST_F(CharacterControllerTest, AMotionThatIsNotANumberIsRefused) {
+    testsupport::LogCapture log;
+    MakeFloor();
+    auto& cc = MakeCharacter({1.f, 0.f, 2.f});
+    EXPECT_EQ(cc.Move({std::numeric_limits<float>::quiet_NaN(), 0.f, 0.f}), CollisionFlags::None);
+    EXPECT_EQ(cc.transform().position(), Vector3(1.f, 0.f, 2.f));
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(CharacterControllerTest, TeleportIntoABoxIsPushedOut) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -224,6 +226,32 @@ TEST_F(PhysicsQueries, BadMeshesAreRefusedAndKeepThePreviousMesh) {
     EXPECT_FALSE(mesh.SetMesh({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}}, {0, 1}));
     EXPECT_EQ(mesh.triangles().size(), 3u);
     EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsQueries, InputsThatAreNotNumbersHitNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 bad(nan, 0.f, 0.f), forward(0.f, 0.f, 1.f);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(bad, forward, hit));
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, inf}, hit));
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, forward, hit, nan));
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, forward, hit, -1.f));
+    EXPECT_FALSE(Physics::SphereCast({0.f, 0.f, 0.f}, nan, forward, hit));
+    EXPECT_FALSE(Physics::SphereCast({0.f, 0.f, 0.f}, -1.f, forward, hit));
+    EXPECT_FALSE(Physics::CapsuleCast({0.f, 0.f, 0.f}, bad, 0.5f, forward, hit));
+    EXPECT_FALSE(Physics::BoxCast({0.f, 0.f, 0.f}, bad, forward, hit));
+    EXPECT_TRUE(Physics::OverlapSphere(bad, 1.f).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({0.f, 0.f, 5.f}, nan).empty());
+    EXPECT_TRUE(Physics::OverlapBox({0.f, 0.f, 5.f}, bad).empty());
+    EXPECT_TRUE(Physics::OverlapCapsule(bad, {0.f, 0.f, 5.f}, 1.f).empty());
+    // Infinite distances are fine: the cast just goes far.
+    EXPECT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, forward, hit, inf, Physics::AllLayers,
+                                 QueryTriggerInteraction::Ignore));
 }
 
 }  // namespace
