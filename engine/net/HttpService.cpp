@@ -112,7 +112,11 @@ void HttpService::Poll() {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* raw = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
-        if (raw) Finish(*raw, static_cast<int>(message->data.result));
+        if (!raw) continue;
+        const int code = static_cast<int>(message->data.result);
+        // A failing completion callback is reported like any other callback; the transfer is already
+        // taken off the list, so the others go on.
+        Runtime::Current().Guard(nullptr, "HTTP request completion", [&] { Finish(*raw, code); });
     }
 }
 

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,6 +179,22 @@ TEST_F(HttpRequestTest, RoutineAwaitsTheAnswer) {
     EXPECT_EQ(fetcher.log, std::vector<std::string>{"sent"});
     ASSERT_TRUE(testsupport::StepUntilAnswered(runtime(), [&] { return fetcher.log.size() == 2; }));
     EXPECT_EQ(fetcher.log.back(), "Success:first");
+}
+
+TEST_F(HttpRequestTest, ThrowingCompletionIsReportedAndOtherRequestsGoOn) {
+    testsupport::LogCapture log;
+    runtime().SetRethrowExceptions(false);
+    server.Set("/a", {200, "a", "text/plain", LocalHttpServer::Mode::Normal});
+    server.Set("/b", {200, "b", "text/plain", LocalHttpServer::Mode::Normal});
+    auto first = HttpRequest::Get(server.Url("/a"));
+    auto second = HttpRequest::Get(server.Url("/b"));
+    first->OnCompleted([] { throw std::runtime_error("handler failed"); });
+    ASSERT_TRUE(
+        testsupport::StepUntilAnswered(runtime(), [&] { return first->isDone() && second->isDone(); }));
+    EXPECT_EQ(runtime().ExceptionCount(), 1);
+    EXPECT_TRUE(second->succeeded());
+    EXPECT_TRUE(log.Contains("handler failed"));
+    EXPECT_EQ(runtime().Service<HttpService>().RunningCount(), 0u);
 }
 
 }  // namespace
