@@ -255,3 +255,34 @@ TEST_F(PhysicsQueries, InputsThatAreNotNumbersHitNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class PhysicsScene : public testsupport::EngineTest {};
+
+TEST_F(PhysicsScene, ARayStartingInsideAColliderDoesNotHitIt) {
+    MakeSphere("Self", {0.f, 0.f, 0.f}, 1.f);
+    MakeBox("Box", {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f});
+    MakeBox("Ahead", {0.f, 0.f, 5.f}, {1.f, 1.f, 1.f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit));
+    EXPECT_EQ(hit.collider->name(), "Ahead");
+}
+
+TEST_F(PhysicsScene, ChildCollidersFollowTheirParent) {
+    auto& parent = GameObject::Create("Parent");
+    auto& child = MakeBox("Child", {0.f, 0.f, 5.f}, {1.f, 1.f, 1.f});
+    child.transform().SetParent(parent.transform());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    parent.transform().SetPosition({0.f, 0.f, 3.f});
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    parent.transform().SetRotation(Quaternion::Euler(0.f, 90.f, 0.f));  // the child swings to +x
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit, 100.f));
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 3.f}, {1.f, 0.f, 0.f}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
+}  // namespace
