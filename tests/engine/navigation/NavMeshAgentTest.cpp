@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
 
@@ -118,6 +120,31 @@ TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsNotOnIt) {
     EXPECT_TRUE(log.Contains("not close enough"));
     StepFrames(3);
     EXPECT_EQ(agent.transform().position(), Vector3(100.f, 0.f, 100.f));
+}
+
+class ZoneCounter : public Component {
+public:
+    int enters = 0;
+    int exits = 0;
+
+protected:
+    void OnTriggerEnter(Collider& /*other*/) override { ++enters; }
+    void OnTriggerExit(Collider& /*other*/) override { ++exits; }
+};
+
+TEST_F(NavMeshAgentTest, AnAgentsBodyPassesThroughTriggers) {
+    auto& zone = navtest::MakeNavBox("Zone", {-5.f, 1.f, 5.f}, {6.f, 2.f, 1.f});
+    zone.isTrigger = true;  // triggers are no navigation input
+    auto& counter = zone.gameObject().AddComponent<ZoneCounter>();
+    NavMesh::BuildNavMesh();
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    agent.gameObject().AddComponent<CapsuleCollider>().center = {0.f, 1.f, 0.f};
+    agent.gameObject().AddComponent<Rigidbody>();
+    agent.SetDestination({-5.f, 0.f, 10.f});
+    ASSERT_TRUE(StepUntil([&] { return agent.remainingDistance() < 0.2f; }, 20.0));
+    StepFrames(5);
+    EXPECT_EQ(counter.enters, 1);
+    EXPECT_EQ(counter.exits, 1);
 }
 
 }  // namespace
