@@ -112,7 +112,8 @@ detail::WaitAwaiter EndOfFrame();
 detail::WaitAwaiter NextFixedStep();
 detail::WaitAwaiter WaitSeconds(float seconds);          // scaled time
 detail::WaitAwaiter WaitSecondsRealtime(float seconds);  // unscaled time
-// Predicates are first tested on the next frame.
+// Predicates are first tested on the next frame. g++ 12 destroys a capturing lambda written inside the
+// co_await expression twice; name the awaiter first: `auto wait = WaitUntil([this] {...}); co_await wait;`.
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
 detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
