@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/Boot/BootScene.h"
+#include "engine/resources/Prefab.h"
+#include "foundation/Packages/Extension/Tutorial/ClickTutorial.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
 
 namespace content {
@@ -10,6 +12,7 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     foundation::RegisterStartHooks();
+    engine::Prefab::Register("Prefabs/ClickTutorial", foundation::ClickTutorial::BuildDefault);
     RegisterBootScene();
 }
 
