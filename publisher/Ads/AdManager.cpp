@@ -10,13 +10,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/ServiceSettings.h"
+#include "foundation/Scripts/Common/HjLogger.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "publisher/Ads/AdName.h"
 #include "publisher/Ads/AdSavedSettings.h"
 #include "publisher/Common/MyAPIExtention.h"
-#include "publisher/Common/PublisherLog.h"
 #include "publisher/Firebase/RemoteConfigHelper.h"
 #include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/GUI/RateGUI.h"
 
 namespace publisher {
 namespace {
@@ -36,7 +37,7 @@ std::string AdLine(std::string_view what, const std::string& unit, const engine:
 float AdManager::Now() { return engine::Time::unscaledTime(); }
 
 void AdManager::Log(std::string_view text) const {
-    if (showLog) PublisherLog::Write("[Ad Manager] " + std::string(text), kLogColor);
+    if (showLog) foundation::HjLogger::Log("[Ad Manager] " + std::string(text), kLogColor);
 }
 
 // --- Set-up ------------------------------------------------------------------------------------------
@@ -47,6 +48,8 @@ void AdManager::SetUp() {
     IsCheating = settings.isCheating;
     AndroidConfigs.Applovin.SdkKey = settings.sdkKey;
 
+    // The publisher's rate prompt is the screen the foundation's rate rule opens.
+    RateGUI::RegisterAsRateScreen();
     subscriptions.push_back(
         RemoteConfigManager::OnFetchComplete.Subscribe([this] { OnFirebaseInitComplete(); }));
     RemoteSettings =

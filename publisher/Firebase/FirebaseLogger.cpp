@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Analytics.h"
+#include "foundation/Scripts/Common/HjLogger.h"
 #include "foundation/Scripts/Datas/PlayerDatas.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Common/PublisherLog.h"
 #include "publisher/Firebase/FirebaseAnaliticsExtension.h"
 #include "publisher/Firebase/RemoteConfigManager.h"
 
@@ -17,7 +17,7 @@ const engine::Color kLogColor(0.f, 1.f, 0.f, 1.f);
 }
 
 void FirebaseLogger::Log(std::string_view text) const {
-    if (showLog) PublisherLog::Write("[FirebaseLogger] " + std::string(text), kLogColor);
+    if (showLog) foundation::HjLogger::Log("[FirebaseLogger] " + std::string(text), kLogColor);
 }
 
 void FirebaseLogger::SetUp() {

@@ -8,9 +8,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/BackendApp.h"
 #include "engine/services/RemoteConfig.h"
+#include "foundation/Scripts/Common/HjLogger.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Common/PublisherLog.h"
 #include "publisher/Firebase/RemoteConfigHelper.h"
 
 namespace publisher {
@@ -171,7 +171,7 @@ void RemoteConfigManager::SetRemoteDatas(const BoundTarget& target) {
 }
 
 void RemoteConfigManager::Log(std::string_view text) const {
-    if (showLog) PublisherLog::Write("[RemoteConfigs] " + std::string(text), kLogColor);
+    if (showLog) foundation::HjLogger::Log("[RemoteConfigs] " + std::string(text), kLogColor);
 }
 
 }  // namespace publisher
