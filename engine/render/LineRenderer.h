@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 // A polyline drawn through its positions (state only: nothing is drawn headless).
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
 public:
     bool useWorldSpace = true;
     bool loop = false;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 // Draws its object's mesh (state only).
-class MeshRenderer : public Component {};
+class MeshRenderer : public Renderer {};
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenService.h"
 #include "engine/tween/Tweener.h"
@@ -485,6 +486,22 @@ Tween Tweens::FillAmount(Image& image, float end, float duration) {
     return Tween(Make<float>(Read(image, &Image::fillAmount),
                              Write<Image, float>(image, &Image::SetFillAmount), std::clamp(end, 0.f, 1.f),
                              duration, &image));
+}
+Tween Tweens::Fade(SpriteRenderer& renderer, float end, float duration) {
+    Ref<SpriteRenderer> ref(&renderer);
+    return Tween(Make<float>([ref] { return ref ? ref->color.a : 0.f; },
+                             [ref](float v) {
+                                 if (ref) ref->color.a = v;
+                             },
+                             end, duration, &renderer));
+}
+Tween Tweens::ColorTo(SpriteRenderer& renderer, Color end, float duration) {
+    Ref<SpriteRenderer> ref(&renderer);
+    return Tween(Make<Color>([ref] { return ref ? ref->color : Color::clear; },
+                             [ref](Color v) {
+                                 if (ref) ref->color = v;
+                             },
+                             end, duration, &renderer));
 }
 
 }  // namespace engine

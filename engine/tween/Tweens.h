@@ -18,6 +18,7 @@ class Graphic;
 class Image;
 class Object;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
 
 // Fast: the shortest turn to the end rotation. FastBeyond360: the Euler angles blend, so 360 is a full
@@ -102,6 +103,10 @@ public:
     static Tween Fade(Graphic& graphic, float end, float duration);
     static Tween ColorTo(Graphic& graphic, Color end, float duration);
     static Tween FillAmount(Image& image, float end, float duration);
+
+    // Renderers.
+    static Tween Fade(SpriteRenderer& renderer, float end, float duration);
+    static Tween ColorTo(SpriteRenderer& renderer, Color end, float duration);
 
     // A point on a path through `points` at fraction `t` of its length (shared with path tweens).
     static Vector3 PathPoint(const std::vector<Vector3>& points, PathType type, float t, int resolution = 10);
