@@ -5,7 +5,10 @@
 
 namespace foundation {
 
-void ColoringAnim::Awake() { image = GetComponent<engine::Image>(); }
+void ColoringAnim::Awake() {
+    spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    if (!spriteRenderer) image = GetComponent<engine::Image>();
+}
 
 void ColoringAnim::Play() {
     Stop();
@@ -20,7 +23,11 @@ void ColoringAnim::Stop() {
 engine::Routine ColoringAnim::IEColoring() {
     for (;;) {
         for (size_t i = 0; i < colors.size(); ++i) {
-            if (image) {
+            if (spriteRenderer) {
+                engine::Tween t =
+                    engine::Tweens::ColorTo(*spriteRenderer, colors[i], timeDo).SetEase(ease).SetId(ID());
+                co_await t.WaitForCompletion();
+            } else if (image) {
                 engine::Tween t =
                     engine::Tweens::ColorTo(*image, colors[i], timeDo).SetEase(ease).SetId(ID());
                 co_await t.WaitForCompletion();

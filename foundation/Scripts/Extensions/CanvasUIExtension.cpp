@@ -11,6 +11,8 @@ void CanvasUIExtension::SetSprite(engine::Image& image, const engine::Sprite& sp
 
 void CanvasUIExtension::SetAlpha(engine::Graphic& graphic, float alpha) { graphic.color.a = alpha; }
 
+void CanvasUIExtension::SetAlpha(engine::SpriteRenderer& renderer, float alpha) { renderer.color.a = alpha; }
+
 void CanvasUIExtension::SetPivot(engine::RectTransform* rect, engine::Vector2 pivot) {
     if (!rect) return;
     const engine::Vector2 size = rect->rect().size();
