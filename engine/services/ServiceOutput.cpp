@@ -20,9 +20,11 @@ std::filesystem::path ServiceOutput::PathOf(std::string_view fileName) {
 void ServiceOutput::Append(std::string_view fileName, nlohmann::json record) {
     const std::filesystem::path file = PathOf(fileName);
     if (file.empty()) return;
-    nlohmann::json line = {{"frame", Runtime::HasCurrent() ? Time::frameCount() : 0},
-                           {"time", Runtime::HasCurrent() ? Time::unscaledTimeAsDouble() : 0.0}};
-    line.update(record);
+    // The clock first and then the record, so the lines read in a stable order.
+    nlohmann::ordered_json line = {{"frame", Runtime::HasCurrent() ? Time::frameCount() : 0},
+                                   {"time", Runtime::HasCurrent() ? Time::unscaledTimeAsDouble() : 0.0}};
+    if (record.contains("type")) line["type"] = record["type"];
+    for (const auto& [key, value] : record.items()) line[key] = value;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::app | std::ios::binary);
