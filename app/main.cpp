@@ -18,6 +18,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/ServiceSettings.h"
 
 namespace {
 std::atomic<bool> g_stopSignal{false};
@@ -75,9 +76,18 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
     if (auto error = CheckSaveDir(options.saveDir); !error.empty()) return Fail(error);
+    engine::ServiceSettings services;
     if (options.settings) {
         if (auto error = CheckSettings(*options.settings); !error.empty()) return Fail(error);
+        try {
+            services = engine::ServiceSettings::Load(*options.settings);
+        } catch (const engine::ServiceSettingsError& e) {
+            return Fail(e.what());
+        }
     }
+    // What the game sends to the services is written beside the player's save.
+    services.saveDir = options.saveDir;
+    engine::ServiceSettings::Install(std::move(services));
     try {
         engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
     } catch (const engine::PlayerPrefsError& e) {
