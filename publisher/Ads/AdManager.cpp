@@ -14,9 +14,9 @@
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "publisher/Ads/AdName.h"
 #include "publisher/Ads/AdSavedSettings.h"
+#include "publisher/Analytics/RemoteConfigHelper.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
 #include "publisher/Common/MyAPIExtention.h"
-#include "publisher/Firebase/RemoteConfigHelper.h"
-#include "publisher/Firebase/RemoteConfigManager.h"
 #include "publisher/GUI/RateGUI.h"
 
 namespace publisher {

@@ -4,7 +4,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
 
 namespace publisher {
 

@@ -6,11 +6,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Analytics.h"
-#include "publisher/Adjust/AdjustLogger.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Firebase/ApiRemoteData.h"
-#include "publisher/Firebase/FirebaseLogger.h"
-#include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/Analytics/ApiRemoteData.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
+#include "publisher/Attribution/AdjustLogger.h"
 #include "support/PublisherTest.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "ServicesTest.h"
 #include "engine/core/GameObject.h"
-#include "publisher/Adjust/AdjustLogger.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Firebase/FirebaseLogger.h"
-#include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
+#include "publisher/Attribution/AdjustLogger.h"
 
 namespace testsupport {
 

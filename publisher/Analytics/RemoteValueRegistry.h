@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "publisher/Firebase/RemoteBoundMember.h"
+#include "publisher/Analytics/RemoteBoundMember.h"
 
 namespace publisher {
 

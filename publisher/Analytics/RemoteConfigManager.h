@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/services/RemoteValue.h"
 #include "foundation/Scripts/Common/Singleton.h"
-#include "publisher/Firebase/RemoteValueRegistry.h"
+#include "publisher/Analytics/RemoteValueRegistry.h"
 
 namespace publisher {
 

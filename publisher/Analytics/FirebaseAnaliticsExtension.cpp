@@ -1,4 +1,4 @@
-#include "publisher/Firebase/FirebaseAnaliticsExtension.h"
+#include "publisher/Analytics/FirebaseAnaliticsExtension.h"
 
 namespace publisher {
 

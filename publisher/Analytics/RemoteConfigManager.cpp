@@ -1,4 +1,4 @@
-#include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
 
 #include <charconv>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "foundation/Scripts/Common/HjLogger.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Firebase/RemoteConfigHelper.h"
+#include "publisher/Analytics/RemoteConfigHelper.h"
 
 namespace publisher {
 namespace {

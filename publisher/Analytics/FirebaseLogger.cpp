@@ -1,4 +1,4 @@
-#include "publisher/Firebase/FirebaseLogger.h"
+#include "publisher/Analytics/FirebaseLogger.h"
 
 #include <fmt/format.h>
 
@@ -8,8 +8,8 @@
 #include "foundation/Scripts/Common/HjLogger.h"
 #include "foundation/Scripts/Datas/PlayerDatas.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Firebase/FirebaseAnaliticsExtension.h"
-#include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/Analytics/FirebaseAnaliticsExtension.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
 
 namespace publisher {
 namespace {

@@ -1,4 +1,4 @@
-#include "publisher/Firebase/RemoteConfigHelper.h"
+#include "publisher/Analytics/RemoteConfigHelper.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "publisher/Firebase/RemoteConfigManager.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
 
 #include <gtest/gtest.h>
 

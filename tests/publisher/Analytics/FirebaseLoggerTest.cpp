@@ -1,10 +1,10 @@
-#include "publisher/Firebase/FirebaseLogger.h"
+#include "publisher/Analytics/FirebaseLogger.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
-#include "publisher/Firebase/FirebaseAnaliticsExtension.h"
+#include "publisher/Analytics/FirebaseAnaliticsExtension.h"
 #include "support/PublisherTest.h"
 
 namespace {

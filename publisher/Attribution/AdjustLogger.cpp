@@ -1,4 +1,4 @@
-#include "publisher/Adjust/AdjustLogger.h"
+#include "publisher/Attribution/AdjustLogger.h"
 
 #include <cstdint>
 #include <random>

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "publisher/Firebase/RemoteValueAttribute.h"
+#include "publisher/Analytics/RemoteValueAttribute.h"
 
 namespace publisher {
 

@@ -1,4 +1,4 @@
-#include "publisher/Firebase/ApiRemoteData.h"
+#include "publisher/Analytics/ApiRemoteData.h"
 
 #include "engine/core/Debug.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/Scripts/Common/Singleton.h"
-#include "publisher/Firebase/RemoteConfigManager.h"
-#include "publisher/Firebase/RemoteValueRegistry.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
+#include "publisher/Analytics/RemoteValueRegistry.h"
 
 namespace publisher {
 
