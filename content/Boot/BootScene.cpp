@@ -4,10 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
+#include "publisher/Ads/AdManager.h"
+#include "publisher/Analytics/ApiRemoteData.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
+#include "publisher/Attribution/AdjustLogger.h"
 
 namespace content {
 namespace {
@@ -67,8 +74,26 @@ protected:
     void Update() override { transform().Rotate(0.f, degreesPerSecond * Time::deltaTime(), 0.f); }
 };
 
+// The publisher's services live for the whole run, as the boot scene's managers do.
+void BuildServices() {
+    GameObject& go = GameObject::Create("Publisher");
+    DontDestroyOnLoad(go);
+    auto& remote = go.AddComponent<publisher::RemoteConfigManager>();
+    go.AddComponent<publisher::AdManager>();
+    go.AddComponent<publisher::FirebaseLogger>();
+    go.AddComponent<publisher::AdjustLogger>();
+    go.AddComponent<publisher::ApiRemoteData>().remoteManager = &remote;  // before its set-up runs
+}
+
+size_t SentEvents() {
+    if (!Runtime::HasCurrent()) return 0;
+    const Analytics* analytics = Runtime::Current().FindService<Analytics>();
+    return analytics ? analytics->SentEvents().size() : 0;
+}
+
 void BuildBootScene() {
     g_stats = {};
+    BuildServices();
     GameObject::Create("Clock").AddComponent<BootClock>();
     for (int i = 0; i < 3; ++i) {
         GameObject& w = GameObject::Create(fmt::format("Wanderer {}", i));
@@ -84,7 +109,8 @@ void RegisterBootScene() { SceneManager::RegisterScene("Boot", BuildBootScene); 
 std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
     return {{"ticks", std::to_string(g_stats.ticks)},
             {"legs", std::to_string(g_stats.legs)},
-            {"distance", fmt::format("{:.2f}", g_stats.distance)}};
+            {"distance", fmt::format("{:.2f}", g_stats.distance)},
+            {"events", std::to_string(SentEvents())}};
 }
 
 }  // namespace content
