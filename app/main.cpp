@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
+#include "engine/net/WebHosts.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceSettings.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     }
     // What the game sends to the services is written beside the player's save.
     services.saveDir = options.saveDir;
+    engine::WebHosts::Set(services.hosts);
     engine::ServiceSettings::Install(std::move(services));
     try {
         engine::PlayerPrefs::Open(options.saveDir / "prefs.db");

@@ -121,7 +121,7 @@ ServiceSettings ServiceSettings::FromJson(const nlohmann::json& root, std::strin
                                           const std::filesystem::path& baseDir) {
     ServiceSettings s;
     const Reader top(root, source, "");
-    top.Known({"saveDir", "seed", "backend", "ads", "attribution"});
+    top.Known({"saveDir", "seed", "backend", "ads", "attribution", "hosts"});
     top.ReadPath("saveDir", s.saveDir, baseDir);
     top.Read("seed", s.seed);
 
@@ -182,6 +182,21 @@ ServiceSettings ServiceSettings::FromJson(const nlohmann::json& root, std::strin
         r.Known({"appToken", "revenueEventToken"});
         r.Read("appToken", s.attribution.appToken);
         r.Read("revenueEventToken", s.attribution.revenueEventToken);
+    }
+    if (top.Has("hosts")) {
+        const Reader r(top.At("hosts"), source, "hosts");
+        r.Known({"connectivityProbeUrl", "spreadsheetServiceUrl", "storeHost"});
+        const auto readUrl = [&](const char* key, std::string& out) {
+            r.Read(key, out);
+            // Only web addresses: these are fetched or opened, never run or read as files.
+            if (!out.empty() && out.rfind("https://", 0) != 0 && out.rfind("http://", 0) != 0) {
+                throw ServiceSettingsError(std::string(source) + ": field 'hosts." + key +
+                                           "' must be an http or https address");
+            }
+        };
+        readUrl("connectivityProbeUrl", s.hosts.connectivityProbeUrl);
+        readUrl("spreadsheetServiceUrl", s.hosts.spreadsheetServiceUrl);
+        readUrl("storeHost", s.hosts.storeHost);
     }
     return s;
 }

@@ -8,14 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/WebHosts.h"
 #include "engine/services/ServiceSettingsError.h"
 
 namespace engine {
 
 // How the simulated SDKs behave, and where they write what the game sent them. Read from the file that
 // `game --settings` names; every field has a default, so an absent file or field means a healthy, fast
-// network with full ad fill. The JSON keys are the field names below, grouped as "backend", "ads" and
-// "attribution". Secrets (the ad SDK key, the attribution token) live only here.
+// network with full ad fill. The JSON keys are the field names below, grouped as "backend", "ads",
+// "attribution" and "hosts" (the web addresses of engine::WebHosts). Secrets (the ad SDK key, the attribution
+// token) live only here.
 struct ServiceSettings {
     struct Backend {
         // "available", or the failure status the dependency check reports.
@@ -55,6 +57,7 @@ struct ServiceSettings {
     Backend backend;
     Ads ads;
     Attribution attribution;
+    WebHosts hosts;
 
     // Reads a settings file; throws ServiceSettingsError naming the file and field on bad input.
     static ServiceSettings Load(const std::filesystem::path& file);

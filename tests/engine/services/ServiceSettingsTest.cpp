@@ -32,10 +32,14 @@ TEST(ServiceSettings, FileValuesAndRemoteValuesFileMerge) {
         "backend": {"fetchFails": true, "fetchLatency": 2.5, "remoteValuesFile": "remote.json",
                     "remoteValues": {"a": "from settings"}},
         "ads": {"sdkKey": "k", "isCheating": true, "fillRate": 0.25, "rewardBeforeHidden": false},
-        "attribution": {"appToken": "tok", "revenueEventToken": "rev"}
+        "attribution": {"appToken": "tok", "revenueEventToken": "rev"},
+        "hosts": {"storeHost": "https://store.test", "spreadsheetServiceUrl": "http://127.0.0.1:9"}
     })");
     const ServiceSettings s = ServiceSettings::Load(dir / "services.json");
     EXPECT_EQ(s.saveDir, dir.path() / "out");
+    EXPECT_EQ(s.hosts.storeHost, "https://store.test");
+    EXPECT_EQ(s.hosts.spreadsheetServiceUrl, "http://127.0.0.1:9");
+    EXPECT_EQ(s.hosts.connectivityProbeUrl, engine::WebHosts{}.connectivityProbeUrl);
     EXPECT_EQ(s.seed, 7u);
     EXPECT_TRUE(s.backend.fetchFails);
     EXPECT_DOUBLE_EQ(s.backend.fetchLatency, 2.5);
@@ -80,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"backend": {"dependencyStatus": "ok"}})", "backend.dependencyStatus"},
                     BadCase{R"({"backend": {"remoteValues": {"k": null}}})", "backend.remoteValues.k"},
                     BadCase{R"({"backend": {"remoteValuesFile": "missing.json"}})", "missing.json"},
+                    BadCase{R"({"hosts": {"storeHost": "file:///etc/passwd"}})", "hosts.storeHost"},
+                    BadCase{R"({"hosts": {"store": "https://x"}})", "hosts.store"},
                     BadCase{R"({"seed": -3})", "seed"}, BadCase{R"({"ads": 3})", "ads"},
                     BadCase{R"({"ads": {"sdkKey": 1)", "not valid JSON"}));
 
