@@ -27,9 +27,9 @@ Separators CurrentSeparators() {
     throw std::invalid_argument("TextFormat: " + std::string(why) + " in \"" + std::string(format) + "\"");
 }
 
-// The decimal digits of |v| rounded half away from zero at `decimals` places, from its 15-significant-digit
-// form. Returns the digit string of |v| × 10^decimals.
-std::string RoundedDigits(double v, int decimals) {
+}  // namespace
+
+std::string TextFormat::RoundedDigits(double v, int decimals) {
     const std::string sci = fmt::format("{:.14e}", std::fabs(v));
     std::string digits;
     size_t i = 0;
@@ -63,6 +63,8 @@ std::string RoundedDigits(double v, int decimals) {
     return kept.substr(first);
 }
 
+namespace {
+
 std::string Group(const std::string& intDigits, const std::string& sep) {
     std::string out;
     const size_t n = intDigits.size();
@@ -81,7 +83,7 @@ double AsDouble(const TextFormat::Arg& a) {
 // Fixed form: integer digits (optionally grouped), `decimals` decimals.
 std::string Fixed(double v, int decimals, bool grouped, const Separators& s) {
     if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
-    const std::string digits = RoundedDigits(v, decimals);
+    const std::string digits = TextFormat::RoundedDigits(v, decimals);
     const size_t intLen = digits.size() - static_cast<size_t>(decimals);
     std::string intPart = digits.substr(0, intLen);
     if (grouped) intPart = Group(intPart, s.group);
@@ -166,7 +168,7 @@ std::string Custom(double v, std::string_view pattern, std::string_view whole, c
     if (!std::isfinite(v))
         return prefix + (std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity")) + suffix;
     const int decimals = fracZeros + fracHashes;
-    const std::string digits = RoundedDigits(v, decimals);
+    const std::string digits = TextFormat::RoundedDigits(v, decimals);
     const size_t intLen = digits.size() - static_cast<size_t>(decimals);
     std::string intPart = digits.substr(0, intLen);
     if (intPart == "0") intPart.clear();

@@ -35,6 +35,9 @@ public:
     static std::string Format(std::string_view format, std::initializer_list<Value> args);
     // One value with a format string alone ("0.00", "N0"): what "{0:<format>}" gives.
     static std::string FormatValue(const Value& value, std::string_view format);
+    // The decimal digits of |v| × 10^decimals, rounded half away from zero on the 15-significant-digit
+    // form of v, with at least decimals + 1 digits and no leading zeros before the last integer digit.
+    static std::string RoundedDigits(double v, int decimals);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/TextFormat.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/DataReader.h"
 
@@ -67,33 +68,7 @@ std::string SuffixOf(int exponent) {
 // rounded away from zero.
 std::string FixedFromSignificant15(double v, int decimals) {
     const bool negative = std::signbit(v);
-    // d.dddddddddddddde±X: 15 significant digits.
-    const std::string sci = fmt::format("{:.14e}", std::fabs(v));
-    std::string digits;
-    digits.reserve(15);
-    size_t i = 0;
-    for (; i < sci.size() && sci[i] != 'e'; ++i) {
-        if (sci[i] != '.') digits.push_back(sci[i]);
-    }
-    const int exp10 = std::stoi(sci.substr(i + 1));
-    // The digit k of `digits` has weight 10^(exp10 - k). Keep weights down to 10^-decimals.
-    const int keep = exp10 + 1 + decimals;  // how many leading digits survive
-    std::string kept;                       // integer of value / 10^-decimals, as decimal digits
-    if (keep <= 0) {
-        kept = (keep == 0 && digits[0] >= '5') ? "1" : "0";
-    } else {
-        for (int k = 0; k < keep; ++k) kept.push_back(k < static_cast<int>(digits.size()) ? digits[k] : '0');
-        if (keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5') {
-            int k = static_cast<int>(kept.size()) - 1;
-            for (; k >= 0 && kept[static_cast<size_t>(k)] == '9'; --k) kept[static_cast<size_t>(k)] = '0';
-            if (k < 0) {
-                kept.insert(kept.begin(), '1');
-            } else {
-                kept[static_cast<size_t>(k)] += 1;
-            }
-        }
-    }
-    while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
+    const std::string kept = engine::TextFormat::RoundedDigits(v, decimals);
     std::string out = kept.substr(0, kept.size() - static_cast<size_t>(decimals));
     if (decimals > 0) out += "." + kept.substr(kept.size() - static_cast<size_t>(decimals));
     const bool allZero = kept.find_first_not_of('0') == std::string::npos;
