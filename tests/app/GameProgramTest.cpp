@@ -1,0 +1,121 @@
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "app/GameOptions.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& arguments) {
+    const std::string command = std::string(GAME_PROGRAM) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        result.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string SummaryLine(const std::string& output) {
+    const auto at = output.find("[summary]");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    bool accepted;
+};
+
+class GameOptionsParse : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(GameOptionsParse, AcceptsGoodAndRefusesBadOptions) {
+    std::vector<std::string> words = {"game"};
+    words.insert(words.end(), GetParam().args.begin(), GetParam().args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    app::GameOptions options;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const auto exitCode = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    if (GetParam().accepted) {
+        EXPECT_FALSE(exitCode.has_value());
+    } else {
+        ASSERT_TRUE(exitCode.has_value());
+        EXPECT_NE(*exitCode, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameOptionsParse,
+    testing::Values(OptionCase{{"--frames", "600", "--fixed-dt", "0.0166667", "--seed", "1"}, true},
+                    OptionCase{{"--seconds", "2.5", "--dev", "--save-dir", "/tmp/x"}, true},
+                    OptionCase{{"--frames", "0"}, false}, OptionCase{{"--frames", "ten"}, false},
+                    OptionCase{{"--seconds", "-1"}, false}, OptionCase{{"--fixed-dt", "0"}, false},
+                    OptionCase{{"--fixed-dt", "5"}, false}, OptionCase{{"--seed", "-4"}, false},
+                    OptionCase{{"--settings", "/no/such/file.json"}, false},
+                    OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false}));
+
+TEST(GameOptions, ParsedValuesAndDefaultSaveFolder) {
+    std::vector<std::string> words = {"game", "--frames", "30", "--fixed-dt", "0.02", "--seed", "9"};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    app::GameOptions options;
+    ASSERT_FALSE(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), options));
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_FLOAT_EQ(*options.fixedDt, 0.02f);
+    EXPECT_EQ(options.seed, 9u);
+    EXPECT_FALSE(options.seconds.has_value());
+    EXPECT_EQ(options.saveDir, app::DefaultSaveDir());
+}
+
+TEST(GameProgram, SteppedRunWithTheSameSeedPrintsTheSameSummaryTwice) {
+    testsupport::TempDir dir;
+    const std::string args =
+        "--frames 600 --fixed-dt 0.0166667 --seed 1 --save-dir " + (dir / "save").string();
+    const RunResult first = RunGame(args);
+    const RunResult second = RunGame(args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(SummaryLine(first.output).find("frame=600"), std::string::npos) << first.output;
+    EXPECT_EQ(SummaryLine(first.output), SummaryLine(second.output));
+    EXPECT_NE(SummaryLine(first.output).find("exceptions=0"), std::string::npos);
+}
+
+TEST(GameProgram, BadFilesAndFoldersStopWithAMessage) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "plain-file") << "x";
+    std::ofstream(dir / "broken.json") << "{\"ads\": ";
+    std::ofstream(dir / "unknown.json") << R"({"ads": {"fillrate": 1}})";
+    struct Case {
+        std::string args;
+        std::string mentions;
+    };
+    const std::string okSave = " --save-dir " + (dir / "ok").string();
+    const std::vector<Case> cases = {
+        {"--save-dir " + (dir / "plain-file" / "save").string(), "save folder"},
+        {"--settings " + (dir / "broken.json").string() + okSave, "not valid JSON"},
+        {"--settings " + (dir / "unknown.json").string() + okSave, "ads.fillrate"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunGame("--frames 1 --fixed-dt 0.02 " + c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace

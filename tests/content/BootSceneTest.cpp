@@ -1,0 +1,43 @@
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "support/ServicesTest.h"
+
+namespace {
+
+class BootScene : public testsupport::ServicesTest {
+protected:
+    BootScene() { content::RegisterAll(); }
+    std::string Describe() const {
+        std::string line;
+        for (const auto& [label, value] : content::DescribeRun()) line += label + "=" + value + " ";
+        return line;
+    }
+};
+
+TEST_F(BootScene, BootsThePublisherServicesAndRunsTheLoop) {
+    runtime().Boot(content::kBootScene);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Boot");
+    ASSERT_NE(engine::GameObject::Find("Publisher"), nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("Publisher")->isPersistent());
+    StepSeconds(10.0);
+    EXPECT_GE(engine::PlayerPrefs::GetInt("boot_last_ticks"), 9);
+    EXPECT_FALSE(ReadLines("events.jsonl").empty()) << "the analytics events reach the events file";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(BootScene, SameSeedSameRun) {
+    engine::Random::InitState(7);
+    runtime().Boot(content::kBootScene);
+    StepSeconds(5.0);
+    const std::string first = Describe();
+    Relaunch();
+    engine::Random::InitState(7);
+    runtime().Boot(content::kBootScene);
+    StepSeconds(5.0);
+    EXPECT_EQ(Describe(), first);
+}
+
+}  // namespace
