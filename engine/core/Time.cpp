@@ -18,7 +18,7 @@ float Time::time() { return static_cast<float>(state().inFixedStep ? state().fix
 double Time::timeAsDouble() { return state().inFixedStep ? state().fixedTime : state().time; }
 float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }
 double Time::unscaledTimeAsDouble() { return state().unscaledTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(state().unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(state().realtime); }
 float Time::timeSinceLevelLoad() { return static_cast<float>(state().time - state().levelLoadTime); }
 float Time::fixedDeltaTime() { return state().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) { state().fixedDeltaTime = std::max(seconds, 0.0001f); }

@@ -32,6 +32,7 @@ private:
         double unscaledTime = 0.0;
         double fixedTime = 0.0;
         double levelLoadTime = 0.0;
+        double realtime = 0.0;  // every frame's full length, unclamped
         float deltaTime = 0.f;
         float unscaledDeltaTime = 0.f;
         float fixedDeltaTime = 0.02f;

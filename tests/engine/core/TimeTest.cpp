@@ -48,4 +48,5 @@ TEST_F(Clock, NegativeOrNonFiniteTimeScaleIsRejected) {
 TEST_F(Clock, LongFrameIsClampedToMaximumDelta) {
     StepFrame(5.f);
     EXPECT_NEAR(Time::unscaledDeltaTime(), Time::maximumDeltaTime(), 1e-6f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 5.f);  // the real clock is not clamped
 }
