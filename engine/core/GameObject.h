@@ -139,6 +139,7 @@ private:
     bool activeInHierarchyFlag = true;
     bool persistent = false;
     bool destroyRequested = false;
+    bool tearingDown = false;  // inside Runtime::DestroyNow
     int registrySlot = -1;
 };
 

@@ -40,13 +40,25 @@ Runtime::Runtime() : previous(g_current) {
 }
 
 Runtime::~Runtime() {
-    // Tear down in the order a scene unload would: hooks first, then memory.
+    // Tear down in the order a scene unload would: hooks first, then memory. A destructor must not throw,
+    // so failing hooks are logged even in the test mode.
+    rethrowExceptions = false;
     routines.StopEverything();
-    std::vector<GameObject*> roots;
-    for (auto& go : objects) {
-        if (go && !go->transform().parent()) roots.push_back(go.get());
+    // Destroy hooks may destroy or re-parent other objects, so hold handles and go on until none is left.
+    bool any = true;
+    for (int pass = 0; any && pass < 8; ++pass) {
+        any = false;
+        std::vector<Ref<GameObject>> roots;
+        for (auto& go : objects) {
+            if (go && !go->transform().parent()) roots.emplace_back(go.get());
+        }
+        for (auto& root : roots) {
+            if (GameObject* go = root.get()) {
+                DestroyNow(*go);
+                any = true;
+            }
+        }
     }
-    for (GameObject* root : roots) DestroyNow(*root);
     objects.clear();
     services.clear();
     g_current = previous;
@@ -348,6 +360,7 @@ void Runtime::DestroyComponentNow(Component& c) {
 }
 
 void Runtime::DestroyNow(GameObject& object) {
+    if (object.tearingDown) return;  // a destroy hook asked again for what is already going
     // The whole hierarchy goes, parent first.
     std::vector<GameObject*> hierarchy;
     const auto collect = [&](auto&& self, GameObject& go) -> void {
@@ -355,10 +368,9 @@ void Runtime::DestroyNow(GameObject& object) {
         for (Transform* child : go.transform().Children()) self(self, child->gameObject());
     };
     collect(collect, object);
-    std::vector<const Component*> all;
     for (GameObject* go : hierarchy) {
         go->destroyRequested = true;
-        for (auto& c : go->components) all.push_back(c.get());
+        go->tearingDown = true;
     }
     for (GameObject* go : hierarchy) {
         for (size_t i = 0; i < go->components.size(); ++i) DeactivateComponent(*go->components[i]);
@@ -370,19 +382,28 @@ void Runtime::DestroyNow(GameObject& object) {
             if (c.awoken) Guard(&c, "OnDestroy", [&c] { ComponentHooks::Invoke(c, &Component::OnDestroy); });
         }
     }
-    routines.StopAllOf(all);
-    if (Transform* parent = object.transform().parent()) parent->RemoveChild(object.transform());
-    object.transform().parentTransform = nullptr;
+    // The hooks may have added components, moved objects in or out of the hierarchy, or started routines:
+    // settle all of that against what is about to be freed.
+    std::vector<const Component*> all;
     for (GameObject* go : hierarchy) {
+        for (auto& c : go->components) all.push_back(c.get());
+    }
+    routines.StopAllOf(all);
+    for (GameObject* go : hierarchy) {
+        Transform& t = go->transform();
+        if (Transform* parent = t.parent(); parent && !parent->gameObject().tearingDown)
+            parent->RemoveChild(t);
+        t.parentTransform = nullptr;
+        for (Transform* child : t.children) {
+            if (!child->gameObject().tearingDown) child->parentTransform = nullptr;  // adopted during a hook
+        }
+        t.children.clear();
         for (auto& c : go->components) {
             if (c->updateSlot >= 0) behaviours[static_cast<size_t>(c->updateSlot)] = nullptr;
+            ForgetPending(*c);
         }
     }
     for (GameObject* go : hierarchy) {
-        for (auto& c : go->components) ForgetPending(*c);
-    }
-    for (GameObject* go : hierarchy) {
-        go->transform().children.clear();
         objects[static_cast<size_t>(go->registrySlot)].reset();  // deletes it; handles read null
     }
     needsCompact = true;

@@ -61,6 +61,8 @@ EngineTest::EngineTest() {
     engineRuntime->SetRethrowExceptions(true);
 }
 
+void EngineTest::TearDown() { engineRuntime.reset(); }
+
 EngineTest::~EngineTest() {
     engineRuntime.reset();
     engine::PlayerPrefs::Close();

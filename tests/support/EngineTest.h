@@ -57,6 +57,9 @@ protected:
 
     EngineTest();
     ~EngineTest() override;
+    // Ends the runtime while the derived fixture's members still live, so destroy hooks that reach them
+    // (callbacks a test handed in) find them alive.
+    void TearDown() override;
 
     engine::Runtime& runtime() { return *engineRuntime; }
     const TempDir& temp() const { return tempDir; }

@@ -175,3 +175,44 @@ TEST_F(Lifecycle, UpdateOrderIsCreationOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"x.Update", "y.Update", "z.Update", "x.LateUpdate",
                                                  "y.LateUpdate", "z.LateUpdate"}));
 }
+
+namespace {
+// Destroy hooks that act on other objects: returns a child elsewhere (as a pool does) and destroys
+// another root at once.
+class Meddler : public Component {
+public:
+    Ref<Transform> elsewhere;
+    Ref<GameObject> alsoDoomed;
+
+protected:
+    void OnDisable() override {
+        if (elsewhere && transform().childCount() > 0) transform().GetChild(0).SetParent(elsewhere.get());
+    }
+    void OnDestroy() override {
+        if (alsoDoomed) DestroyImmediate(*alsoDoomed);
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, DestroyHooksThatMoveOrDestroyOtherObjectsLeaveNoDanglingLinks) {
+    GameObject& holder = GameObject::Create("holder");
+    GameObject& other = GameObject::Create("other");
+    GameObject& doomed = GameObject::Create("doomed");
+    GameObject& kid = GameObject::Create("kid");
+    kid.transform().SetParent(holder.transform());
+    auto& meddler = holder.AddComponent<Meddler>();
+    meddler.elsewhere = &other.transform();
+    meddler.alsoDoomed = &doomed;
+    Ref<GameObject> kidRef(kid);
+    Ref<GameObject> doomedRef(doomed);
+
+    Destroy(holder);
+    StepFrame();
+    EXPECT_FALSE(kidRef);
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(other.transform().childCount(), 0);
+    // Tearing the runtime down with such hooks still standing must be just as safe.
+    GameObject& second = GameObject::Create("second");
+    auto& again = second.AddComponent<Meddler>();
+    again.alsoDoomed = &GameObject::Create("victim");
+}
