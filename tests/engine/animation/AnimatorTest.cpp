@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "support/EngineTest.h"
+#include "support/ContentTest.h"
 
 using namespace engine;
 
@@ -193,17 +193,7 @@ TEST(AnimatorHash, IsTheStableCrcOfTheName) {
     EXPECT_NE(Animator::StringToHash("Jump"), Animator::StringToHash("jump"));
 }
 
-class AnimatorContent : public testsupport::EngineTest {
-protected:
-    AnimatorContent() : previousRoot(Resources::Root()) { Resources::SetRoot(temp().path()); }
-    ~AnimatorContent() override { Resources::SetRoot(previousRoot); }
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = temp().path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path previousRoot;
-};
+class AnimatorContent : public testsupport::ContentTest {};
 
 TEST_F(AnimatorContent, ControllerLoadsFromJsonAndBadReferencesNameTheFault) {
     Write("Anim/Hand", R"({"defaultState": "Wait",

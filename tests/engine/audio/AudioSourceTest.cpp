@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "support/EngineTest.h"
+#include "support/ContentTest.h"
 
 using namespace engine;
 
@@ -156,17 +156,7 @@ TEST(AudioMixerTest, FindsGroupsByLeadingName) {
     EXPECT_EQ(mixer->FindMatchingGroups("").size(), 4u);
 }
 
-class AudioContent : public testsupport::EngineTest {
-protected:
-    AudioContent() : previousRoot(Resources::Root()) { Resources::SetRoot(temp().path()); }
-    ~AudioContent() override { Resources::SetRoot(previousRoot); }
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = temp().path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path previousRoot;
-};
+class AudioContent : public testsupport::ContentTest {};
 
 TEST_F(AudioContent, ClipsAndMixersLoadFromDataAssets) {
     Write("Audio/click", R"({"length": 0.25})");

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "engine/resources/Resources.h"
-#include "support/EngineTest.h"
+#include "support/ContentTest.h"
 
 using namespace engine;
 
@@ -36,20 +36,7 @@ public:
     }
 };
 
-class Assets : public testsupport::EngineTest {
-protected:
-    Assets() {
-        previousRoot = Resources::Root();
-        Resources::SetRoot(temp().path());
-    }
-    ~Assets() override { Resources::SetRoot(previousRoot); }
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = temp().path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path previousRoot;
-};
+class Assets : public testsupport::ContentTest {};
 }  // namespace
 
 TEST_F(Assets, LoadsTypedFieldsOnceAndSharesTheAsset) {

@@ -11,7 +11,7 @@
 #include "foundation/Scripts/Datas/LockedFeatureData.h"
 #include "foundation/Scripts/Datas/QuantityData.h"
 #include "foundation/Scripts/Datas/ThresholdConfig.h"
-#include "support/EngineTest.h"
+#include "support/ContentTest.h"
 
 namespace {
 
@@ -28,20 +28,7 @@ public:
     }
 };
 
-class Catalogue : public testsupport::EngineTest {
-protected:
-    Catalogue() {
-        previousRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(temp().path());
-    }
-    ~Catalogue() override { engine::Resources::SetRoot(previousRoot); }
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = temp().path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path previousRoot;
-};
+class Catalogue : public testsupport::ContentTest {};
 
 TEST_F(Catalogue, LoadsRecordsByPathOrInlineWithLookupsByID) {
     Write("Datas/Items/Sword", R"({"ID": "sword", "Name": "Sword", "SortPriority": 2, "Avatar": "sword_icon",
