@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -16,18 +17,6 @@ struct RectOffset {
     int bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
-};
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
 };
 
 // Places the active children of its object. Layout runs once a frame after LateUpdate and at once on

@@ -3,23 +3,14 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 // A label. Rich-text and animated-text tags stay in `text` exactly as written; nothing is laid out.
 class Text : public Graphic {
 public:
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Alignment = TextAnchor;
 
     std::string text;
     int fontSize = 14;
