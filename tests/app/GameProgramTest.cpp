@@ -38,6 +38,9 @@ struct OptionCase {
     std::vector<std::string> args;
     bool accepted;
     std::string mentions = {};  // what the message of a refused one must say
+    friend void PrintTo(const OptionCase& c, std::ostream* os) {
+        for (const auto& a : c.args) *os << "'" << a << "' ";
+    }
 };
 
 class GameOptionsParse : public testing::TestWithParam<OptionCase> {};
