@@ -1,9 +1,14 @@
 #include "app/GameOptions.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <iostream>
+#include <limits>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include "engine/core/Time.h"
 
 namespace app {
 
@@ -16,6 +21,45 @@ std::filesystem::path DefaultSaveDir() {
     return std::filesystem::current_path() / "worker-field-save";
 }
 
+namespace {
+
+constexpr double kMinFixedDt = 0.0001;
+
+// Numbers are checked by hand: CLI11's range checks let NaN through and print a type's whole range.
+bool ReadNumber(const std::string& text, double& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+CLI::Validator NumberIn(double min, bool minIncluded, double max, const std::string& expected) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double v = 0;
+            if (ReadNumber(text, v) && (minIncluded ? v >= min : v > min) && v <= max) return {};
+            return "must be " + expected + ", got '" + text + "'";
+        },
+        "");
+}
+
+CLI::Validator WholeNumberFrom1() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            int v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec == std::errc() && end == text.data() + text.size() && v >= 1) return {};
+            return "must be a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()) +
+                   ", got '" + text + "'";
+        },
+        "");
+}
+
+CLI::Validator NotEmpty() {
+    return CLI::Validator(
+        [](std::string& text) { return text.empty() ? "must name a folder" : std::string(); }, "");
+}
+
+}  // namespace
+
 std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     CLI::App cli{"Runs the game headless."};
     double seconds = 0;
@@ -25,15 +69,21 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     std::string saveDir;
     std::string settings;
     std::string input;
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after this many seconds of (unscaled) time")
-                           ->check(CLI::PositiveNumber);
+    // A longer stepped frame would be cut to the engine's longest one, running other frames than asked.
+    const double longestFrame = engine::Time::maximumDeltaTime();
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "Stop after this many seconds of (unscaled) time")
+            ->check(NumberIn(0.0, false, std::numeric_limits<double>::max(), "a positive number of seconds"));
     auto* framesOpt =
-        cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+        cli.add_option("--frames", frames, "Stop after this many frames")->check(WholeNumberFrom1());
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random generator");
     auto* fixedOpt =
         cli.add_option("--fixed-dt", fixedDt, "Step frames of this many seconds instead of the wall clock")
-            ->check(CLI::Range(0.0001, 1.0));
-    cli.add_option("--save-dir", saveDir, "Folder of the saved game and of what the services send");
+            ->check(NumberIn(kMinFixedDt, true, longestFrame,
+                             fmt::format("a number of seconds from {} to {:.6g} (the longest frame)",
+                                         kMinFixedDt, longestFrame)));
+    cli.add_option("--save-dir", saveDir, "Folder of the saved game and of what the services send")
+        ->check(NotEmpty());
     auto* settingsOpt = cli.add_option("--settings", settings, "Settings file of the services (JSON)")
                             ->check(CLI::ExistingFile);
     auto* inputOpt =

@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "app/GameOptions.h"
 #include "content/Content.h"
@@ -47,21 +45,6 @@ std::string CheckSaveDir(const std::filesystem::path& dir) {
     return {};
 }
 
-std::string CheckSettings(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return fmt::format("settings file '{}' can't be read", file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        const auto json = nlohmann::json::parse(text.str());
-        if (!json.is_object())
-            return fmt::format("settings file '{}' must hold a JSON object", file.string());
-    } catch (const nlohmann::json::parse_error& e) {
-        return fmt::format("settings file '{}' is not valid JSON: {}", file.string(), e.what());
-    }
-    return {};
-}
-
 std::string DescribeRun(const engine::Runtime& runtime) {
     std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
                                    engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
@@ -79,7 +62,6 @@ int main(int argc, char** argv) {
     if (auto error = CheckSaveDir(options.saveDir); !error.empty()) return Fail(error);
     engine::ServiceSettings services;
     if (options.settings) {
-        if (auto error = CheckSettings(*options.settings); !error.empty()) return Fail(error);
         try {
             services = engine::ServiceSettings::Load(*options.settings);
         } catch (const engine::ServiceSettingsError& e) {

@@ -64,8 +64,9 @@ void AudioMixer::Deserialize(const DataReader& reader) {
         if (!node.is_object())
             reader.Fail(reader.Field("parameters"), "expected an object of name: decibels");
         for (const auto& [key, value] : node.items()) {
-            if (!value.is_number()) reader.Fail(reader.Field("parameters." + key), "expected a number");
-            ExposeParameter(key, value.get<float>());
+            float decibels = 0.f;
+            reader.ReadValue(value, decibels, reader.Field("parameters." + key));
+            ExposeParameter(key, decibels);
         }
     }
 }

@@ -1,11 +1,21 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/ConsoleText.h"
 
 namespace engine {
 namespace {
 LogLevel g_level = LogLevel::Debug;
 Debug::Sink g_sink;
+
+bool StderrIsTerminal() {
+    static const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    return terminal;
+}
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -32,7 +42,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
         g_sink(level, text);
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    const std::string shown = ConsoleText::Render(text, StderrIsTerminal());
+    std::fprintf(stderr, "%s%s\n", Prefix(level), shown.c_str());
 }
 
 void Debug::SetLevel(LogLevel level) { g_level = level; }

@@ -9,8 +9,8 @@ namespace engine {
 
 enum class LogLevel { Debug = 0, Warning = 1, Error = 2, None = 3 };
 
-// The engine's debug log: lines go to stderr (or to a sink a test installs). Rich-text colour tags pass
-// through as text.
+// The engine's debug log: lines go to stderr (or to a sink a test installs). A sink gets the text as
+// logged, colour tags included; stderr shows them as ConsoleText renders them.
 class Debug {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

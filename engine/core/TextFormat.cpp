@@ -23,6 +23,8 @@ Separators CurrentSeparators() {
     return {d, d == "," ? "." : ","};
 }
 
+constexpr int kMaxAlignment = 999999;
+
 [[noreturn]] void Fail(std::string_view format, std::string_view why) {
     throw std::invalid_argument("TextFormat: " + std::string(why) + " in \"" + std::string(format) + "\"");
 }
@@ -275,6 +277,9 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Va
             while (!a.empty() && a.front() == ' ') a.remove_prefix(1);
             const auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), alignment);
             if (ec != std::errc() || end != a.data() + a.size()) Fail(format, "bad alignment");
+            // A text's width, not a size to allocate: a data file's typo must not build gigabytes.
+            if (alignment < -kMaxAlignment || alignment > kMaxAlignment)
+                Fail(format, "alignment out of range");
             item = item.substr(0, comma);
         }
         int index = -1;

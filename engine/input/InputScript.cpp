@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/ExternalFile.h"
 
 namespace engine {
 namespace {
@@ -150,17 +150,22 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         auto words = SplitWords(line);
         if (words.empty()) continue;
-        script.Add(ParseEvent(LineReader(source, lineNumber, std::move(words))));
+        script.list.push_back(ParseEvent(LineReader(source, lineNumber, std::move(words))));
     }
+    // One sort, not an insertion a line: a script written out of time order would load in quadratic time.
+    std::stable_sort(script.list.begin(), script.list.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
     return script;
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError(file.string() + ": cannot open the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = ExternalFile::Read(file);
+    } catch (const ExternalFileError& e) {
+        throw InputScriptError(std::string("input script ") + e.what());
+    }
+    return Parse(text, file.string());
 }
 
 void InputScript::Add(Event e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,20 @@ public:
     void ReadValue(const nlohmann::json& v, T& out, const std::string& field) const;
 
 private:
+    // A whole number that fits a long long; an unsigned one beyond it would wrap to a negative value.
+    long long Integer(const nlohmann::json& v, const std::string& field) const {
+        if (!v.is_number_integer()) Fail(field, "expected an integer");
+        if (v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<long long>::max())
+            Fail(field, "is out of range");
+        return v.get<long long>();
+    }
+    // A number (already checked) within a float's range; a larger one would become infinity.
+    float Float(const nlohmann::json& v, const std::string& field) const {
+        const double d = v.get<double>();
+        if (!(std::abs(d) <= std::numeric_limits<float>::max())) Fail(field, "is out of range");
+        return static_cast<float>(d);
+    }
+
     std::string Join(std::string_view key) const {
         return fieldPath.empty() ? std::string(key) : fieldPath + "." + std::string(key);
     }
@@ -96,11 +112,9 @@ void DataReader::ReadValue(const nlohmann::json& v, T& out, const std::string& f
             Fail(field, "expected true or false");
         }
     } else if constexpr (std::is_enum_v<T>) {
-        if (!v.is_number_integer()) Fail(field, "expected an integer");
-        out = static_cast<T>(v.get<long long>());
+        out = static_cast<T>(Integer(v, field));
     } else if constexpr (std::is_integral_v<T>) {
-        if (!v.is_number_integer()) Fail(field, "expected an integer");
-        const long long value = v.get<long long>();
+        const long long value = Integer(v, field);
         if (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
             (value > 0 && static_cast<unsigned long long>(value) > std::numeric_limits<T>::max())) {
             Fail(field, "is out of range");
@@ -108,7 +122,11 @@ void DataReader::ReadValue(const nlohmann::json& v, T& out, const std::string& f
         out = static_cast<T>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) Fail(field, "expected a number");
-        out = static_cast<T>(v.get<double>());
+        if constexpr (std::is_same_v<T, float>) {
+            out = Float(v, field);
+        } else {
+            out = static_cast<T>(v.get<double>());
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) Fail(field, "expected a text");
         out = v.get<std::string>();
@@ -116,12 +134,12 @@ void DataReader::ReadValue(const nlohmann::json& v, T& out, const std::string& f
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
             Fail(field, "expected [x, y]");
         }
-        out = Vector2(v[0].get<float>(), v[1].get<float>());
+        out = Vector2(Float(v[0], field + "[0]"), Float(v[1], field + "[1]"));
     } else if constexpr (std::is_same_v<T, Vector3>) {
         if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
             Fail(field, "expected [x, y, z]");
         }
-        out = Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        out = Vector3(Float(v[0], field + "[0]"), Float(v[1], field + "[1]"), Float(v[2], field + "[2]"));
     } else if constexpr (std::is_same_v<T, Color>) {
         if (!detail::ParseColor(v, out)) Fail(field, "expected a colour \"#RRGGBB[AA]\" or [r, g, b, a]");
     } else if constexpr (std::is_same_v<T, Prefab>) {

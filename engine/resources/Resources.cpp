@@ -1,11 +1,13 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/math/ColorUtility.h"
+#include "engine/platform/ExternalFile.h"
+#include "engine/platform/ExternalJson.h"
 
 namespace engine {
 namespace {
@@ -24,7 +26,8 @@ bool detail::ParseColor(const nlohmann::json& v, Color& out) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {0.f, 0.f, 0.f, 1.f};
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return false;
+            if (!v[i].is_number() || !(std::abs(v[i].get<double>()) <= std::numeric_limits<float>::max()))
+                return false;
             c[i] = v[i].get<float>();
         }
         out = Color(c[0], c[1], c[2], c[3]);
@@ -62,17 +65,16 @@ void Resources::Forget(std::string_view path) {
 
 std::unique_ptr<nlohmann::json> Resources::ReadJson(std::string_view path) {
     const std::filesystem::path file = FileOf(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogErrorFormat("Resource '{}' not found ({})", path, file.string());
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return std::make_unique<nlohmann::json>(nlohmann::json::parse(text.str()));
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ResourceError(std::string(path) + ".json: not valid JSON: " + e.what());
+        return std::make_unique<nlohmann::json>(ExternalJson::ReadFile(file));
+    } catch (const ExternalFileError& e) {
+        if (e.missing()) {
+            Debug::LogErrorFormat("Resource '{}' not found ({})", path, file.string());
+            return nullptr;
+        }
+        throw ResourceError(std::string(path) + ".json: " + e.what());
+    } catch (const ExternalJsonError& e) {
+        throw ResourceError(std::string(path) + ".json: " + e.what());
     }
 }
 

@@ -1,12 +1,13 @@
 #include "engine/services/RemoteConfig.h"
 
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/platform/ExternalFile.h"
+#include "engine/platform/ExternalJson.h"
 #include "engine/services/ServiceClock.h"
 #include "engine/services/ServiceOutput.h"
 #include "engine/services/ServiceSettings.h"
@@ -92,13 +93,14 @@ void RemoteConfig::SaveActive() const {
 
 void RemoteConfig::LoadActive() {
     const auto file = ServiceOutput::PathOf(kActiveFile);
-    if (file.empty() || !std::filesystem::exists(file)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    if (file.empty()) return;
     try {
-        active = nlohmann::json::parse(text.str()).get<std::map<std::string, std::string>>();
-    } catch (const nlohmann::json::exception& e) {
+        active = ExternalJson::ReadFile(file).get<std::map<std::string, std::string>>();
+    } catch (const ExternalFileError& e) {
+        if (!e.missing())
+            Debug::LogError("Ignoring the remote configuration cache: " + std::string(e.what()));
+        active.clear();
+    } catch (const std::exception& e) {
         // A damaged cache is what a first run has: no activated values.
         Debug::LogError("Ignoring the remote configuration cache " + file.string() + ": " + e.what());
         active.clear();

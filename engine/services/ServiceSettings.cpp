@@ -1,10 +1,11 @@
 #include "engine/services/ServiceSettings.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <sstream>
 
+#include "engine/platform/ExternalFile.h"
+#include "engine/platform/ExternalJson.h"
 #include "engine/services/DependencyStatus.h"
 
 namespace engine {
@@ -99,30 +100,29 @@ void ReadRemoteValues(const Reader& parent, std::string_view key, std::map<std::
     }
 }
 
-json ParseFile(const std::filesystem::path& file, std::string_view what) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ServiceSettingsError(file.string() + ": cannot open " + std::string(what));
-    std::stringstream text;
-    text << in.rdbuf();
+json ParseFile(const std::filesystem::path& file) {
     try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw ServiceSettingsError(file.string() + ": not valid JSON (" + e.what() + ")");
+        return ExternalJson::ReadFile(file);
+    } catch (const ExternalFileError& e) {
+        throw ServiceSettingsError(e.what());
+    } catch (const ExternalJsonError& e) {
+        throw ServiceSettingsError(file.string() + ": " + e.what());
     }
 }
 
 }  // namespace
 
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& file) {
-    return FromJson(ParseFile(file, "the services settings"), file.string(), file.parent_path());
+    return FromJson(ParseFile(file), file.string(), file.parent_path());
 }
 
 ServiceSettings ServiceSettings::FromJson(const nlohmann::json& root, std::string_view source,
                                           const std::filesystem::path& baseDir) {
     ServiceSettings s;
     const Reader top(root, source, "");
-    top.Known({"saveDir", "seed", "backend", "ads", "attribution", "hosts"});
-    top.ReadPath("saveDir", s.saveDir, baseDir);
+    // The save folder is the program's to choose (--save-dir); a key here would be silently overridden.
+    if (top.Has("saveDir")) top.Fail("saveDir", "is not a setting: the save folder is given by --save-dir");
+    top.Known({"seed", "backend", "ads", "attribution", "hosts"});
     top.Read("seed", s.seed);
 
     if (top.Has("backend")) {
@@ -140,7 +140,7 @@ ServiceSettings ServiceSettings::FromJson(const nlohmann::json& root, std::strin
         if (!b.remoteValuesFile.empty()) {
             json values;
             try {
-                values = ParseFile(b.remoteValuesFile, "the remote values file");
+                values = ParseFile(b.remoteValuesFile);
             } catch (const ServiceSettingsError& e) {
                 r.Fail(r.Join("remoteValuesFile"),
                        std::string("names a file that can't be read: ") + e.what());

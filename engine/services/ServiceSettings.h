@@ -52,8 +52,9 @@ struct ServiceSettings {
         std::string revenueEventToken;
     };
 
-    std::filesystem::path saveDir;  // output folder; empty writes nothing
-    uint32_t seed = 1;              // the SDKs' own draws (fill), apart from the game's generator
+    std::filesystem::path
+        saveDir;        // output folder, set by the program and never by the file; empty writes nothing
+    uint32_t seed = 1;  // the SDKs' own draws (fill), apart from the game's generator
     Backend backend;
     Ads ads;
     Attribution attribution;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/platform/ExternalJson.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/ServiceSettings.h"
@@ -30,6 +31,11 @@ engine::AdMediation& Sdk() { return engine::AdMediation::Get(); }
 std::string AdLine(std::string_view what, const std::string& unit, const engine::AdInfo& info) {
     return std::string(what) + " " + unit + " " + info.networkName + " " + info.adFormat + " " +
            info.adUnitIdentifier;
+}
+
+void RejectRemoteSettings(const std::string& key, std::string_view why) {
+    engine::Debug::LogError("[Ad Manager] Remote ad settings under '" + key +
+                            "' are not a valid record, kept the current ones: " + std::string(why));
 }
 
 }  // namespace
@@ -103,12 +109,13 @@ void AdManager::OnFirebaseInitComplete() {
         // A text that is no valid record changes nothing; the rules in force and the saved record stay.
         try {
             AdsRemoteSetting read = RemoteSettings;
-            nlohmann::json::parse(text).get_to(read);
+            engine::ExternalJson::Parse(text).get_to(read);
             RemoteSettings = read;
             engine::PlayerPrefs::SetString(kSettingsKey, RemoteSettings.ToJson().dump());
+        } catch (const engine::ExternalJsonError& e) {
+            RejectRemoteSettings(key, e.what());
         } catch (const nlohmann::json::exception& e) {
-            engine::Debug::LogError("[Ad Manager] Remote ad settings under '" + key +
-                                    "' are not a valid record, kept the current ones: " + e.what());
+            RejectRemoteSettings(key, e.what());
         }
     }
     ResetTimeShowFull();

@@ -1,5 +1,7 @@
 #include "publisher/Ads/AdsRemoteSetting.h"
 
+#include <limits>
+
 namespace publisher {
 namespace {
 template <typename T>
@@ -12,6 +14,11 @@ void ReadField(const nlohmann::json& json, const char* key, T& out) {
     } else {
         if (!v.is_number())
             throw nlohmann::json::type_error::create(302, std::string(key) + " must be a number", &v);
+        // Converting a number the field can't hold is undefined; a remote 1e300 must not become a rule.
+        const double d = v.get<double>();
+        if (!(d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+              d <= static_cast<double>(std::numeric_limits<T>::max())))
+            throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &v);
     }
     out = v.get<T>();
 }

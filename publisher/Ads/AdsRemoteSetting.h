@@ -24,7 +24,8 @@ struct AdsRemoteSetting {
     nlohmann::ordered_json ToJson() const;
 };
 
-// Reads the fields present; a field of the wrong kind throws, so a bad text changes nothing.
+// Reads the fields present; a field of the wrong kind, or a number the field can't hold, throws naming
+// the field, so a bad text changes nothing.
 void from_json(const nlohmann::json& json, AdsRemoteSetting& setting);
 void to_json(nlohmann::json& json, const AdsRemoteSetting& setting);
 

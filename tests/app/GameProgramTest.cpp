@@ -37,6 +37,10 @@ std::string SummaryLine(const std::string& output) {
 struct OptionCase {
     std::vector<std::string> args;
     bool accepted;
+    std::string mentions = {};  // what the message of a refused one must say
+    friend void PrintTo(const OptionCase& c, std::ostream* os) {
+        for (const auto& a : c.args) *os << "'" << a << "' ";
+    }
 };
 
 class GameOptionsParse : public testing::TestWithParam<OptionCase> {};
@@ -51,12 +55,13 @@ TEST_P(GameOptionsParse, AcceptsGoodAndRefusesBadOptions) {
     testing::internal::CaptureStdout();
     const auto exitCode = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), options);
     testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    const std::string errors = testing::internal::GetCapturedStderr();
     if (GetParam().accepted) {
-        EXPECT_FALSE(exitCode.has_value());
+        EXPECT_FALSE(exitCode.has_value()) << errors;
     } else {
         ASSERT_TRUE(exitCode.has_value());
         EXPECT_NE(*exitCode, 0);
+        EXPECT_NE(errors.find(GetParam().mentions), std::string::npos) << errors;
     }
 }
 
@@ -68,7 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{{"--seconds", "-1"}, false}, OptionCase{{"--fixed-dt", "0"}, false},
                     OptionCase{{"--fixed-dt", "5"}, false}, OptionCase{{"--seed", "-4"}, false},
                     OptionCase{{"--settings", "/no/such/file.json"}, false},
-                    OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false}));
+                    OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false},
+                    OptionCase{{"--fixed-dt", "0.3333"}, true},
+                    OptionCase{{"--seconds", "nan"}, false, "--seconds: must be a positive number"},
+                    OptionCase{{"--seconds", "inf"}, false, "--seconds: must be a positive number"},
+                    OptionCase{{"--seconds", "1e400"}, false, "--seconds: must be a positive number"},
+                    OptionCase{{"--fixed-dt", "nan"}, false, "--fixed-dt: must be a number of seconds"},
+                    OptionCase{{"--fixed-dt", "-0.02"}, false, "--fixed-dt: must be a number of seconds"},
+                    OptionCase{{"--fixed-dt", "1"}, false, "to 0.333333 (the longest frame)"},
+                    OptionCase{
+                        {"--frames", "abc"}, false, "--frames: must be a whole number from 1 to 2147483647"},
+                    OptionCase{{"--frames", "1e3"}, false, "--frames: must be a whole number"},
+                    OptionCase{{"--frames", "99999999999"}, false, "--frames: must be a whole number"},
+                    OptionCase{{"--save-dir", ""}, false, "--save-dir: must name a folder"}));
 
 TEST(GameOptions, ParsedValuesAndDefaultSaveFolder) {
     std::vector<std::string> words = {"game", "--frames", "30", "--fixed-dt", "0.02", "--seed", "9"};
@@ -96,23 +113,38 @@ TEST(GameProgram, SteppedRunWithTheSameSeedPrintsTheSameSummaryTwice) {
     EXPECT_NE(SummaryLine(first.output).find("exceptions=0"), std::string::npos);
 }
 
-TEST(GameProgram, BadFilesAndFoldersStopWithAMessage) {
+TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {
     testsupport::TempDir dir;
     std::ofstream(dir / "plain-file") << "x";
     std::ofstream(dir / "broken.json") << "{\"ads\": ";
     std::ofstream(dir / "unknown.json") << R"({"ads": {"fillrate": 1}})";
+    std::ofstream(dir / "huge.json") << R"({"ads": {"loadLatency": 1e400}})";
+    std::ofstream(dir / "save-dir.json") << R"({"saveDir": "elsewhere"})";
+    std::ofstream(dir / "zero.json") << R"({"backend": {"remoteValuesFile": "/dev/zero"}})";
+    std::ofstream(dir / "deep.json") << R"({"backend": {"remoteValues": {"k": )" << std::string(100000, '[')
+                                     << std::string(100000, ']') << "}}}";
     struct Case {
         std::string args;
         std::string mentions;
     };
-    const std::string okSave = " --save-dir " + (dir / "ok").string();
+    const std::string oneFrame = "--frames 1 --fixed-dt 0.02 --save-dir " + (dir / "ok").string() + " ";
     const std::vector<Case> cases = {
-        {"--save-dir " + (dir / "plain-file" / "save").string(), "save folder"},
-        {"--settings " + (dir / "broken.json").string() + okSave, "not valid JSON"},
-        {"--settings " + (dir / "unknown.json").string() + okSave, "ads.fillrate"},
+        {"--frames 1 --fixed-dt 0.02 --save-dir " + (dir / "plain-file" / "save").string(), "save folder"},
+        {oneFrame + "--settings " + (dir / "broken.json").string(), "not valid JSON"},
+        {oneFrame + "--settings " + (dir / "unknown.json").string(), "ads.fillrate"},
+        {oneFrame + "--settings " + (dir / "huge.json").string(), "number overflow parsing '1e400'"},
+        {oneFrame + "--settings " + (dir / "save-dir.json").string(), "saveDir"},
+        {oneFrame + "--settings " + (dir / "zero.json").string(), "/dev/zero' is not a regular file"},
+        {oneFrame + "--settings " + (dir / "deep.json").string(), "nested deeper than"},
+        {oneFrame + "--settings /dev/zero", "/dev/zero' is not a regular file"},
+        {oneFrame + "--input /dev/zero", "/dev/zero' is not a regular file"},
+        {"--fixed-dt nan --frames 10", "--fixed-dt"},
+        {"--seconds nan", "--seconds"},
+        {"--fixed-dt 1 --seconds 10", "the longest frame"},
+        {"--save-dir ''", "--save-dir"},
     };
     for (const Case& c : cases) {
-        const RunResult r = RunGame("--frames 1 --fixed-dt 0.02 " + c.args);
+        const RunResult r = RunGame(c.args);
         EXPECT_NE(r.exitCode, 0) << c.args;
         EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
     }

@@ -51,8 +51,14 @@ engine::DateTime PlayerPrefsExtension::GetDateTime(std::string_view key,
                                                    const engine::DateTime& defaultValue) {
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return defaultValue;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j;
+    try {
+        j = engine::ExternalJson::Parse(text);
+    } catch (const engine::ExternalJsonError& e) {
+        ReportUnreadable(key, text, e.what());
+        return defaultValue;
+    }
+    if (!j.is_object()) {
         ReportUnreadable(key, text, "not a JSON record");
         return defaultValue;
     }

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/ExternalJson.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 
@@ -47,7 +48,7 @@ public:
         if (text.empty()) return defaultValue;
         try {
             T value = defaultValue;
-            nlohmann::json::parse(text).get_to(value);
+            engine::ExternalJson::Parse(text).get_to(value);
             return value;
         } catch (const std::exception& e) {
             ReportUnreadable(key, text, e.what());

@@ -52,6 +52,7 @@ TEST_F(TextFormatTest, IntegersTextsAndSeveralArguments) {
     EXPECT_EQ(TextFormat::Format("{0:0.00}{1}", {1.5, "K"}), "1.50K");
     EXPECT_EQ(TextFormat::Format("{{{0}}}", {5}), "{5}");
     EXPECT_EQ(TextFormat::Format("[{0,4}|{1,-4}]", {12, "ab"}), "[  12|ab  ]");
+    EXPECT_EQ(TextFormat::Format("{0,-999999}", {1}).size(), 999999u) << "the widest alignment";
     EXPECT_EQ(TextFormat::Format("{0}", {0.1f}), "0.1");
     EXPECT_EQ(TextFormat::FormatValue(3.14159, "0.00"), "3.14");
 }
@@ -64,7 +65,8 @@ TEST_F(TextFormatTest, NumbersUseTheDeviceSeparators) {
 }
 
 TEST_F(TextFormatTest, MalformedTextsThrowNamingTheText) {
-    for (const char* bad : {"{0", "0}", "{x}", "{1}", "{0:D2}", "{0,a}", "{-1}"}) {
+    for (const char* bad : {"{0", "0}", "{x}", "{1}", "{0:D2}", "{0,a}", "{-1}", "{0,1000000}",
+                            "{0,-1000000}", "{0,2000000000}", "{0,-2147483648}", "{0,99999999999}"}) {
         try {
             TextFormat::Format(bad, {1.5});
             ADD_FAILURE() << bad;

@@ -178,6 +178,31 @@ TEST(InputScriptTest, SortsByTimeKeepingTheOrderOfEqualTimesAndLoadsFiles) {
     std::ofstream(dir / "in.txt") << "0.25 key down Alpha1\n";
     EXPECT_EQ(InputScript::Load(dir / "in.txt").events().at(0).key, KeyCode::Alpha1);
     EXPECT_THROW(InputScript::Load(dir / "missing.txt"), InputScriptError);
+    try {
+        InputScript::Load("/dev/zero");
+        ADD_FAILURE() << "read a device";
+    } catch (const InputScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+}
+
+TEST(InputScriptTest, ABackwardsScriptSortsWholeKeepingTheFileOrderOfEqualTimes) {
+    // Written last event first, each time twice: a key goes down, then up, at the same instant.
+    constexpr int kPairs = 20000;
+    std::string text;
+    for (int i = kPairs; i > 0; --i) {
+        const std::string time = std::to_string(i) + ".5";
+        text += time + " key down A\n" + time + " key up A\n";
+    }
+    const InputScript script = InputScript::Parse(text);
+    const auto& events = script.events();
+    ASSERT_EQ(events.size(), 2u * kPairs);
+    for (size_t i = 0; i < events.size(); i += 2) {
+        ASSERT_DOUBLE_EQ(events[i].time, static_cast<double>(i / 2 + 1) + 0.5);
+        ASSERT_EQ(events[i].kind, InputScript::Kind::KeyDown) << i;
+        ASSERT_EQ(events[i + 1].time, events[i].time);
+        ASSERT_EQ(events[i + 1].kind, InputScript::Kind::KeyUp) << i;
+    }
 }
 
 TEST_F(InputTest, SwipeWithinOneFrameEndsWhereItMoved) {

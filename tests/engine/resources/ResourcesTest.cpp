@@ -67,9 +67,9 @@ TEST_F(Assets, MissingFileIsNullWithLoggedError) {
 }
 
 struct BadCase {
-    const char* text;
-    const char* mustMention;
-    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.text; }
+    std::string text;
+    std::string mustMention;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.text.substr(0, 60); }
 };
 class MalformedAsset : public Assets, public testing::WithParamInterface<BadCase> {};
 
@@ -91,7 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"rewards": [{"id": "a", "amount": 1.5}]})", "rewards[0].amount"},
                     BadCase{R"({"tint": "#GG0000"})", "'tint'"},
                     BadCase{R"({"next": "Datas/Missing"})", "'next'"},
-                    BadCase{R"({"price": 3,)", "not valid JSON"}, BadCase{R"([1, 2])", "top"}));
+                    BadCase{R"({"price": 3,)", "not valid JSON"}, BadCase{R"([1, 2])", "top"},
+                    BadCase{R"({"length": 1e400})", "1e400"},
+                    BadCase{R"({"weight": 1e300})", "'weight' is out of range"},
+                    BadCase{R"({"price": 18446744073709551615})", "'price' is out of range"},
+                    BadCase{R"({"offset": [0, 1e39, 0]})", "'offset[1]' is out of range"},
+                    BadCase{R"({"tint": [1, 1e39, 0]})", "'tint'"},
+                    BadCase{R"({"rewards": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                            "nested deeper"}));
+
+TEST_F(Assets, AFolderInPlaceOfTheFileIsAnErrorNotAMissingAsset) {
+    std::filesystem::create_directories(Resources::Root() / "Datas" / "Folder.json");
+    try {
+        Resources::Load<ItemAsset>("Datas/Folder");
+        FAIL() << "expected a ResourceError";
+    } catch (const ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+}
 
 TEST_F(Assets, LoadAllReadsAFolderInNameOrder) {
     Write("List/b", R"({"price": 2})");

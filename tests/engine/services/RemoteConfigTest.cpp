@@ -1,5 +1,7 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/services/BackendApp.h"
@@ -102,6 +104,27 @@ TEST_F(RemoteConfigTest, FailedFetchKeepsCurrentValuesAndActivatedValuesOutliveT
     StepFrame();
     EXPECT_EQ(activated, false);
     EXPECT_EQ(rc.GetValue("k").StringValue(), "run1");
+}
+
+TEST_F(RemoteConfigTest, AnUnreadableCacheOfActivatedValuesIsLoggedAndReadsAsAFirstRun) {
+    const auto cache = saveDir() / std::string(RemoteConfig::kActiveFile);
+    const std::string cases[] = {R"({"k": 1e400})", R"({"k": 5})",
+                                 R"({"k": )" + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& text : cases) {
+        std::filesystem::create_directories(cache.parent_path());
+        std::ofstream(cache, std::ios::trunc) << text;
+        testsupport::LogCapture log;
+        Relaunch();
+        EXPECT_EQ(RemoteConfig::Get().GetValue("k").Source(), RemoteValueSource::Static)
+            << text.substr(0, 20);
+        EXPECT_EQ(log.Count("Ignoring the remote configuration cache"), 1) << text.substr(0, 20);
+    }
+    std::filesystem::remove(cache);
+    std::filesystem::create_directory(cache);
+    testsupport::LogCapture log;
+    Relaunch();
+    EXPECT_EQ(RemoteConfig::Get().GetValue("k").Source(), RemoteValueSource::Static);
+    EXPECT_EQ(log.Count("is not a regular file"), 1);
 }
 
 TEST_F(RemoteConfigTest, CacheAgeServesAFreshFetchWithoutTheServer) {

@@ -27,7 +27,6 @@ TEST(ServiceSettings, FileValuesAndRemoteValuesFileMerge) {
     testsupport::TempDir dir;
     Write(dir / "remote.json", R"({"a": "from file", "b": 3, "c": true, "rec": {"x": 1}})");
     Write(dir / "services.json", R"({
-        "saveDir": "out",
         "seed": 7,
         "backend": {"fetchFails": true, "fetchLatency": 2.5, "remoteValuesFile": "remote.json",
                     "remoteValues": {"a": "from settings"}},
@@ -36,7 +35,6 @@ TEST(ServiceSettings, FileValuesAndRemoteValuesFileMerge) {
         "hosts": {"storeHost": "https://store.test", "spreadsheetServiceUrl": "http://127.0.0.1:9"}
     })");
     const ServiceSettings s = ServiceSettings::Load(dir / "services.json");
-    EXPECT_EQ(s.saveDir, dir.path() / "out");
     EXPECT_EQ(s.hosts.storeHost, "https://store.test");
     EXPECT_EQ(s.hosts.spreadsheetServiceUrl, "http://127.0.0.1:9");
     EXPECT_EQ(s.hosts.connectivityProbeUrl, engine::WebHosts{}.connectivityProbeUrl);
@@ -55,9 +53,13 @@ TEST(ServiceSettings, FileValuesAndRemoteValuesFileMerge) {
 }
 
 struct BadCase {
-    const char* json;
-    const char* mentions;  // the field the message must name
+    std::string json;
+    std::string mentions;  // the field the message must name
 };
+
+std::string Nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
 
 class ServiceSettingsRejects : public testing::TestWithParam<BadCase> {};
 
@@ -67,7 +69,7 @@ TEST_P(ServiceSettingsRejects, NamesFileAndField) {
     Write(file, GetParam().json);
     try {
         ServiceSettings::Load(file);
-        FAIL() << "accepted " << GetParam().json;
+        FAIL() << "accepted " << GetParam().json.substr(0, 80);
     } catch (const ServiceSettingsError& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
@@ -77,17 +79,21 @@ TEST_P(ServiceSettingsRejects, NamesFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceSettingsRejects,
-    testing::Values(BadCase{R"({"ads": {"fillrate": 1}})", "ads.fillrate"},
-                    BadCase{R"({"ads": {"fillRate": 1.5}})", "ads.fillRate"},
-                    BadCase{R"({"ads": {"isCheating": "yes"}})", "ads.isCheating"},
-                    BadCase{R"({"backend": {"fetchLatency": -1}})", "backend.fetchLatency"},
-                    BadCase{R"({"backend": {"dependencyStatus": "ok"}})", "backend.dependencyStatus"},
-                    BadCase{R"({"backend": {"remoteValues": {"k": null}}})", "backend.remoteValues.k"},
-                    BadCase{R"({"backend": {"remoteValuesFile": "missing.json"}})", "missing.json"},
-                    BadCase{R"({"hosts": {"storeHost": "file:///etc/passwd"}})", "hosts.storeHost"},
-                    BadCase{R"({"hosts": {"store": "https://x"}})", "hosts.store"},
-                    BadCase{R"({"seed": -3})", "seed"}, BadCase{R"({"ads": 3})", "ads"},
-                    BadCase{R"({"ads": {"sdkKey": 1)", "not valid JSON"}));
+    testing::Values(
+        BadCase{R"({"ads": {"fillrate": 1}})", "ads.fillrate"},
+        BadCase{R"({"ads": {"fillRate": 1.5}})", "ads.fillRate"},
+        BadCase{R"({"ads": {"isCheating": "yes"}})", "ads.isCheating"},
+        BadCase{R"({"backend": {"fetchLatency": -1}})", "backend.fetchLatency"},
+        BadCase{R"({"backend": {"dependencyStatus": "ok"}})", "backend.dependencyStatus"},
+        BadCase{R"({"backend": {"remoteValues": {"k": null}}})", "backend.remoteValues.k"},
+        BadCase{R"({"backend": {"remoteValuesFile": "missing.json"}})", "missing.json"},
+        BadCase{R"({"hosts": {"storeHost": "file:///etc/passwd"}})", "hosts.storeHost"},
+        BadCase{R"({"hosts": {"store": "https://x"}})", "hosts.store"}, BadCase{R"({"seed": -3})", "seed"},
+        BadCase{R"({"ads": 3})", "ads"}, BadCase{R"({"ads": {"sdkKey": 1)", "not valid JSON"},
+        BadCase{R"({"saveDir": "out"})", "saveDir"}, BadCase{R"({"ads": {"loadLatency": 1e400}})", "1e400"},
+        BadCase{R"({"ads": {"loadLatency": -1e400}})", "1e400"},
+        BadCase{R"({"backend": {"remoteValues": {"k": )" + Nested(100000) + "}}}", "nested deeper"},
+        BadCase{R"({"backend": {"remoteValuesFile": "/dev/zero"}})", "not a regular file"}));
 
 TEST(ServiceSettings, MissingFileIsAClearError) {
     testsupport::TempDir dir;

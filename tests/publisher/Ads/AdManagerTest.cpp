@@ -197,6 +197,42 @@ TEST_F(AdManagerTest, RemoteAdSettingsAreTakenSavedOrIgnoredWhenUnreadable) {
     EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString("Settings"))["TimeBetweenShowFull"], 30);
 }
 
+struct BadRemoteRecord {
+    std::string text;
+    std::string mentions;
+    friend void PrintTo(const BadRemoteRecord& c, std::ostream* os) { *os << c.text.substr(0, 60); }
+};
+class RemoteAdSettingsRefused : public AdManagerTest, public testing::WithParamInterface<BadRemoteRecord> {};
+
+TEST_P(RemoteAdSettingsRefused, KeepTheRulesInForceAndTheSavedRecord) {
+    const std::string saved = R"({"TimeBetweenShowFull":30,"MaxClickBanner":2,"MaxTimeLoadAOAInStart":9.0})";
+    engine::PlayerPrefs::SetString("Settings", saved);
+    services().backend.remoteValues = {{"test_android", GetParam().text}};
+    auto& remote = AddRemoteConfig();
+    testsupport::LogCapture log;
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return remote.IsFetchedDatas(); }));
+    EXPECT_TRUE(ads->SettingComplete());
+    EXPECT_EQ(ads->RemoteSettings.TimeBetweenShowFull, 30);
+    EXPECT_EQ(ads->RemoteSettings.MaxClickBanner, 2);
+    EXPECT_FLOAT_EQ(ads->RemoteSettings.MaxTimeLoadAOAInStart, 9.f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Settings"), saved);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(GetParam().mentions), std::string::npos) << log.Errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteAdSettingsRefused,
+    testing::Values(BadRemoteRecord{R"({"MaxClickBanner": 1, "TimeBetweenShowFull": 1e300})",
+                                    "TimeBetweenShowFull"},
+                    BadRemoteRecord{R"({"MaxClickBanner": 3000000000})", "MaxClickBanner"},
+                    BadRemoteRecord{R"({"MaxClickBanner": -2147483649})", "MaxClickBanner"},
+                    BadRemoteRecord{R"({"MaxTimeLoadAOAInStart": 1e39})", "MaxTimeLoadAOAInStart"},
+                    BadRemoteRecord{R"({"MaxClickBanner": 1e400})", "1e400"},
+                    BadRemoteRecord{R"({"MaxClickBanner": 1, "x": )" + std::string(100000, '[') +
+                                        std::string(100000, ']') + "}",
+                                    "nested deeper"}));
+
 TEST_F(AdManagerTest, ClickCapOfZeroStopsInterstitialsForTheRun) {
     publisher::AdsRemoteSetting capped;
     capped.MaxClickFull = 0;

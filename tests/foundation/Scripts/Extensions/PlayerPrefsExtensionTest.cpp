@@ -101,6 +101,9 @@ TEST_F(SavedValues, NegativeBinaryFormIsExactIn64Bits) {
     EXPECT_EQ(got.ToBinary(), -8584378417145224193LL);
 }
 
+// Deeper than any saved record may nest.
+const std::string kDeepRecord = R"({"value":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+
 class SavedDateText : public SavedValues, public testing::WithParamInterface<const char*> {};
 
 TEST_P(SavedDateText, BrokenRecordReadsAsTheDefaultAndLogsOnce) {
@@ -115,7 +118,8 @@ TEST_P(SavedDateText, BrokenRecordReadsAsTheDefaultAndLogsOnce) {
 INSTANTIATE_TEST_SUITE_P(Texts, SavedDateText,
                          testing::Values("{\"value\":", "not json", "[1,2]", "{\"value\":1.5}",
                                          "{\"value\":\"12\"}", "{\"value\":18446744073709551615}",
-                                         "{\"value\":4611686018427387903}"));
+                                         "{\"value\":4611686018427387903}", "{\"value\":1e400}",
+                                         kDeepRecord.c_str()));
 
 TEST_F(SavedValues, DateTimeMissingOrEmptyIsTheDefault) {
     const engine::DateTime fallback(2020, 1, 1);
@@ -168,11 +172,14 @@ TEST_F(SavedValues, JsonRecordRoundTripsAndBrokenTextFallsBack) {
 
     const AdSettings fallback{1, "fallback"};
     EXPECT_EQ(PlayerPrefsExtension::GetValue("none", fallback).placement, "fallback");
-    for (const char* broken : {"{\"interval\":", "{\"interval\":\"x\"}"}) {
+    for (const std::string& broken : {std::string("{\"interval\":"), std::string("{\"interval\":\"x\"}"),
+                                      std::string("{\"interval\":1e400}"), kDeepRecord}) {
         PlayerPrefs::SetString("Settings", broken);
-        EXPECT_EQ(PlayerPrefsExtension::GetValue("Settings", fallback).placement, "fallback") << broken;
+        EXPECT_EQ(PlayerPrefsExtension::GetValue("Settings", fallback).placement, "fallback")
+            << broken.substr(0, 40);
+        EXPECT_EQ(PlayerPrefs::GetString("Settings"), broken) << "the saved text is kept";
     }
-    EXPECT_EQ(log.Count("unreadable"), 2);
+    EXPECT_EQ(log.Count("unreadable"), 4);
 }
 
 }  // namespace
