@@ -25,6 +25,8 @@ public:
     void PointerDown(int pointerId, Vector2 screenPosition);
     void PointerMove(int pointerId, Vector2 screenPosition);
     void PointerUp(int pointerId, Vector2 screenPosition);
+    // A wheel or two-finger scroll over the point, sent to the scroll handler under it.
+    void Scroll(int pointerId, Vector2 screenPosition, Vector2 scrollDelta);
     // Top-most first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPosition);
     bool IsPointerOverUI(Vector2 screenPosition) { return !RaycastAll(screenPosition).empty(); }
