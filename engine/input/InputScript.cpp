@@ -135,7 +135,8 @@ InputScript::Event ParseEvent(const LineReader& r) {
         e.flag = r.Bool(2, "the state");
         r.NoMoreThan(3);
     } else {
-        r.Fail("unknown kind '" + std::string(kind) + "' (key, touch, pointer, scroll, action, focus, pause)");
+        r.Fail("unknown kind '" + std::string(kind) +
+               "' (key, touch, pointer, scroll, action, focus, pause)");
     }
     return e;
 }

@@ -155,18 +155,16 @@ TEST_P(InputScriptErrors, NameTheLineAndTheFault) {
         EXPECT_NE(std::string(e.what()).find("moves.txt:2:"), std::string::npos) << e.what();
     }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, InputScriptErrors,
-                         testing::Values(BadLine{"x key down W", "expected a number for time"},
-                                         BadLine{"-1 key down W", "negative"},
-                                         BadLine{"1 key press W", "down or up"},
-                                         BadLine{"1 key down Wiggle", "unknown key 'Wiggle'"},
-                                         BadLine{"1 touch down 0 10", "missing y"},
-                                         BadLine{"1 touch down zero 1 2", "integer for finger id"},
-                                         BadLine{"1 action Move", "missing value"},
-                                         BadLine{"1 focus maybe", "true or false"},
-                                         BadLine{"1 scroll 0", "missing dy"},
-                                         BadLine{"1 shake 3", "unknown kind 'shake'"},
-                                         BadLine{"1 key down W extra", "unexpected 'extra'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptErrors,
+    testing::Values(BadLine{"x key down W", "expected a number for time"},
+                    BadLine{"-1 key down W", "negative"}, BadLine{"1 key press W", "down or up"},
+                    BadLine{"1 key down Wiggle", "unknown key 'Wiggle'"},
+                    BadLine{"1 touch down 0 10", "missing y"},
+                    BadLine{"1 touch down zero 1 2", "integer for finger id"},
+                    BadLine{"1 action Move", "missing value"}, BadLine{"1 focus maybe", "true or false"},
+                    BadLine{"1 scroll 0", "missing dy"}, BadLine{"1 shake 3", "unknown kind 'shake'"},
+                    BadLine{"1 key down W extra", "unexpected 'extra'"}));
 
 TEST(InputScriptTest, SortsByTimeKeepingTheOrderOfEqualTimesAndLoadsFiles) {
     const InputScript s =
@@ -206,7 +204,8 @@ public:
 TEST_F(InputTest, ScriptedWheelReachesTheUIAtThePointerOnTheNextFrame) {
     GameObject& area = uitest::MakeRect(uitest::MakeCanvas().gameObject(), "area", {0, 0}, {100, 100});
     auto& listener = area.AddComponent<WheelListener>();
-    input().Play(InputScript::Parse("0 pointer move 50 50\n0 scroll 0 -2\n0 pointer move 500 500\n0 scroll 1 0\n"));
+    input().Play(
+        InputScript::Parse("0 pointer move 50 50\n0 scroll 0 -2\n0 pointer move 500 500\n0 scroll 1 0\n"));
     EXPECT_TRUE(listener.wheels.empty());
     StepFrame();
     EXPECT_EQ(listener.wheels, std::vector<Vector2>{Vector2(0, -2)}) << "the second turn is off the area";

@@ -23,19 +23,28 @@ protected:
     void Add(EventTrigger& trigger, EventTriggerType type, std::string name) {
         EventTrigger::Entry entry;
         entry.eventID = type;
-        entry.callback.AddListener([this, name = std::move(name)](PointerEventData&) { log.push_back(name); });
+        entry.callback.AddListener(
+            [this, name = std::move(name)](PointerEventData&) { log.push_back(name); });
         trigger.triggers.push_back(std::move(entry));
     }
 };
 
 TEST_F(EventTriggerTest, EntriesRunForTheEventsOfTheirTypeInEntryOrder) {
-    auto& trigger = uitest::MakeRect(canvas.gameObject(), "area", {0, 0}, {200, 200}).AddComponent<EventTrigger>();
+    auto& trigger =
+        uitest::MakeRect(canvas.gameObject(), "area", {0, 0}, {200, 200}).AddComponent<EventTrigger>();
     using T = EventTriggerType;
-    for (const auto& [type, name] : std::vector<std::pair<T, std::string>>{
-             {T::Scroll, "scroll"},   {T::PointerEnter, "enter"}, {T::PointerExit, "exit"},
-             {T::PointerDown, "down"}, {T::PointerUp, "up"},       {T::PointerClick, "click"},
-             {T::InitializePotentialDrag, "init"}, {T::BeginDrag, "begin"}, {T::Drag, "drag"},
-             {T::EndDrag, "end"},      {T::PointerDown, "down again"}}) {
+    for (const auto& [type, name] :
+         std::vector<std::pair<T, std::string>>{{T::Scroll, "scroll"},
+                                                {T::PointerEnter, "enter"},
+                                                {T::PointerExit, "exit"},
+                                                {T::PointerDown, "down"},
+                                                {T::PointerUp, "up"},
+                                                {T::PointerClick, "click"},
+                                                {T::InitializePotentialDrag, "init"},
+                                                {T::BeginDrag, "begin"},
+                                                {T::Drag, "drag"},
+                                                {T::EndDrag, "end"},
+                                                {T::PointerDown, "down again"}}) {
         Add(trigger, type, name);
     }
     UIEvents::PointerDown(0, {50, 50});
@@ -43,8 +52,8 @@ TEST_F(EventTriggerTest, EntriesRunForTheEventsOfTheirTypeInEntryOrder) {
     UIEvents::PointerUp(0, {50, 90});
     UIEvents::Scroll({50, 90}, {0, 1});
     UIEvents::PointerMove(0, {500, 500});
-    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "down again", "init", "begin", "drag", "up", "click",
-                                             "end", "scroll", "exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "down again", "init", "begin", "drag", "up",
+                                             "click", "end", "scroll", "exit"}));
 }
 
 TEST_F(EventTriggerTest, TakesEventsItHasNoEntryForSoTheyDoNotReachItsParents) {

@@ -188,12 +188,13 @@ TEST_P(PointerWheel, MovesTheViewUnderThePointerAlongItsAxes) {
     EXPECT_EQ(RectTransform::Of(content).anchoredPosition(), c.contentMove);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointerWheel,
-                         testing::Values(WheelCase{"TowardsTheUserShowsBelow", false, true, {0, -1}, {0, 50}},
-                                         WheelCase{"TiltCountsOnAnOnlyAxis", false, true, {-2, 1}, {0, 100}},
-                                         WheelCase{"SidewaysViewTakesTheWheel", true, false, {0, 1}, {-50, 0}},
-                                         WheelCase{"BothAxesMoveTogether", true, true, {1, 1}, {-50, -50}}),
-                         [](const testing::TestParamInfo<WheelCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerWheel,
+    testing::Values(WheelCase{"TowardsTheUserShowsBelow", false, true, {0, -1}, {0, 50}},
+                    WheelCase{"TiltCountsOnAnOnlyAxis", false, true, {-2, 1}, {0, 100}},
+                    WheelCase{"SidewaysViewTakesTheWheel", true, false, {0, 1}, {-50, 0}},
+                    WheelCase{"BothAxesMoveTogether", true, true, {1, 1}, {-50, -50}}),
+    [](const testing::TestParamInfo<WheelCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PointerRouting, WheelKeepsClampedContentInView) {
     GameObject& view = uitest::MakeRect(canvas.gameObject(), "view", {0, 0}, {300, 300});
