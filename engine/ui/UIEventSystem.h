@@ -12,10 +12,11 @@ namespace engine {
 
 class GameObject;
 
-// Routes pointers to the UI: each press, move and release is delivered at once to the top-most raycast
-// target under the screen point (overlay canvases above the others, then higher sorting order, then
-// later in the hierarchy). Nothing here reads a clock that time scale stops, so the UI answers while the
-// game is paused. Also keeps root canvases placed for the screen and lays out the UI after LateUpdate.
+// Routes pointers to the UI: each press, move, release and wheel turn is delivered at once to the
+// top-most raycast target under the screen point (overlay canvases above the others, then higher sorting
+// order, then later in the hierarchy). Nothing here reads a clock that time scale stops, so the UI answers
+// while the game is paused. Also keeps root canvases placed for the screen and lays out the UI after
+// LateUpdate.
 class UIEventSystem : public RuntimeService {
 public:
     static UIEventSystem& Get();
