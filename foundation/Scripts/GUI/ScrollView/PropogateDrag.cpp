@@ -75,7 +75,7 @@ void PropogateDrag::OnScroll(engine::PointerEventData& eventData) {
     if (engine::ScrollRect* view = LastDragView()) view->OnScroll(eventData);
 }
 
-// Neither view takes presses; the entry is there so the element takes the press itself.
+// Neither view takes presses, so a press has nothing to forward.
 void PropogateDrag::OnPointerDown(engine::PointerEventData&) {}
 
 }  // namespace HjExtension::GUI
