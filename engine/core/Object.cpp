@@ -5,7 +5,7 @@ namespace {
 int g_nextInstanceID = 1;
 }
 
-Object::Object() : lifetime(std::make_shared<detail::Lifetime>()), instanceID(g_nextInstanceID++) {}
+Object::Object() : lifetime(std::make_shared<detail::Lifetime>(detail::Lifetime{true, g_nextInstanceID++})) {}
 
 Object::~Object() { lifetime->alive = false; }
 

@@ -7,8 +7,10 @@ namespace engine {
 
 namespace detail {
 // Shared between an object and every handle to it; the engine clears `alive` when it destroys the object.
+// The identifier stays, so a handle still names what it held.
 struct Lifetime {
     bool alive = true;
+    int instanceID = 0;
 };
 }  // namespace detail
 
@@ -20,7 +22,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    int GetInstanceID() const { return instanceID; }
+    int GetInstanceID() const { return lifetime->instanceID; }
     bool IsAlive() const { return lifetime->alive; }
     const std::shared_ptr<detail::Lifetime>& Lifetime() const { return lifetime; }
 
@@ -29,7 +31,6 @@ protected:
 
 private:
     std::shared_ptr<detail::Lifetime> lifetime;
-    int instanceID;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // The held object's identifier, readable after it is destroyed; 0 for a handle that never held one.
+    int GetInstanceID() const { return lifetime ? lifetime->instanceID : 0; }
     operator T*() const { return get(); }
 
     void reset() {

@@ -115,6 +115,10 @@ InputScript::Event ParseEvent(const LineReader& r) {
         }
         e.value = r.Point(3);
         r.NoMoreThan(5);
+    } else if (kind == "scroll") {
+        e.kind = Kind::Scroll;
+        e.value = Vector2(static_cast<float>(r.Number(2, "dx")), static_cast<float>(r.Number(3, "dy")));
+        r.NoMoreThan(4);
     } else if (kind == "action") {
         e.action = std::string(r.Word(2, "action name"));
         if (r.Word(3, "value") == "release") {
@@ -131,7 +135,8 @@ InputScript::Event ParseEvent(const LineReader& r) {
         e.flag = r.Bool(2, "the state");
         r.NoMoreThan(3);
     } else {
-        r.Fail("unknown kind '" + std::string(kind) + "' (key, touch, pointer, action, focus, pause)");
+        r.Fail("unknown kind '" + std::string(kind) +
+               "' (key, touch, pointer, scroll, action, focus, pause)");
     }
     return e;
 }

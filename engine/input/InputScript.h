@@ -22,6 +22,7 @@ public:
 //   0.0  key     down W            key down|up <KeyCode name>
 //   0.5  touch   down 0 540 300    touch down|move|up|cancel <fingerId> [x y]
 //   0.5  pointer down 540 300      pointer down|move|up <x y> (the left mouse button)
+//   0.8  scroll  0 -1              scroll <dx dy>: the mouse wheel, at the pointer's position
 //   1.0  action  Move 0.5 -1       action <name> <x> [y]   (a button takes 1 or 0)
 //   1.2  action  Move release      hands the action back to the keys
 //   2.0  focus   false             application focus (true|false)
@@ -38,6 +39,7 @@ public:
         PointerDown,
         PointerMove,
         PointerUp,
+        Scroll,
         Action,
         ActionRelease,
         Focus,

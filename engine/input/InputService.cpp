@@ -70,6 +70,9 @@ void InputService::PointerDown(Vector2 position) {
 void InputService::PointerUp(Vector2 position) {
     pending.push_back({.kind = Kind::PointerUp, .value = position});
 }
+void InputService::Scroll(Vector2 scrollDelta) {
+    pending.push_back({.kind = Kind::Scroll, .value = scrollDelta});
+}
 void InputService::SetActionValue(std::string name, Vector2 value) {
     pending.push_back({.kind = Kind::Action, .value = value, .action = std::move(name)});
 }
@@ -175,6 +178,9 @@ void InputService::Apply(const InputScript::Event& e) {
             pointer = e.value;
             Apply({.kind = Kind::KeyUp, .key = KeyCode::Mouse0});
             if (routeToUI) UIEventSystem::Get().PointerUp(kMousePointerId, e.value);
+            break;
+        case Kind::Scroll:
+            if (routeToUI) UIEventSystem::Get().Scroll(kMousePointerId, pointer, e.value);
             break;
         case Kind::Action:
         case Kind::ActionRelease:

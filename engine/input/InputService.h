@@ -54,6 +54,8 @@ public:
     void PointerMove(Vector2 position);
     void PointerDown(Vector2 position);  // the left button: KeyCode::Mouse0
     void PointerUp(Vector2 position);
+    // The mouse wheel, at the pointer's position (see PointerEventData::scrollDelta).
+    void Scroll(Vector2 scrollDelta);
     void SetActionValue(std::string name, Vector2 value);
     void ReleaseAction(std::string name);
     // Raise the application's focus and pause callbacks on every component at the next input step.

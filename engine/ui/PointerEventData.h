@@ -14,6 +14,7 @@ struct PointerEventData {
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    Vector2 scrollDelta;  // wheel steps: y > 0 turned away from the user, x > 0 tilted right
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     Ref<GameObject> pointerPress;  // the object that took the press (or will take the click)

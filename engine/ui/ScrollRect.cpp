@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +73,8 @@ void ScrollRect::Clamp() {
     SetNormalizedPosition({std::clamp(n.x, 0.f, 1.f), std::clamp(n.y, 0.f, 1.f)});
 }
 
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
+
 void ScrollRect::OnBeginDrag(PointerEventData&) { dragging = true; }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
@@ -87,6 +90,22 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging = false;
+    Clamp();
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!content) return;
+    // The wheel moves the view, so the content goes the other way: turned away from the user it shows
+    // what lies above, or in a view that scrolls sideways only, what lies to the right.
+    Vector2 delta = -eventData.scrollDelta;
+    if (vertical && !horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0.f;
+    } else if (horizontal && !vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0.f;
+    }
+    MoveContent(delta * scrollSensitivity);
     Clamp();
 }
 

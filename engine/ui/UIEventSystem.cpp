@@ -12,11 +12,13 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/IScrollHandler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -173,7 +175,12 @@ void UIEventSystem::PointerDown(int pointerId, Vector2 screen) {
     const auto it = pointers.find(pointerId);
     if (it == pointers.end()) return;
     it->second.pointerPress = Ref<GameObject>(press);
-    it->second.pointerDrag = Ref<GameObject>(FindHandler<IDragHandler>(target));
+    GameObject* drag = FindHandler<IDragHandler>(target);
+    it->second.pointerDrag = Ref<GameObject>(drag);
+    // Told at the press, before the threshold: a view still gliding stops under the finger, and a handler
+    // may drop the threshold for this press.
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(it->second); });
 }
 
 void UIEventSystem::Track(PointerEventData& data, Vector2 screen) {
@@ -210,6 +217,17 @@ void UIEventSystem::PointerMove(int pointerId, Vector2 screen) {
         return;
     }
     Track(it->second, screen);
+}
+
+void UIEventSystem::Scroll(int pointerId, Vector2 screen, Vector2 scrollDelta) {
+    const auto hits = RaycastAll(screen);
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = screen;
+    data.scrollDelta = scrollDelta;
+    if (!hits.empty()) data.pointerCurrentRaycast = hits.front();
+    ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.get(),
+                                     [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void UIEventSystem::PointerUp(int pointerId, Vector2 screen) {

@@ -12,10 +12,11 @@ namespace engine {
 
 class GameObject;
 
-// Routes pointers to the UI: each press, move and release is delivered at once to the top-most raycast
-// target under the screen point (overlay canvases above the others, then higher sorting order, then
-// later in the hierarchy). Nothing here reads a clock that time scale stops, so the UI answers while the
-// game is paused. Also keeps root canvases placed for the screen and lays out the UI after LateUpdate.
+// Routes pointers to the UI: each press, move, release and wheel turn is delivered at once to the
+// top-most raycast target under the screen point (overlay canvases above the others, then higher sorting
+// order, then later in the hierarchy). Nothing here reads a clock that time scale stops, so the UI answers
+// while the game is paused. Also keeps root canvases placed for the screen and lays out the UI after
+// LateUpdate.
 class UIEventSystem : public RuntimeService {
 public:
     static UIEventSystem& Get();
@@ -25,6 +26,8 @@ public:
     void PointerDown(int pointerId, Vector2 screenPosition);
     void PointerMove(int pointerId, Vector2 screenPosition);
     void PointerUp(int pointerId, Vector2 screenPosition);
+    // A wheel or two-finger scroll over the point, sent to the scroll handler under it.
+    void Scroll(int pointerId, Vector2 screenPosition, Vector2 scrollDelta);
     // Top-most first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPosition);
     bool IsPointerOverUI(Vector2 screenPosition) { return !RaycastAll(screenPosition).empty(); }

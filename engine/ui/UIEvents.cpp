@@ -7,6 +7,9 @@ namespace engine {
 void UIEvents::PointerDown(int pointerId, Vector2 p) { UIEventSystem::Get().PointerDown(pointerId, p); }
 void UIEvents::PointerMove(int pointerId, Vector2 p) { UIEventSystem::Get().PointerMove(pointerId, p); }
 void UIEvents::PointerUp(int pointerId, Vector2 p) { UIEventSystem::Get().PointerUp(pointerId, p); }
+void UIEvents::Scroll(Vector2 p, Vector2 scrollDelta, int pointerId) {
+    UIEventSystem::Get().Scroll(pointerId, p, scrollDelta);
+}
 
 void UIEvents::Click(Vector2 p, int pointerId) {
     PointerDown(pointerId, p);

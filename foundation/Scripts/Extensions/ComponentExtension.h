@@ -13,7 +13,8 @@
 namespace HjExtension {
 
 // Operations on lists of components matched by instance identity. Elements are component pointers or
-// handles (engine::Ref); a null or destroyed element matches nothing.
+// handles (engine::Ref). A handle keeps its object's identifier after the object is destroyed, so such
+// entries can still be found and removed; a null element matches nothing.
 struct ComponentExtension {
     template <typename P>
     static auto* Get(const P& item) {
@@ -24,11 +25,20 @@ struct ComponentExtension {
         }
     }
 
+    // 0 for a null element, which no object has.
+    template <typename P>
+    static int IdOf(const P& item) {
+        if constexpr (requires { item.GetInstanceID(); }) {  // a handle
+            return item.GetInstanceID();
+        } else {
+            return item ? item->GetInstanceID() : 0;
+        }
+    }
+
     template <typename A, typename B>
     static bool SameID(const A& comp, const B& other) {
-        const auto* a = Get(comp);
-        const auto* b = Get(other);
-        return a && b && a->GetInstanceID() == b->GetInstanceID();
+        const int a = IdOf(comp);
+        return a != 0 && a == IdOf(other);
     }
 
     // Stops at the first element with `findItem`'s identifier.
@@ -73,10 +83,7 @@ struct ComponentExtension {
         std::erase_if(list, [&](const T& e) { return SameID(e, item); });
     }
     static void RemoveComponent(auto& list, int instanceID) {
-        std::erase_if(list, [&](const auto& e) {
-            const auto* c = Get(e);
-            return c && c->GetInstanceID() == instanceID;
-        });
+        std::erase_if(list, [&](const auto& e) { return instanceID != 0 && IdOf(e) == instanceID; });
     }
 
     // None for an empty list; else element 0, replaced by each later element for which

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
+#include "engine/ui/IScrollHandler.h"
+#include "engine/ui/UiTestSupport.h"
 #include "support/EngineTest.h"
 #include "support/InputDriver.h"
 
@@ -153,17 +155,16 @@ TEST_P(InputScriptErrors, NameTheLineAndTheFault) {
         EXPECT_NE(std::string(e.what()).find("moves.txt:2:"), std::string::npos) << e.what();
     }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, InputScriptErrors,
-                         testing::Values(BadLine{"x key down W", "expected a number for time"},
-                                         BadLine{"-1 key down W", "negative"},
-                                         BadLine{"1 key press W", "down or up"},
-                                         BadLine{"1 key down Wiggle", "unknown key 'Wiggle'"},
-                                         BadLine{"1 touch down 0 10", "missing y"},
-                                         BadLine{"1 touch down zero 1 2", "integer for finger id"},
-                                         BadLine{"1 action Move", "missing value"},
-                                         BadLine{"1 focus maybe", "true or false"},
-                                         BadLine{"1 shake 3", "unknown kind 'shake'"},
-                                         BadLine{"1 key down W extra", "unexpected 'extra'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptErrors,
+    testing::Values(BadLine{"x key down W", "expected a number for time"},
+                    BadLine{"-1 key down W", "negative"}, BadLine{"1 key press W", "down or up"},
+                    BadLine{"1 key down Wiggle", "unknown key 'Wiggle'"},
+                    BadLine{"1 touch down 0 10", "missing y"},
+                    BadLine{"1 touch down zero 1 2", "integer for finger id"},
+                    BadLine{"1 action Move", "missing value"}, BadLine{"1 focus maybe", "true or false"},
+                    BadLine{"1 scroll 0", "missing dy"}, BadLine{"1 shake 3", "unknown kind 'shake'"},
+                    BadLine{"1 key down W extra", "unexpected 'extra'"}));
 
 TEST(InputScriptTest, SortsByTimeKeepingTheOrderOfEqualTimesAndLoadsFiles) {
     const InputScript s =
@@ -216,6 +217,23 @@ TEST_F(InputTest, SwipeWithinOneFrameEndsWhereItMoved) {
     StepFrame();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_EQ(Input::FindAction("Move")->ReadValue<Vector2>(), Vector2(0.f, -1.f));
+}
+
+// Records the wheel it is given.
+class WheelListener : public Component, public IScrollHandler {
+public:
+    std::vector<Vector2> wheels;
+    void OnScroll(PointerEventData& e) override { wheels.push_back(e.scrollDelta); }
+};
+
+TEST_F(InputTest, ScriptedWheelReachesTheUIAtThePointerOnTheNextFrame) {
+    GameObject& area = uitest::MakeRect(uitest::MakeCanvas().gameObject(), "area", {0, 0}, {100, 100});
+    auto& listener = area.AddComponent<WheelListener>();
+    input().Play(
+        InputScript::Parse("0 pointer move 50 50\n0 scroll 0 -2\n0 pointer move 500 500\n0 scroll 1 0\n"));
+    EXPECT_TRUE(listener.wheels.empty());
+    StepFrame();
+    EXPECT_EQ(listener.wheels, std::vector<Vector2>{Vector2(0, -2)}) << "the second turn is off the area";
 }
 
 TEST_F(InputTest, PointerButtonFollowsTheLeftMouseKeyAndKeyboardFlagIsPerRuntime) {

@@ -10,6 +10,7 @@
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/ScrollRect.h"
@@ -97,13 +98,19 @@ TEST_F(PointerRouting, ClicksWorkWhileTimeIsStopped) {
 class StickLike : public Component,
                   public IPointerDownHandler,
                   public IPointerUpHandler,
+                  public IInitializePotentialDragHandler,
                   public IBeginDragHandler,
                   public IDragHandler,
                   public IEndDragHandler {
 public:
     std::vector<std::string> log;
     Vector2 lastDelta;
+    bool followAtOnce = false;  // drops the drag threshold at the press
     void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        log.push_back("init");
+        if (followAtOnce) e.useDragThreshold = false;
+    }
     void OnPointerUp(PointerEventData&) override { log.push_back("up"); }
     void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
     void OnDrag(PointerEventData& e) override {
@@ -121,8 +128,86 @@ TEST_F(PointerRouting, DragHandlersGetEventsInOrderPastTheThreshold) {
     UIEvents::PointerMove(3, {130, 100});
     UIEvents::PointerMove(3, {130, 600});  // off the element: the drag goes on
     UIEvents::PointerUp(3, {130, 600});
-    EXPECT_EQ(stick.log, (std::vector<std::string>{"down", "begin", "drag", "drag", "up", "end"}));
+    EXPECT_EQ(stick.log, (std::vector<std::string>{"down", "init", "begin", "drag", "drag", "up", "end"}));
     EXPECT_EQ(stick.lastDelta, Vector2(0, 500));
+}
+
+// Listens for the potential drag alone, so it is no drag handler itself.
+class PotentialOnly : public Component, public IInitializePotentialDragHandler {
+public:
+    int calls = 0;
+    void OnInitializePotentialDrag(PointerEventData&) override { ++calls; }
+};
+
+TEST_F(PointerRouting, PotentialDragGoesAtThePressToTheDragHandlerWhichMayDropTheThreshold) {
+    GameObject& area = uitest::MakeRect(canvas.gameObject(), "area", {0, 0}, {400, 400});
+    auto& stick = area.AddComponent<StickLike>();
+    GameObject& knob = uitest::MakeRect(area, "knob", {0, 0}, {100, 100});
+    auto& onKnob = knob.AddComponent<PotentialOnly>();
+    stick.followAtOnce = true;
+    UIEvents::PointerDown(0, {50, 50});
+    EXPECT_EQ(stick.log, (std::vector<std::string>{"down", "init"}));
+    EXPECT_EQ(onKnob.calls, 0) << "only the object that would take the drag is told";
+    UIEvents::PointerMove(0, {53, 50});
+    EXPECT_EQ(stick.log.back(), "drag");
+    EXPECT_EQ(stick.lastDelta, Vector2(3, 0));
+    UIEvents::PointerUp(0, {53, 50});
+
+    stick.log.clear();
+    stick.followAtOnce = false;
+    UIEvents::PointerDown(0, {50, 50});
+    UIEvents::PointerMove(0, {53, 50});
+    EXPECT_EQ(stick.log, (std::vector<std::string>{"down", "init"})) << "the next press has its threshold";
+    UIEvents::PointerUp(0, {53, 50});
+}
+
+struct WheelCase {
+    const char* name;
+    bool horizontal;
+    bool vertical;
+    Vector2 wheel;
+    Vector2 contentMove;
+};
+class PointerWheel : public PointerRouting, public testing::WithParamInterface<WheelCase> {};
+
+TEST_P(PointerWheel, MovesTheViewUnderThePointerAlongItsAxes) {
+    const WheelCase& c = GetParam();
+    GameObject& view = uitest::MakeRect(canvas.gameObject(), "view", {0, 0}, {300, 300});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = uitest::MakeRect(view, "content", {0, 0}, {600, 600}, false);
+    scroll.content = &RectTransform::Of(content);
+    scroll.horizontal = c.horizontal;
+    scroll.vertical = c.vertical;
+    scroll.movementType = ScrollRect::MovementType::Unrestricted;
+    scroll.scrollSensitivity = 50.f;
+    MakeButton(content, "row", {0, 0});  // the wheel passes it on to the view
+
+    UIEvents::Scroll({50, 50}, c.wheel);
+    EXPECT_EQ(RectTransform::Of(content).anchoredPosition(), c.contentMove);
+    UIEvents::Scroll({500, 500}, c.wheel);  // over nothing
+    EXPECT_EQ(RectTransform::Of(content).anchoredPosition(), c.contentMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerWheel,
+    testing::Values(WheelCase{"TowardsTheUserShowsBelow", false, true, {0, -1}, {0, 50}},
+                    WheelCase{"TiltCountsOnAnOnlyAxis", false, true, {-2, 1}, {0, 100}},
+                    WheelCase{"SidewaysViewTakesTheWheel", true, false, {0, 1}, {-50, 0}},
+                    WheelCase{"BothAxesMoveTogether", true, true, {1, 1}, {-50, -50}}),
+    [](const testing::TestParamInfo<WheelCase>& p) { return std::string(p.param.name); });
+
+TEST_F(PointerRouting, WheelKeepsClampedContentInView) {
+    GameObject& view = uitest::MakeRect(canvas.gameObject(), "view", {0, 0}, {300, 300});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = uitest::MakeRect(view, "content", {0, -300}, {300, 600});
+    scroll.content = &RectTransform::Of(content);
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    scroll.scrollSensitivity = 100.f;
+    UIEvents::Scroll({50, 50}, {0, 1});  // at the top already
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.f);
+    UIEvents::Scroll({50, 50}, {0, -5});
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.f, 1e-4f);
 }
 
 TEST_F(PointerRouting, DraggingAScrollCancelsTheButtonPress) {

@@ -152,19 +152,31 @@ TEST_F(RemoteConfigManagerTest, WithoutBindingAndAutoInitNothingIsFetched) {
     EXPECT_EQ(engine::RemoteConfig::Get().FetchCount(), 0);
 }
 
+// Counts its writes without them reading the object, so a write to a destroyed one shows as a count.
+struct CountingHolder : engine::Component {
+    static inline int writes = 0;
+    int level = 1;
+    int Level() const { return level; }
+    void SetLevel(int v) {
+        ++writes;
+        level = v;
+    }
+    static void RegisterRemoteValues(publisher::RemoteValueRegistry<CountingHolder>& r) {
+        r.Property("level", &CountingHolder::Level, &CountingHolder::SetLevel);
+    }
+};
+
 TEST_F(RemoteConfigManagerTest, DestroyedTargetIsSkipped) {
-    struct Holder : engine::Component {
-        int level = 1;
-        static void RegisterRemoteValues(publisher::RemoteValueRegistry<Holder>& r) {
-            r.Field("level", &Holder::level);
-        }
-    };
     services().backend.remoteValues = {{"level", "5"}};
-    auto& go = engine::GameObject::Create("settings");
-    manager().Bind(go.AddComponent<Holder>());
-    engine::Destroy(go);
-    Fetch();  // must not touch the destroyed component
-    SUCCEED();
+    auto& gone = engine::GameObject::Create("gone");
+    auto& kept = engine::GameObject::Create("kept").AddComponent<CountingHolder>();
+    manager().Bind(gone.AddComponent<CountingHolder>());
+    manager().Bind(kept);
+    engine::Destroy(gone);
+    CountingHolder::writes = 0;
+    Fetch();
+    EXPECT_EQ(CountingHolder::writes, 1) << "only the live target is written";
+    EXPECT_EQ(kept.level, 5);
 }
 
 }  // namespace

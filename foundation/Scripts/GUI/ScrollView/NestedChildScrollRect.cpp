@@ -24,6 +24,12 @@ bool NestedChildScrollRect::IsPotentialParentDrag(engine::Vector2 inputDelta) co
     return true;
 }
 
+void NestedChildScrollRect::OnInitializePotentialDrag(engine::PointerEventData& eventData) {
+    engine::ScrollRect::OnInitializePotentialDrag(eventData);
+    // Which of the two the drag will move is not known yet.
+    if (_parentScroll) _parentScroll->OnInitializePotentialDrag(eventData);
+}
+
 void NestedChildScrollRect::OnBeginDrag(engine::PointerEventData& eventData) {
     if (IsPotentialParentDrag(eventData.delta)) {
         _parentScroll->OnBeginDrag(eventData);

@@ -9,6 +9,7 @@ namespace Extension::GUI {
 // A scroll view inside another: a drag along the parent's only scroll direction moves the parent instead.
 class NestedChildScrollRect : public engine::ScrollRect {
 public:
+    void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;

@@ -2,20 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/Scripts/GUI/ScrollView/ScrollSnapRect.h"
 
 namespace HjExtension::GUI {
 
 // On an element over both a horizontal pager and a vertical list: each drag goes to one of the two,
-// chosen by the drag's main direction when it begins.
-class PropogateDrag : public engine::Component,
-                      public engine::IBeginDragHandler,
-                      public engine::IDragHandler,
-                      public engine::IEndDragHandler {
+// chosen by the drag's main direction when it begins. The events reach it through the event trigger of
+// its object, which it fills on its first frame.
+class PropogateDrag : public engine::Component {
 public:
     engine::Ref<engine::ScrollRect> horizontalScrollView;
     engine::Ref<ScrollSnapRect> scrollSnapRect;
@@ -29,9 +25,18 @@ public:
         horizontalScrollView = engine::Ref<engine::ScrollRect>(view);
     }
 
-    void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData);
+    void OnDrag(engine::PointerEventData& eventData);
+    void OnEndDrag(engine::PointerEventData& eventData);
+    void OnInitializePotentialDrag(engine::PointerEventData& eventData);
+    void OnScroll(engine::PointerEventData& eventData);
+    void OnPointerDown(engine::PointerEventData& eventData);
+
+protected:
+    void Start() override;
+
+private:
+    engine::ScrollRect* LastDragView() const;
 };
 
 }  // namespace HjExtension::GUI

@@ -51,14 +51,28 @@ TEST_F(ComponentExtensionTest, ListOperationsMatchByInstanceIdentity) {
     EXPECT_EQ(list, (std::vector<Marker*>{&a}));
 }
 
-TEST_F(ComponentExtensionTest, HandlesOfDestroyedComponentsMatchNothing) {
+TEST_F(ComponentExtensionTest, DestroyedComponentsKeepTheirIdentitySoTheirEntriesCanBeRemoved) {
     Marker& a = Make("a", {});
     Marker& b = Make("b", {});
-    std::vector<Ref<Marker>> list{&a, &b};
+    const int bID = b.GetInstanceID();
+    std::vector<Ref<Marker>> list{&a, &b, &a, &b, nullptr};
     Destroy(b.gameObject());
     StepFrame();
-    EXPECT_FALSE(ComponentExtension::ContainComponent(list, list[1]));
-    EXPECT_TRUE(ComponentExtension::ContainComponent(list, &a));
+    ASSERT_FALSE(list[1]);
+    EXPECT_EQ(list[1].GetInstanceID(), bID);
+    EXPECT_TRUE(ComponentExtension::ContainComponent(list, list[3]));
+    EXPECT_FALSE(ComponentExtension::ContainComponent(list, Ref<Marker>()));
+
+    ComponentExtension::RemoveComponent(list, bID);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].GetInstanceID(), a.GetInstanceID());
+    EXPECT_EQ(list[1].GetInstanceID(), a.GetInstanceID());
+
+    ComponentExtension::RemoveComponent(list, 0);  // no object has id 0: the null entry stays
+    EXPECT_EQ(list.size(), 3u);
+    ComponentExtension::RemoveComponent(list, Ref<Marker>(&a));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0]);
 }
 
 TEST_F(ComponentExtensionTest, DistancePicksKeepTheEarlierOfEquals) {

@@ -6,10 +6,13 @@
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UiTestSupport.h"
 #include "foundation/Scripts/GUI/ScrollView/NestedChildScrollRect.h"
 #include "foundation/Scripts/GUI/ScrollView/PropogateDrag.h"
 #include "foundation/Scripts/GUI/ScrollView/ScrollSnapRect.h"
@@ -236,74 +239,137 @@ TEST_F(PagerTest, IndicatorIconsFollowThePage) {
     EXPECT_EQ(snap->PageSelectionImages().size(), 3u);
 }
 
-class NestedScrollTest : public PagerTest {
-protected:
-    NestedScrollTest() {
-        GameObject& page = Child(*content, "ListPage", {600, 400});
-        list = &page.AddComponent<NestedChildScrollRect>();
-        list->horizontal = false;
-        listContent = &Child(page, "Rows", {600, 2000});
-        list->content = &RectTransform::Of(*listContent);
-        scroll->movementType = ScrollRect::MovementType::Unrestricted;
-        list->movementType = ScrollRect::MovementType::Unrestricted;
+// A scroll view that notes each event it is given, then handles it as usual.
+class RecordingScroll : public ScrollRect {
+public:
+    std::vector<std::string> log;
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        log.push_back("init");
+        ScrollRect::OnInitializePotentialDrag(e);
     }
-    void Drag(ScrollRect& on, Vector2 delta) {
-        PointerEventData data;
-        data.delta = delta;
-        on.OnBeginDrag(data);
-        on.OnDrag(data);
-        on.OnEndDrag(data);
+    void OnBeginDrag(PointerEventData& e) override {
+        log.push_back("begin");
+        ScrollRect::OnBeginDrag(e);
     }
-    NestedChildScrollRect* list = nullptr;
-    GameObject* listContent = nullptr;
+    void OnDrag(PointerEventData& e) override {
+        log.push_back("drag");
+        ScrollRect::OnDrag(e);
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        log.push_back("end");
+        ScrollRect::OnEndDrag(e);
+    }
+    void OnScroll(PointerEventData& e) override {
+        log.push_back("scroll");
+        ScrollRect::OnScroll(e);
+    }
 };
 
-TEST_F(NestedScrollTest, DragAlongThePagerMovesThePagerElseTheList) {
-    ASSERT_EQ(list->ParentScroll(), scroll);
-    const Vector2 pagerStart = ContentAt();
-    const Vector2 listStart = RectTransform::Of(*listContent).anchoredPosition();
+using Log = std::vector<std::string>;
 
-    Drag(*list, {-40, 10});
-    EXPECT_EQ(ContentAt(), pagerStart + Vector2(-40, 0));
-    EXPECT_EQ(RectTransform::Of(*listContent).anchoredPosition(), listStart);
-
-    Drag(*list, {10, 50});
-    EXPECT_EQ(ContentAt(), pagerStart + Vector2(-40, 0));
-    EXPECT_EQ(RectTransform::Of(*listContent).anchoredPosition(), listStart + Vector2(0, 50));
-    EXPECT_FALSE(scroll->isDragging());
+// A pointer pressed at `at`, moved once by `delta` (past the threshold) and released there.
+void PointerDrag(Vector2 at, Vector2 delta) {
+    engine::UIEvents::PointerDown(0, at);
+    engine::UIEvents::PointerMove(0, at + delta);
+    engine::UIEvents::PointerUp(0, at + delta);
 }
 
-TEST_F(NestedScrollTest, ParentThatScrollsBothWaysTakesEveryDrag) {
-    scroll->vertical = true;
-    EXPECT_TRUE(list->IsPotentialParentDrag({0, 50}));
-    EXPECT_TRUE(list->IsPotentialParentDrag({50, 0}));
-    scroll->vertical = false;
-    EXPECT_FALSE(list->IsPotentialParentDrag({0, 50}));
+// A view over the whole cover, its content three times its size.
+RecordingScroll& MakeView(GameObject& root, const std::string& name) {
+    GameObject& go = uitest::MakeRect(root, name, {0, 0}, {400, 400});
+    auto& view = go.AddComponent<RecordingScroll>();
+    view.content = &RectTransform::Of(uitest::MakeRect(go, name + "Content", {0, 0}, {1200, 1200}, false));
+    view.movementType = ScrollRect::MovementType::Unrestricted;
+    return view;
 }
 
-TEST_F(NestedScrollTest, ForwarderSendsEachDragByItsMainDirection) {
-    AddPager(0);
-    auto& forward = GameObject::Create("Forward").AddComponent<PropogateDrag>();
-    forward.SetHorizontalScroll(scroll);
-    forward.SetVerticalScroll(list);
-    forward.scrollSnapRect = snap;
-    const Vector2 pagerStart = ContentAt();
-    const Vector2 listStart = RectTransform::Of(*listContent).anchoredPosition();
+class ForwarderTest : public testsupport::EngineTest {
+protected:
+    ForwarderTest() {
+        GameObject& root = uitest::MakeCanvas().gameObject();
+        pager = &MakeView(root, "Pager");
+        pager->vertical = false;
+        list = &MakeView(root, "List");
+        list->horizontal = false;
+        snap = &pager->gameObject().AddComponent<ScrollSnapRect>();
+        GameObject& cover = uitest::MakeRect(root, "Cover", {0, 0}, {400, 400});
+        forward = &cover.AddComponent<PropogateDrag>();
+        forward->SetHorizontalScroll(pager);
+        forward->SetVerticalScroll(list);
+        forward->scrollSnapRect = snap;
+        StepFrame();  // fills the cover's event trigger
+    }
+    Vector2 ContentOf(const ScrollRect& view) const { return view.content->anchoredPosition(); }
 
-    PointerEventData data;
-    data.delta = {0, 30};
-    forward.OnBeginDrag(data);
-    forward.OnDrag(data);
-    forward.OnEndDrag(data);
-    EXPECT_FALSE(forward.isDragHorizontal);
-    EXPECT_EQ(RectTransform::Of(*listContent).anchoredPosition(), listStart + Vector2(0, 30));
+    RecordingScroll* pager = nullptr;
+    RecordingScroll* list = nullptr;
+    ScrollSnapRect* snap = nullptr;
+    PropogateDrag* forward = nullptr;
+};
 
-    data.delta = {-30, 5};
-    forward.OnBeginDrag(data);
-    forward.OnDrag(data);
-    EXPECT_TRUE(forward.isDragHorizontal);
-    EXPECT_EQ(ContentAt(), pagerStart + Vector2(-30, 0));
-    forward.OnEndDrag(data);
+TEST_F(ForwarderTest, SendsEachDragByItsMainDirectionAndPressesAndWheelsWhereTheLastDragWent) {
+    ASSERT_NE(forward->gameObject().GetComponent<engine::EventTrigger>(), nullptr);
+    PointerDrag({200, 200}, {5, 30});
+    EXPECT_FALSE(forward->isDragHorizontal);
+    EXPECT_EQ(ContentOf(*list), Vector2(0, 30));
+    engine::UIEvents::Scroll({200, 200}, {0, 1});
+    EXPECT_EQ(list->log, (Log{"init", "begin", "drag", "end", "scroll"}));
+
+    engine::UIEvents::PointerDown(0, {200, 200});
+    engine::UIEvents::PointerMove(0, {170, 205});
+    EXPECT_TRUE(forward->isDragHorizontal);
+    engine::UIEvents::PointerUp(0, {170, 205});
+    EXPECT_EQ(ContentOf(*pager), Vector2(-30, 0));
+    engine::UIEvents::Scroll({200, 200}, {0, 1});
+    engine::UIEvents::PointerDown(0, {200, 200});
+    engine::UIEvents::PointerUp(0, {200, 200});
+    EXPECT_EQ(list->log, (Log{"init", "begin", "drag", "end", "scroll", "init"}))
+        << "the press before the first sideways drag still went to the list";
+    EXPECT_EQ(pager->log, (Log{"begin", "drag", "end", "scroll", "init"}));
 }
+
+TEST_F(ForwarderTest, QuickSidewaysSwipeTurnsThePage) {
+    for (int i = 0; i < 3; ++i) uitest::MakeRect(pager->content->gameObject(), "Page", {0, 0}, {400, 400});
+    snap->ResetPage();
+    PointerDrag({300, 200}, {-150, 0});
+    EXPECT_EQ(snap->CurrentPage(), 1);
+}
+
+struct NestedCase {
+    const char* name;
+    bool parentHorizontal;
+    bool parentVertical;
+    Vector2 delta;
+    bool parentTakes;
+};
+class NestedRouting : public testsupport::EngineTest, public testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedRouting, DragAlongTheParentsOnlyDirectionMovesTheParent) {
+    const NestedCase& c = GetParam();
+    GameObject& root = uitest::MakeCanvas().gameObject();
+    RecordingScroll& parent = MakeView(root, "Pager");
+    parent.horizontal = c.parentHorizontal;
+    parent.vertical = c.parentVertical;
+    GameObject& page = uitest::MakeRect(parent.content->gameObject(), "Page", {0, 0}, {400, 400});
+    auto& child = page.AddComponent<NestedChildScrollRect>();
+    child.content = &RectTransform::Of(uitest::MakeRect(page, "Rows", {0, 0}, {1200, 1200}, false));
+    child.movementType = ScrollRect::MovementType::Unrestricted;
+
+    PointerDrag({200, 200}, c.delta);
+    const Log taken{"init", "begin", "drag", "end"};
+    EXPECT_EQ(parent.log, c.parentTakes ? taken : Log{"init"}) << "told of every press";
+    EXPECT_EQ(child.content->anchoredPosition(), c.parentTakes ? Vector2(0, 0) : c.delta);
+    EXPECT_FALSE(parent.isDragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NestedRouting,
+                         testing::Values(NestedCase{"SidewaysOnAPager", true, false, {-40, 10}, true},
+                                         NestedCase{"UpAndDownOnAPager", true, false, {10, 50}, false},
+                                         NestedCase{"UpAndDownOnAList", false, true, {10, 50}, true},
+                                         NestedCase{"SidewaysOnAList", false, true, {-40, 10}, false},
+                                         NestedCase{"AnyWayOnAFreeView", true, true, {10, 50}, true}),
+                         [](const testing::TestParamInfo<NestedCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
