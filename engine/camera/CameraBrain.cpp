@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraService.h"
 #include "engine/core/Transform.h"
@@ -38,15 +39,18 @@ void CameraBrain::Tick(VirtualCamera* chosen, float scaledDelta, float unscaledD
     if (blending) {
         const float t = Shape(defaultBlend.style, BlendProgress());
         shown = {Vector3::Lerp(from.position, target.position, t),
-                 Quaternion::Slerp(from.rotation, target.rotation, t)};
+                 Quaternion::Slerp(from.rotation, target.rotation, t),
+                 from.fieldOfView + (target.fieldOfView - from.fieldOfView) * t};
     } else {
         shown = target;
     }
     transform().SetPositionAndRotation(shown.position, shown.rotation);
+    if (auto* lens = GetComponent<Camera>()) lens->fieldOfView = shown.fieldOfView;
 }
 
 void CameraBrain::OnEnable() {
-    shown = {transform().position(), transform().rotation()};
+    const auto* lens = GetComponent<Camera>();
+    shown = {transform().position(), transform().rotation(), lens ? lens->fieldOfView : 60.f};
     Runtime::Current().Service<VirtualCameraService>().AddBrain(*this);
 }
 

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// Where a camera stands and where it looks.
+// Where a camera stands, where it looks and how wide it sees (full vertical angle, degrees).
 struct CameraPose {
     Vector3 position;
     Quaternion rotation;
+    float fieldOfView = 60.f;
 };
 
 }  // namespace engine

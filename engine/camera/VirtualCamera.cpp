@@ -12,7 +12,7 @@
 namespace engine {
 
 CameraPose VirtualCamera::ComputePose() const {
-    CameraPose pose{transform().position(), transform().rotation()};
+    CameraPose pose{transform().position(), transform().rotation(), fieldOfView};
     const ThirdPersonFollow* body = GetComponent<ThirdPersonFollow>();
     if (follow && body && body->enabled()) {
         const Quaternion turn = follow->rotation();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/ThirdPersonFollow.h"
 #include "engine/camera/VirtualCamera.h"
@@ -116,6 +117,18 @@ TEST_F(CameraBrains, EaseInOutStartsAndEndsSlowly) {
     EXPECT_LT(Shown().x, 2.f);
     Seconds(0.3);
     EXPECT_NEAR(Shown().x, 5.f, 1e-3f);
+}
+
+TEST_F(CameraBrains, TheMainCameraTakesTheBlendedFieldOfView) {
+    auto& lens = brain.gameObject().AddComponent<Camera>();
+    brain.defaultBlend = {CameraBrain::BlendStyle::Linear, 1.f};
+    Make("Wide", {0.f, 0.f, 0.f}).fieldOfView = 70.f;
+    StepFrame(kStep);
+    EXPECT_FLOAT_EQ(lens.fieldOfView, 70.f);
+    Make("Narrow", {0.f, 0.f, 0.f}).fieldOfView = 40.f;
+    StepFrame(kStep);
+    Seconds(0.5);
+    EXPECT_NEAR(lens.fieldOfView, 55.f, 1e-3f);
 }
 
 TEST_F(CameraBrains, CutStyleSwitchesAtOnce) {
