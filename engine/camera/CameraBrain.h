@@ -9,8 +9,9 @@ namespace engine {
 class VirtualCamera;
 
 // On the main camera: every frame after LateUpdate it picks the live virtual camera and moves its own
-// object to that camera's pose (and gives the Camera beside it that camera's field of view). A change of live camera blends from the view shown at that moment over
-// `defaultBlend`; a change during a blend starts again from where the blend had got to.
+// object to that camera's pose (and gives the Camera beside it that camera's field of view). A change of live
+// camera blends from the view shown at that moment over `defaultBlend`; a change during a blend starts again
+// from where the blend had got to.
 class CameraBrain : public Component {
 public:
     enum class BlendStyle { Cut, EaseInOut, Linear };

@@ -13,7 +13,8 @@ void DirectorService::Add(CutsceneDirector& director) {
 }
 
 void DirectorService::Remove(const CutsceneDirector& director) {
-    std::erase_if(directors, [&director](const Ref<CutsceneDirector>& d) { return !d || d.get() == &director; });
+    std::erase_if(directors,
+                  [&director](const Ref<CutsceneDirector>& d) { return !d || d.get() == &director; });
 }
 
 void DirectorService::OnPostRoutines() {

@@ -16,8 +16,8 @@ CameraPose VirtualCamera::ComputePose() const {
     const ThirdPersonFollow* body = GetComponent<ThirdPersonFollow>();
     if (follow && body && body->enabled()) {
         const Quaternion turn = follow->rotation();
-        pose.position = follow->position() + turn * body->shoulderOffset -
-                        turn * Vector3::forward * body->cameraDistance;
+        pose.position =
+            follow->position() + turn * body->shoulderOffset - turn * Vector3::forward * body->cameraDistance;
         pose.rotation = turn;
     }
     if (lookAt) {
@@ -36,7 +36,9 @@ CameraPose VirtualCamera::ComputePose() const {
     return pose;
 }
 
-void VirtualCamera::OnEnable() { enabledAt = Runtime::Current().Service<VirtualCameraService>().AddCamera(*this); }
+void VirtualCamera::OnEnable() {
+    enabledAt = Runtime::Current().Service<VirtualCameraService>().AddCamera(*this);
+}
 
 void VirtualCamera::OnDisable() {
     if (!Runtime::HasCurrent()) return;

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddMonthsCase{DateTime(2024, 2, 29), 48, DateTime(2028, 2, 29)},
                     AddMonthsCase{DateTime(2025, 8, 31, 23, 59, 59), 1, DateTime(2025, 9, 30, 23, 59, 59)},
                     AddMonthsCase{DateTime(2025, 6, 10), 0, DateTime(2025, 6, 10)},
-                    AddMonthsCase{DateTime(1, 2, 1), -2, DateTime()},                       // before year 1
+                    AddMonthsCase{DateTime(1, 2, 1), -2, DateTime()},                         // before year 1
                     AddMonthsCase{DateTime(9999, 12, 1), 1, DateTime(DateTime::MaxTicks)}));  // after 9999
 
 TEST_F(DateTimeTest, AddYearsKeepsKindAndMovesLeapDay) {

@@ -41,7 +41,8 @@ void TogglerGroup_Qv::Run(bool open, const engine::AudioClipPtr& sound, BaseTogg
     const std::vector<engine::Ref<BaseToggler_Qv>> members = toggles;
     for (const auto& toggle : members) {
         if (!toggle) {
-            if (!warnedMissing) engine::Debug::LogWarning("Toggler group '" + name() + "' has a missing toggler");
+            if (!warnedMissing)
+                engine::Debug::LogWarning("Toggler group '" + name() + "' has a missing toggler");
             warnedMissing = true;
             continue;
         }

@@ -45,8 +45,9 @@ protected:
             root.AddComponent<HjExtension::Audio::AudioItem>();
         });
         audio = &engine::GameObject::Create("AudioManager").AddComponent<HjExtension::Audio::AudioManager>();
-        audio->mainMixer = engine::AudioMixer::Create("Main", {"Master", "BgMusic", "Sfx"},
-                                                      {{"MasterVolume", 0.f}, {"BgMusicVolume", 0.f}, {"SfxVolume", 0.f}});
+        audio->mainMixer =
+            engine::AudioMixer::Create("Main", {"Master", "BgMusic", "Sfx"},
+                                       {{"MasterVolume", 0.f}, {"BgMusicVolume", 0.f}, {"SfxVolume", 0.f}});
         audio->audioItemTemplate = engine::Prefab::Find("Tests/Toggler/AudioItem");
         StepFrame();  // the manager's Start
     }

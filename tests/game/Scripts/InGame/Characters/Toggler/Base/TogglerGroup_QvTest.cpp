@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../TogglerTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/ActiveToggler_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/OnOffGroupToggler.h"
-#include "../TogglerTestSupport.h"
 
 using namespace game;
 using togglertest::ManualToggler;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../TogglerTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -7,7 +8,6 @@
 #include "game/Scripts/InGame/Characters/Toggler/Common/ColliderToggler_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/OnOffGroupToggler.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/ParticleToggler_Qv.h"
-#include "../TogglerTestSupport.h"
 
 using namespace game;
 
@@ -70,7 +70,8 @@ TEST_P(TogglerReverse, ColliderAndParticleTogglersSwitchOnWhenOpenUnlessReversed
     EXPECT_EQ(finished, 4);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TogglerReverse,
-                         testing::Values(ReverseCase{"Plain", false, true}, ReverseCase{"Reversed", true, false}),
+                         testing::Values(ReverseCase{"Plain", false, true},
+                                         ReverseCase{"Reversed", true, false}),
                          [](const auto& p) { return std::string(p.param.label); });
 
 class OnOffGroup : public Togglers {
