@@ -12,6 +12,13 @@ constexpr uint64_t kUtcFlag = 0x4000'0000'0000'0000ULL;
 constexpr uint64_t kLocalFlag = 0x8000'0000'0000'0000ULL;
 constexpr int64_t kTicksCeiling = 0x4000'0000'0000'0000;
 
+bool IsLeapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int64_t year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
 int64_t Clamp(int64_t t) { return std::clamp<int64_t>(t, 0, DateTime::MaxTicks); }
 
 // The offset of local time from UTC for a local wall time: the offset at the instant it names.
@@ -99,6 +106,19 @@ DateTime DateTime::AddSeconds(double seconds) const {
 
 DateTime DateTime::AddDays(double days) const {
     return DateTime(ticks + static_cast<int64_t>(std::llround(days * TicksPerDay)), kind);
+}
+
+DateTime DateTime::AddMonths(int months) const {
+    const Civil c = CivilDate();
+    // 64-bit so that huge counts cannot overflow before the calendar clamp below.
+    const int64_t index = static_cast<int64_t>(c.year) * 12 + (c.month - 1) + months;
+    const int64_t year = index >= 0 ? index / 12 : -1;
+    if (year < 1) return DateTime(0, kind);
+    if (year > 9999) return DateTime(MaxTicks, kind);
+    const int month = static_cast<int>(index % 12) + 1;
+    const int day = std::min(c.day, DaysInMonth(year, month));
+    const int64_t timeOfDay = ticks % TicksPerDay;
+    return DateTime(WallClock::TicksOf(static_cast<int>(year), month, day) + timeOfDay, kind);
 }
 
 }  // namespace engine

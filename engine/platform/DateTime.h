@@ -48,6 +48,10 @@ public:
     DateTime AddTicks(int64_t value) const { return DateTime(ticks + value, kind); }
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const;
+    // Calendar months: the day is clamped to the target month's length (Jan 31 + 1 month = Feb 28 or
+    // 29), the time of day kept. Results outside the calendar clamp to its ends.
+    DateTime AddMonths(int months) const;
+    DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
     // Instants compare by ticks alone, whatever their kinds.
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks == b.ticks; }

@@ -14,6 +14,9 @@ public:
     bool enabledLOD = true;
 
     int lodCount() const { return static_cast<int>(screenRelativeTransitionHeights.size()); }
+    // The level shown for an object covering `screenRelativeHeight` of the screen, after the quality
+    // settings' LOD bias: 0 is the finest, lodCount() means culled.
+    int LevelForScreenHeight(float screenRelativeHeight) const;
 };
 
 }  // namespace engine

@@ -70,6 +70,15 @@ Material::TextureSlot& Material::Slot(std::string_view property) {
     return it->second;
 }
 
+void Material::SetTexture(std::string_view property, Texture texture) {
+    Slot(property).texture = std::move(texture);
+}
+
+Texture Material::GetTexture(std::string_view property) const {
+    const auto it = textures.find(property);
+    return it == textures.end() ? Texture{} : it->second.texture;
+}
+
 void Material::SetTextureOffset(std::string_view property, Vector2 offset) { Slot(property).offset = offset; }
 
 Vector2 Material::GetTextureOffset(std::string_view property) const {

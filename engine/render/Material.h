@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace engine {
@@ -40,12 +41,17 @@ public:
     Color GetColor(std::string_view property) const;
     void SetVector(std::string_view property, Vector4 value);
     Vector4 GetVector(std::string_view property) const;
+    // The texture in a slot; a slot never given one reads none.
+    void SetTexture(std::string_view property, Texture texture);
+    Texture GetTexture(std::string_view property) const;
     // A texture slot's offset and scale; a slot never set reads offset 0, scale 1.
     void SetTextureOffset(std::string_view property, Vector2 offset);
     Vector2 GetTextureOffset(std::string_view property) const;
     void SetTextureScale(std::string_view property, Vector2 scale);
     Vector2 GetTextureScale(std::string_view property) const;
 
+    Texture mainTexture() const { return GetTexture(kMainTex); }
+    void SetMainTexture(Texture texture) { SetTexture(kMainTex, std::move(texture)); }
     Color color() const { return GetColor(kColor); }
     void SetColor(Color value) { SetColor(kColor, value); }
     Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTex); }
@@ -57,6 +63,7 @@ public:
 
 private:
     struct TextureSlot {
+        Texture texture;
         Vector2 offset{0.f, 0.f};
         Vector2 scale{1.f, 1.f};
     };

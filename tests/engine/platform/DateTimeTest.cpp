@@ -70,4 +70,40 @@ TEST_F(DateTimeTest, BinaryDataBeyondTheCalendarIsRefused) {
     EXPECT_FALSE(DateTime::FromBinary(0x3FFFFFFFFFFFFFFF));
 }
 
+struct AddMonthsCase {
+    DateTime from;
+    int months;
+    DateTime expected;
+};
+class DateTimeAddMonths : public testing::TestWithParam<AddMonthsCase> {};
+TEST_P(DateTimeAddMonths, ClampsTheDayToTheTargetMonth) {
+    const auto& c = GetParam();
+    EXPECT_EQ(c.from.AddMonths(c.months), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateTimeAddMonths,
+    testing::Values(AddMonthsCase{DateTime(2025, 1, 31), 1, DateTime(2025, 2, 28)},
+                    AddMonthsCase{DateTime(2024, 1, 31), 1, DateTime(2024, 2, 29)},   // leap year
+                    AddMonthsCase{DateTime(2100, 1, 31), 1, DateTime(2100, 2, 28)},   // century, not leap
+                    AddMonthsCase{DateTime(2000, 1, 31), 1, DateTime(2000, 2, 29)},   // 400th year, leap
+                    AddMonthsCase{DateTime(2025, 3, 31), -1, DateTime(2025, 2, 28)},  // backwards
+                    AddMonthsCase{DateTime(2025, 5, 31), 1, DateTime(2025, 6, 30)},
+                    AddMonthsCase{DateTime(2025, 12, 15), 1, DateTime(2026, 1, 15)},  // over the year
+                    AddMonthsCase{DateTime(2025, 1, 15), -1, DateTime(2024, 12, 15)},
+                    AddMonthsCase{DateTime(2025, 1, 15), -13, DateTime(2023, 12, 15)},
+                    AddMonthsCase{DateTime(2024, 2, 29), 12, DateTime(2025, 2, 28)},
+                    AddMonthsCase{DateTime(2024, 2, 29), 48, DateTime(2028, 2, 29)},
+                    AddMonthsCase{DateTime(2025, 8, 31, 23, 59, 59), 1, DateTime(2025, 9, 30, 23, 59, 59)},
+                    AddMonthsCase{DateTime(2025, 6, 10), 0, DateTime(2025, 6, 10)},
+                    AddMonthsCase{DateTime(1, 2, 1), -2, DateTime()},                         // before year 1
+                    AddMonthsCase{DateTime(9999, 12, 1), 1, DateTime(DateTime::MaxTicks)}));  // after 9999
+
+TEST_F(DateTimeTest, AddYearsKeepsKindAndMovesLeapDay) {
+    const DateTime leap(2024, 2, 29, 8, 30, 0, DateTimeKind::Utc);
+    const DateTime next = leap.AddYears(1);
+    EXPECT_EQ(next, DateTime(2025, 2, 28, 8, 30, 0));
+    EXPECT_EQ(next.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(leap.AddYears(-4), DateTime(2020, 2, 29, 8, 30, 0));
+}
+
 }  // namespace

@@ -50,6 +50,21 @@ TEST(Material, CopyHasItsOwnPropertiesAndIdentity) {
     EXPECT_EQ(source->mainTextureOffset(), Vector2(0.f, 0.f));
 }
 
+TEST(Material, TextureSlotsHoldTheirTextureBesideOffsetAndScale) {
+    const MaterialPtr sky = Material::Create("Sky", "Skybox/Blend");
+    const Texture day("DaySky", 512, 512, Texture::Shape::Cube);
+    EXPECT_FALSE(sky->GetTexture("_Tex2"));
+    EXPECT_FALSE(sky->HasProperty("_Tex2"));
+    sky->SetTextureOffset("_Tex", {0.5f, 0.f});
+    sky->SetTexture("_Tex", day);
+    EXPECT_EQ(sky->GetTexture("_Tex"), day);
+    EXPECT_EQ(sky->GetTextureOffset("_Tex"), Vector2(0.5f, 0.f)) << "setting the texture keeps the offset";
+    Material copy(*sky);
+    copy.SetTexture("_Tex", Texture("NightSky", 512, 512, Texture::Shape::Cube));
+    EXPECT_EQ(sky->GetTexture("_Tex"), day);
+    EXPECT_EQ(copy.GetTexture("_Tex").name(), "NightSky");
+}
+
 TEST(Material, LoadsShaderColourAndNamedValues) {
     const auto json = nlohmann::json::parse(
         R"({"shader": "Unlit", "color": "#FF000080", "floats": {"_Speed": 2}, "colors": {"_Rim": [0, 1, 0, 1]}})");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+// Advances every particle system on an active object by the scaled delta, after the frame's routines.
+class ParticleSystemService : public RuntimeService {
+public:
+    void Add(ParticleSystem& system);
+    void Remove(const ParticleSystem& system);
+    void OnPostRoutines() override;
+
+private:
+    std::vector<Ref<ParticleSystem>> systems;
+};
+
+}  // namespace engine

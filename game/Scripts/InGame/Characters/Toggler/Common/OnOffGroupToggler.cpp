@@ -1,0 +1,36 @@
+#include "game/Scripts/InGame/Characters/Toggler/Common/OnOffGroupToggler.h"
+
+#include "engine/tween/Tweens.h"
+#include "foundation/Packages/Extension/Audio/AudioManager.h"
+
+namespace game {
+
+void OnOffGroupToggler::SetState(bool isOpen) {
+    if (onGroup) onGroup->SetActive(isOpen);
+    if (offGroup) offGroup->SetActive(!isOpen);
+}
+
+// A delayed call rather than a routine: the toggler may switch its own object off while one waits.
+void OnOffGroupToggler::Open(Finish finish) {
+    const engine::Ref<OnOffGroupToggler> self(this);
+    engine::Tweens::DelayedCall(timeDelay, [self, finish = std::move(finish)] {
+        if (!self) return;
+        if (self->openSound) {
+            if (auto* audio = ::HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->openSound);
+        }
+        self->SetState(true);
+        if (finish) finish();
+        if (self && self->openEffect) self->openEffect->Play();
+    });
+}
+
+void OnOffGroupToggler::Close(Finish finish) {
+    const engine::Ref<OnOffGroupToggler> self(this);
+    engine::Tweens::DelayedCall(timeDelay, [self, finish = std::move(finish)] {
+        if (!self) return;
+        self->SetState(false);
+        if (finish) finish();
+    });
+}
+
+}  // namespace game
