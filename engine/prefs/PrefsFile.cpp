@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsFile.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -35,14 +35,8 @@ constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 constexpr std::string_view kString = "string";
 
-// The file exists but is not a store we can use; Open moves it aside. Later, at run time, it reaches
-// callers as the PlayerPrefsError it is.
-class CorruptStore : public PlayerPrefsError {
-public:
-    CorruptStore(const std::string& message, std::string why)
-        : PlayerPrefsError(message), cause(std::move(why)) {}
-    std::string cause;
-};
+// Past this the log is truncated on its next restart, should a checkpoint leave it long.
+constexpr int kJournalSizeLimit = 256 * 1024;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -53,17 +47,15 @@ struct StatementFinalizer {
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-struct Store {
-    fs::path path;
-    DbHandle db;  // declared first so the statements are finalized before it closes
-    StatementHandle set;
-    StatementHandle get;
-    StatementHandle has;
-    StatementHandle remove;
-    StatementHandle removeAll;
+// The file exists but is not a store we can use; Open moves it aside, carrying along the rows it could
+// still read. Later, at run time, it reaches callers as the PlayerPrefsError it is.
+class CorruptStore : public PlayerPrefsError {
+public:
+    CorruptStore(const std::string& message, std::string why)
+        : PlayerPrefsError(message), cause(std::move(why)) {}
+    std::string cause;
+    PrefWrites rows;
 };
-
-std::unique_ptr<Store> g_store;
 
 bool IsCorruption(int code) {
     const int primary = code & 0xff;
@@ -80,9 +72,9 @@ bool IsCorruption(int code) {
     throw PlayerPrefsError(message);
 }
 
-void Exec(sqlite3* db, const char* sql, const fs::path& path) {
+void Exec(sqlite3* db, const char* sql, const fs::path& path, std::string_view what = "cannot set up store") {
     if (const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) {
-        Fail(db, code, path, "cannot set up store");
+        Fail(db, code, path, what);
     }
 }
 
@@ -110,6 +102,55 @@ std::vector<std::string> QueryColumn(sqlite3* db, const char* sql, int column, c
     }
     if (code != SQLITE_DONE) Fail(db, code, path, "cannot read store");
     return values;
+}
+
+// A stored value of the type its row names; nothing for one of the right tag but the wrong shape, which
+// only an outside edit makes.
+std::optional<PrefValue> Decode(std::string_view type, sqlite3_stmt* statement, int column) {
+    const int storage = sqlite3_column_type(statement, column);
+    if (type == kInt) {
+        if (storage != SQLITE_INTEGER) return std::nullopt;
+        const std::int64_t stored = sqlite3_column_int64(statement, column);
+        if (stored < INT_MIN || stored > INT_MAX) return std::nullopt;
+        return static_cast<int>(stored);
+    }
+    if (type == kFloat) {
+        // REAL holds every float exactly except NaN, which SQLite turns into NULL; a NaN keeps its bits
+        // as an integer instead.
+        if (storage == SQLITE_FLOAT) {
+            const double stored = sqlite3_column_double(statement, column);
+            if (std::isfinite(stored) && std::fabs(stored) > FLT_MAX) return std::nullopt;
+            return static_cast<float>(stored);
+        }
+        if (storage == SQLITE_INTEGER) {
+            const std::int64_t bits = sqlite3_column_int64(statement, column);
+            if (bits < 0 || bits > UINT32_MAX) return std::nullopt;
+            return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        }
+        return std::nullopt;
+    }
+    if (type == kString && storage == SQLITE_TEXT) return ColumnText(statement, column);
+    return std::nullopt;
+}
+
+// Reads the rows in key order from both ends: a damaged page stops a scan, so the rows on either side of
+// it still come out. Never throws; it keeps what it got.
+void Salvage(sqlite3* db, PrefWrites& rows) {
+    for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key",
+                            "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(raw);
+            return;
+        }
+        const StatementHandle statement(raw);
+        while (sqlite3_step(raw) == SQLITE_ROW) {
+            std::string key = ColumnText(raw, 0);
+            if (rows.keys.contains(key)) break;  // the two scans met
+            if (auto value = Decode(ColumnText(raw, 1), raw, 2))
+                rows.keys.emplace(std::move(key), std::move(value));
+        }
+    }
 }
 
 // Fails when the file can never hold a store: a missing folder that cannot be made, or something other
@@ -150,53 +191,31 @@ void CheckLayout(sqlite3* db, const fs::path& path) {
     }
 }
 
-std::unique_ptr<Store> TryOpen(const fs::path& path) {
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DbHandle db(raw);
-    if (code != SQLITE_OK) Fail(db.get(), code, path, "cannot open store");
-    sqlite3_extended_result_codes(db.get(), 1);
-    // Until the file proves sound, closing must not checkpoint a log into it: a corrupt file is kept as
-    // it was found.
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        throw PlayerPrefsError(
-            fmt::format("PlayerPrefs: cannot open store '{}': it is read-only", path.string()));
+// Checks the file and readies it for writes; a damaged one throws CorruptStore with what it still holds.
+void CheckStore(sqlite3* db, const fs::path& path) {
+    try {
+        // A commit in WAL mode is one append to the log; with synchronous=FULL the log is synced before a
+        // commit returns, so it survives a killed process and a power loss alike.
+        const auto mode = QueryColumn(db, "PRAGMA journal_mode = WAL", 0, path);
+        if (mode.empty() || mode.front() != "wal") {
+            Debug::LogWarningFormat(
+                "PlayerPrefs: store '{}' cannot use a write-ahead log; using journal mode '{}'",
+                path.string(), mode.empty() ? "" : mode.front());
+        }
+        Exec(db, "PRAGMA synchronous = FULL", path);
+        Exec(db, fmt::format("PRAGMA journal_size_limit = {}", kJournalSizeLimit).c_str(), path);
+
+        const auto check = QueryColumn(db, "PRAGMA integrity_check", 0, path);
+        if (check.empty() || check.front() != "ok") {
+            const std::string cause =
+                fmt::format("failed integrity check: {}", check.empty() ? "no result" : check.front());
+            throw CorruptStore(fmt::format("PlayerPrefs: store '{}' {}", path.string(), cause), cause);
+        }
+        CheckLayout(db, path);
+    } catch (CorruptStore& corrupt) {
+        Salvage(db, corrupt.rows);
+        throw;
     }
-    sqlite3_busy_timeout(db.get(), 2000);
-
-    // A commit in WAL mode is one append to the log; with synchronous=FULL the log is synced before each
-    // set returns, so the set survives a killed process and a power loss alike.
-    const auto mode = QueryColumn(db.get(), "PRAGMA journal_mode = WAL", 0, path);
-    if (mode.empty() || mode.front() != "wal") {
-        Debug::LogWarningFormat(
-            "PlayerPrefs: store '{}' cannot use a write-ahead log; using journal mode '{}'", path.string(),
-            mode.empty() ? "" : mode.front());
-    }
-    Exec(db.get(), "PRAGMA synchronous = FULL", path);
-
-    const auto check = QueryColumn(db.get(), "PRAGMA integrity_check", 0, path);
-    if (check.empty() || check.front() != "ok") {
-        const std::string cause =
-            fmt::format("failed integrity check: {}", check.empty() ? "no result" : check.front());
-        throw CorruptStore(fmt::format("PlayerPrefs: store '{}' {}", path.string(), cause), cause);
-    }
-    CheckLayout(db.get(), path);
-    // Takes the write lock once, so a store we can read but not write fails here rather than at the first
-    // set.
-    Exec(db.get(), "BEGIN IMMEDIATE; COMMIT", path);
-
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-
-    auto store = std::make_unique<Store>();
-    store->path = path;
-    store->set = Prepare(db.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", path);
-    store->get = Prepare(db.get(), "SELECT type, value FROM prefs WHERE key = ?1", path);
-    store->has = Prepare(db.get(), "SELECT 1 FROM prefs WHERE key = ?1", path);
-    store->remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", path);
-    store->removeAll = Prepare(db.get(), "DELETE FROM prefs", path);
-    store->db = std::move(db);
-    return store;
 }
 
 std::string Timestamp() {
@@ -210,7 +229,7 @@ std::string Timestamp() {
 
 // Renames the file and any log or journal beside it: the log may hold the latest commits, so the pair
 // goes aside together and can still be opened by hand.
-void MoveAside(const fs::path& path, std::string_view reason) {
+void MoveAside(const fs::path& path, std::string_view reason, std::size_t salvaged) {
     const std::string base = path.string() + ".corrupt-" + Timestamp();
     std::string target = base;
     for (int n = 2; fs::exists(target); ++n) target = fmt::format("{}-{}", base, n);
@@ -228,13 +247,9 @@ void MoveAside(const fs::path& path, std::string_view reason) {
     }
     fs::remove(path.string() + "-shm", error);  // an index of the log, rebuilt on open
     Debug::LogErrorFormat(
-        "PlayerPrefs: store '{}' is corrupt ({}); moved it to '{}' and started an empty store", path.string(),
-        reason, target);
-}
-
-Store& Require() {
-    if (!g_store) throw PlayerPrefsError("PlayerPrefs used before Open");
-    return *g_store;
+        "PlayerPrefs: store '{}' is corrupt ({}); moved it to '{}' and started a new store with the {} "
+        "rows that could still be read",
+        path.string(), reason, target, salvaged);
 }
 
 // Resets the statement on every way out, so a throw never leaves it holding a read lock.
@@ -248,161 +263,175 @@ public:
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
 
+    // Lengths were checked against MaxRowBytes when the write was made.
     void BindText(int index, std::string_view text) {
-        if (text.size() > static_cast<std::size_t>(INT_MAX)) {
-            throw PlayerPrefsError(
-                fmt::format("PlayerPrefs: text of {} bytes is too long to store", text.size()));
-        }
         // A null pointer would bind SQL NULL, which an empty view may carry.
         sqlite3_bind_text(statement_, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
                           SQLITE_STATIC);
     }
-    void BindInt(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-    void BindDouble(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+    // Binds the value at `index` and its type's name at `index - 1`.
+    void BindValue(int index, const PrefValue& value) {
+        if (const int* i = std::get_if<int>(&value)) {
+            BindText(index - 1, kInt);
+            sqlite3_bind_int64(statement_, index, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            BindText(index - 1, kFloat);
+            if (std::isnan(*f)) {
+                sqlite3_bind_int64(statement_, index, std::bit_cast<std::uint32_t>(*f));
+            } else {
+                sqlite3_bind_double(statement_, index, *f);
+            }
+        } else {
+            BindText(index - 1, kString);
+            BindText(index, std::get<std::string>(value));
+        }
+    }
 
     // True when a row came back.
-    bool Run(const Store& store, std::string_view what, std::string_view key) {
+    bool Run(sqlite3* db, const fs::path& path, std::string_view what, std::string_view key) {
         const int code = sqlite3_step(statement_);
         if (code == SQLITE_ROW) return true;
         if (code == SQLITE_DONE) return false;
-        Fail(store.db.get(), code, store.path, fmt::format("cannot {} key '{}' in store", what, key));
+        Fail(db, code, path, fmt::format("cannot {} key '{}' in store", what, key));
     }
 
 private:
     sqlite3_stmt* statement_;
 };
 
-void Set(std::string_view key, std::string_view type, const auto& bindValue) {
-    Store& store = Require();
-    Step step(store.set.get());
-    step.BindText(1, key);
-    step.BindText(2, type);
-    bindValue(step);
-    step.Run(store, "write", key);
-}
-
-// Calls read(statement) when the key holds the type; read returns false for a value of the right type
-// tag but the wrong shape, which only an outside edit makes.
-bool Get(std::string_view key, std::string_view type, const auto& read) {
-    Store& store = Require();
-    sqlite3_stmt* statement = store.get.get();
-    Step step(statement);
-    step.BindText(1, key);
-    if (!step.Run(store, "read", key) || ColumnText(statement, 0) != type) return false;
-    if (read(statement)) return true;
-    Debug::LogWarningFormat("PlayerPrefs: key '{}' in store '{}' holds a malformed {}; reading the default",
-                            key, store.path.string(), type);
-    return false;
-}
-
 }  // namespace
 
-void PlayerPrefs::Open(const std::filesystem::path& file) {
-    CheckPlace(file);
-    std::unique_ptr<Store> store;
-    try {
-        store = TryOpen(file);
-    } catch (const CorruptStore& corrupt) {
-        MoveAside(file, corrupt.cause);
-        store = TryOpen(file);
+struct PrefsFile::Connection {
+    DbHandle db;  // declared first so the statements are finalized before it closes
+    StatementHandle set;
+    StatementHandle get;
+    StatementHandle has;
+    StatementHandle remove;
+    StatementHandle removeAll;
+    int logPages = 0;
+};
+
+std::unique_ptr<PrefsFile::Connection> PrefsFile::Connect(const fs::path& path) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbHandle db(raw);
+    if (code != SQLITE_OK) Fail(db.get(), code, path, "cannot open store");
+    sqlite3_extended_result_codes(db.get(), 1);
+    // Until the file proves sound, closing must not checkpoint a log into it: a corrupt file is kept as
+    // it was found.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        throw PlayerPrefsError(
+            fmt::format("PlayerPrefs: cannot open store '{}': it is read-only", path.string()));
     }
-    g_store = std::move(store);
+    sqlite3_busy_timeout(db.get(), 2000);
+    CheckStore(db.get(), path);
+    // Takes the write lock once, so a store we can read but not write fails here rather than at the first
+    // commit.
+    Exec(db.get(), "BEGIN IMMEDIATE; COMMIT", path);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    auto connection = std::make_unique<Connection>();
+    connection->set =
+        Prepare(db.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", path);
+    connection->get = Prepare(db.get(), "SELECT type, value FROM prefs WHERE key = ?1", path);
+    connection->has = Prepare(db.get(), "SELECT 1 FROM prefs WHERE key = ?1", path);
+    connection->remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", path);
+    connection->removeAll = Prepare(db.get(), "DELETE FROM prefs", path);
+    // Replaces the automatic checkpoint: the owner checkpoints when the log has grown, and truncates it.
+    sqlite3_wal_hook(
+        db.get(),
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Connection*>(self)->logPages = pages;
+            return SQLITE_OK;
+        },
+        connection.get());
+    connection->db = std::move(db);
+    return connection;
 }
 
-void PlayerPrefs::Close() { g_store.reset(); }
+PrefsFile::PrefsFile(const fs::path& file, std::unique_ptr<Connection> opened)
+    : path(file), connection(std::move(opened)) {}
 
-bool PlayerPrefs::IsOpen() { return g_store != nullptr; }
+PrefsFile::~PrefsFile() = default;
 
-const std::filesystem::path& PlayerPrefs::Path() {
-    static const std::filesystem::path none;
-    return g_store ? g_store->path : none;
+std::unique_ptr<PrefsFile> PrefsFile::Open(const fs::path& path, PrefWrites& salvaged) {
+    CheckPlace(path);
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = Connect(path);
+    } catch (CorruptStore& corrupt) {
+        MoveAside(path, corrupt.cause, corrupt.rows.keys.size());
+        connection = Connect(path);
+        salvaged = std::move(corrupt.rows);
+    }
+    return std::unique_ptr<PrefsFile>(new PrefsFile(path, std::move(connection)));
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-    Set(key, kInt, [value](Step& step) { step.BindInt(3, value); });
-}
-
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    int value = defaultValue;
-    Get(key, kInt, [&value](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 1) != SQLITE_INTEGER) return false;
-        const std::int64_t stored = sqlite3_column_int64(statement, 1);
-        if (stored < INT_MIN || stored > INT_MAX) return false;
-        value = static_cast<int>(stored);
-        return true;
-    });
-    return value;
-}
-
-// REAL holds every float exactly except NaN, which SQLite turns into NULL; a NaN keeps its bits as an
-// integer instead.
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Set(key, kFloat, [value](Step& step) {
-        if (std::isnan(value)) {
-            step.BindInt(3, std::bit_cast<std::uint32_t>(value));
-        } else {
-            step.BindDouble(3, value);
-        }
-    });
-}
-
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    float value = defaultValue;
-    Get(key, kFloat, [&value](sqlite3_stmt* statement) {
-        switch (sqlite3_column_type(statement, 1)) {
-            case SQLITE_FLOAT: {
-                const double stored = sqlite3_column_double(statement, 1);
-                if (std::isfinite(stored) && std::fabs(stored) > FLT_MAX) return false;
-                value = static_cast<float>(stored);
-                return true;
-            }
-            case SQLITE_INTEGER: {
-                const std::int64_t bits = sqlite3_column_int64(statement, 1);
-                if (bits < 0 || bits > UINT32_MAX) return false;
-                value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-                return true;
-            }
-            default:
-                return false;
-        }
-    });
-    return value;
-}
-
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Set(key, kString, [value](Step& step) { step.BindText(3, value); });
-}
-
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    std::string value(defaultValue);
-    Get(key, kString, [&value](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 1) != SQLITE_TEXT) return false;
-        value = ColumnText(statement, 1);
-        return true;
-    });
-    return value;
-}
-
-bool PlayerPrefs::HasKey(std::string_view key) {
-    Store& store = Require();
-    Step step(store.has.get());
+std::optional<PrefValue> PrefsFile::Read(std::string_view key) {
+    sqlite3_stmt* statement = connection->get.get();
+    Step step(statement);
     step.BindText(1, key);
-    return step.Run(store, "look up", key);
+    if (!step.Run(connection->db.get(), path, "read", key)) return std::nullopt;
+    const std::string type = ColumnText(statement, 0);
+    std::optional<PrefValue> value = Decode(type, statement, 1);
+    if (!value) {
+        Debug::LogWarningFormat(
+            "PlayerPrefs: key '{}' in store '{}' holds a malformed {}; reading the default", key,
+            path.string(), type);
+    }
+    return value;
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store& store = Require();
-    Step step(store.remove.get());
+bool PrefsFile::Has(std::string_view key) {
+    Step step(connection->has.get());
     step.BindText(1, key);
-    step.Run(store, "delete", key);
+    return step.Run(connection->db.get(), path, "look up", key);
 }
 
-void PlayerPrefs::DeleteAll() {
-    Store& store = Require();
-    Step step(store.removeAll.get());
-    step.Run(store, "delete", "*");
+void PrefsFile::Commit(const PrefWrites& writes) {
+    sqlite3* db = connection->db.get();
+    Exec(db, "BEGIN IMMEDIATE", path, "cannot begin a commit to store");
+    try {
+        if (writes.deleteAll) Step(connection->removeAll.get()).Run(db, path, "delete", "*");
+        for (const auto& [key, value] : writes.keys) {
+            if (value) {
+                Step step(connection->set.get());
+                step.BindText(1, key);
+                step.BindValue(3, *value);
+                step.Run(db, path, "write", key);
+            } else {
+                Step step(connection->remove.get());
+                step.BindText(1, key);
+                step.Run(db, path, "delete", key);
+            }
+        }
+        Exec(db, "COMMIT", path, "cannot commit to store");
+    } catch (...) {
+        // Some failures roll the transaction back by themselves.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
-void PlayerPrefs::Save() { Require(); }
+int PrefsFile::LogPages() const { return connection->logPages; }
+
+bool PrefsFile::Checkpoint(std::string& cause) {
+    sqlite3* db = connection->db.get();
+    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        cause = sqlite3_errmsg(db);
+        return false;
+    }
+    connection->logPages = 0;
+    return true;
+}
+
+std::size_t PrefsFile::MaxRowBytes() const {
+    // Room for the record's header and the type's name.
+    constexpr std::size_t kRecordOverhead = 64;
+    const auto limit =
+        static_cast<std::size_t>(std::max(sqlite3_limit(connection->db.get(), SQLITE_LIMIT_LENGTH, -1), 0));
+    return limit > kRecordOverhead ? limit - kRecordOverhead : 0;
+}
 
 }  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PrefsFile.h"
+
+namespace engine {
+namespace {
+
+// A truncating checkpoint once the log holds this many pages keeps it near the size of a few frames'
+// commits instead of the megabytes the automatic checkpoint lets it reach.
+constexpr int kCheckpointPages = 64;
+
+std::unique_ptr<PrefsFile> g_file;
+PrefWrites g_pending;
+bool g_commitFailing = false;      // logged; quiet until a commit succeeds again
+bool g_checkpointFailing = false;  // the same for checkpoints
+
+PrefsFile& Require() {
+    if (!g_file) throw PlayerPrefsError("PlayerPrefs used before Open");
+    return *g_file;
+}
+
+void Checkpoint() {
+    std::string cause;
+    if (g_file->Checkpoint(cause)) {
+        g_checkpointFailing = false;
+        return;
+    }
+    if (!g_checkpointFailing) {
+        Debug::LogWarningFormat(
+            "PlayerPrefs: cannot checkpoint store '{}': {}; its log keeps growing until "
+            "a checkpoint succeeds",
+            g_file->Path().string(), cause);
+    }
+    g_checkpointFailing = true;
+}
+
+// False when the writes stay pending for the next commit.
+bool CommitPending() {
+    if (!g_file || g_pending.Empty()) return true;
+    try {
+        g_file->Commit(g_pending);
+    } catch (const PlayerPrefsError& error) {
+        if (!g_commitFailing) {
+            Debug::LogErrorFormat("{}; keeping the writes of {} keys and retrying at every commit",
+                                  error.what(), g_pending.keys.size());
+        }
+        g_commitFailing = true;
+        return false;
+    }
+    if (g_commitFailing) {
+        Debug::LogWarningFormat("PlayerPrefs: store '{}' commits again; the writes kept meanwhile are saved",
+                                g_file->Path().string());
+    }
+    g_commitFailing = false;
+    g_pending = {};
+    if (g_file->LogPages() >= kCheckpointPages) Checkpoint();
+    return true;
+}
+
+void Set(std::string_view key, PrefValue value) {
+    const PrefsFile& file = Require();
+    const std::string* text = std::get_if<std::string>(&value);
+    const std::size_t bytes = key.size() + (text ? text->size() : 0);
+    if (bytes > file.MaxRowBytes()) {
+        // Caught here rather than at the commit, where it would fail every commit after it.
+        throw PlayerPrefsError(fmt::format(
+            "PlayerPrefs: key '{}' with its value is {} bytes, too long to store", key.substr(0, 64), bytes));
+    }
+    if (auto it = g_pending.keys.find(key); it != g_pending.keys.end()) {
+        it->second = std::move(value);
+    } else {
+        g_pending.keys.emplace(std::string(key), std::move(value));
+    }
+}
+
+// What a key holds, pending writes first.
+std::optional<PrefValue> Lookup(std::string_view key) {
+    PrefsFile& file = Require();
+    if (auto it = g_pending.keys.find(key); it != g_pending.keys.end()) return it->second;
+    if (g_pending.deleteAll) return std::nullopt;
+    return file.Read(key);
+}
+
+template <typename T>
+T Get(std::string_view key, T defaultValue) {
+    const std::optional<PrefValue> value = Lookup(key);
+    if (const T* held = value ? std::get_if<T>(&*value) : nullptr) return *held;
+    return defaultValue;
+}
+
+}  // namespace
+
+void PlayerPrefs::Open(const std::filesystem::path& file) {
+    CommitPending();
+    PrefWrites salvaged;
+    std::unique_ptr<PrefsFile> opened = PrefsFile::Open(file, salvaged);
+    Close();
+    g_file = std::move(opened);
+    g_pending = std::move(salvaged);
+    CommitPending();
+}
+
+void PlayerPrefs::Close() {
+    if (!g_file) return;
+    if (!CommitPending()) {
+        Debug::LogErrorFormat(
+            "PlayerPrefs: closing store '{}' without the writes of {} keys, which could not "
+            "be committed",
+            g_file->Path().string(), g_pending.keys.size());
+    }
+    g_file.reset();
+    g_pending = {};
+    g_commitFailing = false;
+    g_checkpointFailing = false;
+}
+
+bool PlayerPrefs::IsOpen() { return g_file != nullptr; }
+
+const std::filesystem::path& PlayerPrefs::Path() {
+    static const std::filesystem::path none;
+    return g_file ? g_file->Path() : none;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get(key, defaultValue); }
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get(key, defaultValue); }
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get(key, std::string(defaultValue));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    PrefsFile& file = Require();
+    if (auto it = g_pending.keys.find(key); it != g_pending.keys.end()) return it->second.has_value();
+    return !g_pending.deleteAll && file.Has(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Require();
+    if (auto it = g_pending.keys.find(key); it != g_pending.keys.end()) {
+        it->second.reset();
+    } else {
+        g_pending.keys.emplace(std::string(key), std::nullopt);
+    }
+}
+
+void PlayerPrefs::DeleteAll() {
+    Require();
+    g_pending.keys.clear();
+    g_pending.deleteAll = true;
+}
+
+void PlayerPrefs::Save() {
+    Require();
+    CommitPending();
+}
+
+void PlayerPrefs::CommitFrame() { CommitPending(); }
+
+}  // namespace engine
