@@ -391,6 +391,20 @@ TEST_F(PlayerPrefsTest, ReadsSeeWritesBeforeTheyCommitAndTheCommitMatchesThem) {
     expect();
 }
 
+TEST_F(PlayerPrefsTest, TheLogStaysNearTheSizeOfAFewCommits) {
+    // Each commit rewrites the table's one leaf page: without checkpoints the log would grow by a page a
+    // commit, to over a megabyte here.
+    const fs::path log = StorePath().string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int commit = 0; commit < 300; ++commit) {
+        for (int slot = 0; slot < 12; ++slot)
+            PlayerPrefs::SetString("pile-" + std::to_string(slot), std::string(200, 'a' + commit % 26));
+        PlayerPrefs::Save();
+        largest = std::max(largest, fs::file_size(log));
+    }
+    EXPECT_LE(largest, 80u * 4096u);
+}
+
 // ---- opening -------------------------------------------------------------------------------------------
 
 TEST_F(PlayerPrefsTest, OpenCreatesMissingFoldersAndStartsEmpty) {
