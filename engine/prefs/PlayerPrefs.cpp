@@ -12,33 +12,13 @@
 namespace engine {
 namespace {
 
-// A truncating checkpoint once the log holds this many pages keeps it near the size of a few frames'
-// commits instead of the megabytes the automatic checkpoint lets it reach.
-constexpr int kCheckpointPages = 64;
-
 std::unique_ptr<PrefsFile> g_file;
 PrefWrites g_pending;
-bool g_commitFailing = false;      // logged; quiet until a commit succeeds again
-bool g_checkpointFailing = false;  // the same for checkpoints
+bool g_commitFailing = false;  // logged; quiet until a commit succeeds again
 
 PrefsFile& Require() {
     if (!g_file) throw PlayerPrefsError("PlayerPrefs used before Open");
     return *g_file;
-}
-
-void Checkpoint() {
-    std::string cause;
-    if (g_file->Checkpoint(cause)) {
-        g_checkpointFailing = false;
-        return;
-    }
-    if (!g_checkpointFailing) {
-        Debug::LogWarningFormat(
-            "PlayerPrefs: cannot checkpoint store '{}': {}; its log keeps growing until "
-            "a checkpoint succeeds",
-            g_file->Path().string(), cause);
-    }
-    g_checkpointFailing = true;
 }
 
 // False when the writes stay pending for the next commit.
@@ -60,7 +40,6 @@ bool CommitPending() {
     }
     g_commitFailing = false;
     g_pending = {};
-    if (g_file->LogPages() >= kCheckpointPages) Checkpoint();
     return true;
 }
 
@@ -118,7 +97,6 @@ void PlayerPrefs::Close() {
     g_file.reset();
     g_pending = {};
     g_commitFailing = false;
-    g_checkpointFailing = false;
 }
 
 bool PlayerPrefs::IsOpen() { return g_file != nullptr; }

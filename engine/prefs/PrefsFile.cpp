@@ -35,8 +35,12 @@ constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 constexpr std::string_view kString = "string";
 
-// Past this the log is truncated on its next restart, should a checkpoint leave it long.
-constexpr int kJournalSizeLimit = 256 * 1024;
+// The automatic checkpoint copies the log into the file once it holds this many pages (the default lets
+// it reach 4 MB beside a store of a few pages); the log then starts over in place, which costs a commit's
+// sync less than growing a truncated log again.
+constexpr int kCheckpointPages = 64;
+// A log that one large commit grew past this is cut back to it when it starts over.
+constexpr int kJournalSizeLimit = kCheckpointPages * 4096;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -203,6 +207,7 @@ void CheckStore(sqlite3* db, const fs::path& path) {
                 path.string(), mode.empty() ? "" : mode.front());
         }
         Exec(db, "PRAGMA synchronous = FULL", path);
+        Exec(db, fmt::format("PRAGMA wal_autocheckpoint = {}", kCheckpointPages).c_str(), path);
         Exec(db, fmt::format("PRAGMA journal_size_limit = {}", kJournalSizeLimit).c_str(), path);
 
         const auto check = QueryColumn(db, "PRAGMA integrity_check", 0, path);
@@ -308,7 +313,6 @@ struct PrefsFile::Connection {
     StatementHandle has;
     StatementHandle remove;
     StatementHandle removeAll;
-    int logPages = 0;
 };
 
 std::unique_ptr<PrefsFile::Connection> PrefsFile::Connect(const fs::path& path) {
@@ -338,14 +342,6 @@ std::unique_ptr<PrefsFile::Connection> PrefsFile::Connect(const fs::path& path) 
     connection->has = Prepare(db.get(), "SELECT 1 FROM prefs WHERE key = ?1", path);
     connection->remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", path);
     connection->removeAll = Prepare(db.get(), "DELETE FROM prefs", path);
-    // Replaces the automatic checkpoint: the owner checkpoints when the log has grown, and truncates it.
-    sqlite3_wal_hook(
-        db.get(),
-        [](void* self, sqlite3*, const char*, int pages) {
-            static_cast<Connection*>(self)->logPages = pages;
-            return SQLITE_OK;
-        },
-        connection.get());
     connection->db = std::move(db);
     return connection;
 }
@@ -412,18 +408,6 @@ void PrefsFile::Commit(const PrefWrites& writes) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-}
-
-int PrefsFile::LogPages() const { return connection->logPages; }
-
-bool PrefsFile::Checkpoint(std::string& cause) {
-    sqlite3* db = connection->db.get();
-    if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-        cause = sqlite3_errmsg(db);
-        return false;
-    }
-    connection->logPages = 0;
-    return true;
 }
 
 std::size_t PrefsFile::MaxRowBytes() const {

@@ -41,10 +41,6 @@ public:
 
     // All of it or, when it throws, none of it: the file is left as it was.
     void Commit(const PrefWrites& writes);
-    // Pages the write-ahead log holds since it was last emptied.
-    int LogPages() const;
-    // Copies the log into the file and empties it; false (with the cause) when it could not.
-    bool Checkpoint(std::string& cause);
     // The longest key plus text value a row can take.
     std::size_t MaxRowBytes() const;
 
