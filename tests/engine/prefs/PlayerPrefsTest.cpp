@@ -405,6 +405,20 @@ TEST_F(PlayerPrefsTest, TheLogStaysNearTheSizeOfAFewCommits) {
     EXPECT_LE(largest, 80u * 4096u);
 }
 
+class SavesOnDestroy : public Component {
+protected:
+    void OnDestroy() override { PlayerPrefs::SetInt("saved on destroy", 1); }
+};
+
+TEST_F(PlayerPrefsTest, TheRuntimesTeardownCommitsWhatDestroyHooksWrote) {
+    {
+        Runtime runtime;
+        GameObject::Create("saver").AddComponent<SavesOnDestroy>();
+        runtime.Step(1.f / 60.f);
+    }
+    EXPECT_EQ(Committed(StorePath(), "saved on destroy"), "1");
+}
+
 // ---- opening -------------------------------------------------------------------------------------------
 
 TEST_F(PlayerPrefsTest, OpenCreatesMissingFoldersAndStartsEmpty) {
