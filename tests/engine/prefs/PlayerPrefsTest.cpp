@@ -392,8 +392,8 @@ TEST_F(PlayerPrefsTest, ReadsSeeWritesBeforeTheyCommitAndTheCommitMatchesThem) {
 }
 
 TEST_F(PlayerPrefsTest, TheLogStaysNearTheSizeOfAFewCommits) {
-    // Each commit rewrites the table's one leaf page: without checkpoints the log would grow by a page a
-    // commit, to over a megabyte here.
+    // Each commit rewrites the table's one leaf page: with SQLite's default checkpoint, at 1,000 pages, the
+    // log would grow by a page a commit, to over a megabyte here.
     const fs::path log = StorePath().string() + "-wal";
     std::uintmax_t largest = 0;
     for (int commit = 0; commit < 300; ++commit) {
