@@ -1,4 +1,5 @@
-// Durable preference writes and reads per second, in a store under a fresh temporary folder.
+// Preference sets, frame commits and reads, in a store under a fresh temporary folder. A set only joins
+// the frame's pending writes; the commit that makes them durable is timed on its own.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -57,7 +58,7 @@ void BM_SetInt(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SetInt)->UseRealTime();
+BENCHMARK(BM_SetInt);
 
 void BM_SetFloat(benchmark::State& state) {
     FreshStore store;
@@ -68,7 +69,7 @@ void BM_SetFloat(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SetFloat)->UseRealTime();
+BENCHMARK(BM_SetFloat);
 
 void BM_SetString(benchmark::State& state) {
     FreshStore store;
@@ -81,9 +82,46 @@ void BM_SetString(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SetString)->Arg(16)->Arg(4096)->UseRealTime();
+BENCHMARK(BM_SetString)->Arg(16)->Arg(4096);
+
+// One frame's writes and their commit (Save commits as the frame's end does): a house saving a slot's
+// worker and pile for each of `range(0) / 2` slots, in a store of kKeys keys.
+void BM_FrameCommit(benchmark::State& state) {
+    FreshStore store;
+    for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt(KeyAt(k), k);
+    PlayerPrefs::Save();
+    const int sets = static_cast<int>(state.range(0));
+    int frame = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < sets; ++k) {
+            if (k % 2 == 0) {
+                PlayerPrefs::SetInt(KeyAt(k), frame);
+            } else {
+                PlayerPrefs::SetString(KeyAt(k), "worker-" + std::to_string(frame));
+            }
+        }
+        PlayerPrefs::Save();
+        ++frame;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameCommit)->Arg(1)->Arg(12)->UseRealTime();
 
 void BM_GetInt(benchmark::State& state) {
+    FreshStore store;
+    for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetInt(KeyAt(i), i);
+    PlayerPrefs::Save();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlayerPrefs::GetInt(KeyAt(i)));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetInt);
+
+// A read of a key set earlier in the same frame.
+void BM_GetIntPending(benchmark::State& state) {
     FreshStore store;
     for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetInt(KeyAt(i), i);
     int i = 0;
@@ -93,7 +131,7 @@ void BM_GetInt(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetInt);
+BENCHMARK(BM_GetIntPending);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ Runtime::~Runtime() {
     }
     objects.clear();
     services.clear();
+    PlayerPrefs::CommitFrame();  // what the destroy hooks saved
     g_current = previous;
 }
 
@@ -125,6 +127,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     ForEachService(&RuntimeService::OnPostLateUpdate);
     routines.ResumeEndOfFrame();
     ProcessDestroys();
+    PlayerPrefs::CommitFrame();
     if (pendingScene) SwitchScene();
     Compact();
 }

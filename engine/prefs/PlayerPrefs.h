@@ -7,21 +7,26 @@
 
 namespace engine {
 
-// Thrown when the store cannot be opened or written, or is used while closed.
+// Thrown when the store cannot be opened or read, or is used while closed. Failed writes never throw:
+// they are logged and retried.
 class PlayerPrefsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The player's persistent preferences: one row a key, holding an int, a float or a string. Every set is
-// committed before it returns, so a process killed at any moment keeps everything set before.
+// The player's persistent preferences: one row a key, holding an int, a float or a string. Reads see
+// every write at once; the writes of a frame are committed together at its end, in one transaction, so a
+// process killed at any moment loses at most the frame under way and never half of one. A commit that
+// fails (a full disk) is logged once and retried at the next, keeping every write.
 // Main thread only.
 class PlayerPrefs {
 public:
-    // Opens the store file, creating it and its folders if missing. A corrupt file is moved aside to
-    // "<file>.corrupt-<UTC time>" with a logged error and an empty store starts in its place. Throws
-    // PlayerPrefsError when the file cannot be opened for writing; the store open before stays open.
+    // Opens the store file, creating it and its folders if missing, after committing the store open
+    // before. A corrupt file is moved aside to "<file>.corrupt-<UTC time>" with a logged error and the
+    // rows it still holds are carried into a new store in its place. Throws PlayerPrefsError when the file
+    // cannot be opened for writing; the store open before stays open.
     static void Open(const std::filesystem::path& file);
+    // Commits what is pending, then closes.
     static void Close();
     static bool IsOpen();
     // The open store's file; empty while closed.
@@ -38,8 +43,13 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Nothing to do: every set is already on disk. Kept for callers that save at checkpoints.
+    // Commits now rather than at the end of the frame.
     static void Save();
+
+private:
+    friend class Runtime;
+    // The store-commit phase of the frame, and the runtime's teardown; nothing while closed.
+    static void CommitFrame();
 };
 
 }  // namespace engine

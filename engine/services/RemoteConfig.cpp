@@ -1,7 +1,13 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -13,6 +19,46 @@
 #include "engine/services/ServiceSettings.h"
 
 namespace engine {
+namespace {
+
+// Writes a temporary file beside `file`, syncs it and renames it over `file`, so a reader finds the old
+// file or the new one, whole. Gives the failure, or nothing.
+std::string ReplaceFile(const std::filesystem::path& file, std::string_view text) {
+    const std::string temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fmt::format("cannot create '{}': {}", temporary, std::strerror(errno));
+    std::string error;
+    for (std::size_t done = 0; done < text.size() && error.empty();) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno != EINTR) {
+            error = fmt::format("cannot write '{}': {}", temporary, std::strerror(errno));
+        }
+    }
+    if (error.empty() && ::fsync(fd) != 0) {
+        error = fmt::format("cannot sync '{}': {}", temporary, std::strerror(errno));
+    }
+    if (::close(fd) != 0 && error.empty()) {
+        error = fmt::format("cannot close '{}': {}", temporary, std::strerror(errno));
+    }
+    if (error.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = fmt::format("cannot rename '{}' to '{}': {}", temporary, file.string(), std::strerror(errno));
+    }
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    // The rename lasts a power loss once the folder is synced too; the file is whole either way.
+    if (const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return {};
+}
+
+}  // namespace
 
 RemoteConfig::RemoteConfig() { LoadActive(); }
 
@@ -86,9 +132,10 @@ void RemoteConfig::SaveActive() const {
     if (file.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::trunc | std::ios::binary);
-    out << nlohmann::json(active).dump(2) << '\n';
-    if (!out) Debug::LogError("Cannot write the remote configuration cache " + file.string());
+    if (const std::string error = ReplaceFile(file, nlohmann::json(active).dump(2) + '\n'); !error.empty()) {
+        Debug::LogErrorFormat("Cannot write the remote configuration cache {} ({}); the previous cache stays",
+                              file.string(), error);
+    }
 }
 
 void RemoteConfig::LoadActive() {

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <fstream>
@@ -14,13 +17,20 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "FullDisk.h"
+#include "engine/core/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -82,6 +92,24 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
         if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
     }
     return found;
+}
+
+// What another process would read from the file now: the committed rows only, as text.
+std::optional<std::string> Committed(const fs::path& store, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> value;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
 }
 
 template <typename Case>
@@ -331,10 +359,64 @@ TEST_F(PlayerPrefsTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllEmptiesTheStore) 
     EXPECT_FALSE(PlayerPrefs::HasKey("name"));
 }
 
-TEST_F(PlayerPrefsTest, SaveKeepsEverythingAsItIs) {
+TEST_F(PlayerPrefsTest, SaveCommitsAtOnce) {
     PlayerPrefs::SetInt("coins", 5);
+    EXPECT_EQ(Committed(StorePath(), "coins"), std::nullopt);
     PlayerPrefs::Save();
+    EXPECT_EQ(Committed(StorePath(), "coins"), "5");
     EXPECT_TRUE(Holds("coins", 5));
+}
+
+TEST_F(PlayerPrefsTest, ReadsSeeWritesBeforeTheyCommitAndTheCommitMatchesThem) {
+    PlayerPrefs::SetInt("coins", 10);
+    PlayerPrefs::SetString("name", "Ada");
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::Save();
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("coins", 11);
+    PlayerPrefs::SetString("coins", "eleven");  // the last write of a frame wins, type and all
+    PlayerPrefs::SetInt("gems", 1);
+    PlayerPrefs::DeleteKey("gems");
+    const auto expect = [] {
+        EXPECT_TRUE(Holds("coins", "eleven"s));
+        EXPECT_FALSE(PlayerPrefs::HasKey("name")) << "deleted by DeleteAll";
+        EXPECT_FALSE(PlayerPrefs::HasKey("level")) << "deleted by DeleteAll";
+        EXPECT_FALSE(PlayerPrefs::HasKey("gems"));
+        EXPECT_EQ(PlayerPrefs::GetInt("gems", -1), -1);
+    };
+    expect();
+    EXPECT_EQ(Committed(StorePath(), "name"), "Ada") << "nothing is written before the commit";
+    Reopen();
+    expect();
+}
+
+TEST_F(PlayerPrefsTest, TheLogStaysNearTheSizeOfAFewCommits) {
+    // Each commit rewrites the table's one leaf page: with SQLite's default checkpoint, at 1,000 pages, the
+    // log would grow by a page a commit, to over a megabyte here.
+    const fs::path log = StorePath().string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int commit = 0; commit < 300; ++commit) {
+        for (int slot = 0; slot < 12; ++slot)
+            PlayerPrefs::SetString("pile-" + std::to_string(slot), std::string(200, 'a' + commit % 26));
+        PlayerPrefs::Save();
+        largest = std::max(largest, fs::file_size(log));
+    }
+    EXPECT_LE(largest, 80u * 4096u);
+}
+
+class SavesOnDestroy : public Component {
+protected:
+    void OnDestroy() override { PlayerPrefs::SetInt("saved on destroy", 1); }
+};
+
+TEST_F(PlayerPrefsTest, TheRuntimesTeardownCommitsWhatDestroyHooksWrote) {
+    {
+        Runtime runtime;
+        GameObject::Create("saver").AddComponent<SavesOnDestroy>();
+        runtime.Step(1.f / 60.f);
+    }
+    EXPECT_EQ(Committed(StorePath(), "saved on destroy"), "1");
 }
 
 // ---- opening -------------------------------------------------------------------------------------------
@@ -521,6 +603,42 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     CaseName<CorruptCase>);
 
+TEST_F(PlayerPrefsTest, ADamagedPageLosesOnlyTheRowsOnIt) {
+    // Enough rows for several leaf pages under the table's root.
+    constexpr int kRows = 300;
+    const auto keyAt = [](int i) { return fmt::format("worker-{:03}", i); };
+    const auto valueAt = [](int i) { return fmt::format("{:060}", i); };
+    for (int i = 0; i < kRows; ++i) PlayerPrefs::SetString(keyAt(i), valueAt(i));
+    PlayerPrefs::Close();
+    std::string bytes = ReadBytes(StorePath());
+    ASSERT_GE(bytes.size(), 6u * 4096u);
+    bytes.replace(3 * 4096, 4096, Garbage(4096));  // page 4: a leaf
+    WriteBytes(StorePath(), bytes);
+
+    {
+        LogCapture log;
+        PlayerPrefs::Open(StorePath());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("corrupt"), std::string::npos) << log.errors[0];
+    }
+    const auto countKept = [&] {
+        int kept = 0;
+        for (int i = 0; i < kRows; ++i) {
+            if (!PlayerPrefs::HasKey(keyAt(i))) continue;
+            EXPECT_TRUE(Holds(keyAt(i), valueAt(i))) << keyAt(i);
+            ++kept;
+        }
+        return kept;
+    };
+    const int kept = countKept();
+    EXPECT_LT(kept, kRows) << "the garbage page held rows";
+    EXPECT_GT(kept, kRows - 4096 / 60) << "more than one page of rows was lost";
+    LogCapture log;
+    Reopen();  // the salvaged rows were committed to the new store
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(countKept(), kept);
+}
+
 // ---- durability against a killed process ---------------------------------------------------------------
 
 bool ReadCount(int fd, int& count) {
@@ -595,56 +713,85 @@ private:
     bool killedBySignal_ = false;
 };
 
-std::string KeyAt(int i) { return "key-" + std::to_string(i); }
+// Each frame sets a slot's worker and pile for a dozen slots, all to the frame's number; the runtime
+// commits them at the end of the frame.
+constexpr int kSlots = 6;
 
-// Cycles through the three types with values that differ per set.
-Value ValueAt(int i) {
-    switch (i % 3) {
-        case 0:
-            return i * 7919 - 1000000;
-        case 1:
-            return static_cast<float>(i) * 0.37f - 50.f;
-        default:
-            return "v\0"s + std::to_string(i);
+class SlotWriter : public Component {
+public:
+    int firstFrame = 0;
+
+protected:
+    void Update() override {
+        const int frame = firstFrame + Time::frameCount();
+        for (int slot = 0; slot < kSlots; ++slot) {
+            PlayerPrefs::SetString("slot-" + std::to_string(slot) + "-worker",
+                                   "worker of " + std::to_string(frame));
+            PlayerPrefs::SetInt("slot-" + std::to_string(slot) + "-pile", frame);
+        }
     }
+};
+
+// The frame every slot agrees on; fails when any key disagrees.
+::testing::AssertionResult SavedFrame(int& frame) {
+    frame = PlayerPrefs::GetInt("slot-0-pile", -1);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::string prefix = "slot-" + std::to_string(slot);
+        const int pile = PlayerPrefs::GetInt(prefix + "-pile", -1);
+        const std::string worker = PlayerPrefs::GetString(prefix + "-worker", "none");
+        if (pile != frame || worker != (frame < 0 ? "none" : "worker of " + std::to_string(frame))) {
+            return ::testing::AssertionFailure()
+                   << "torn frame: slot-0 holds frame " << frame << ", " << prefix << " holds pile " << pile
+                   << " and \"" << worker << "\"";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
-TEST_F(PlayerPrefsTest, KilledWhileSettingKeepsEverySetThatReturned) {
+TEST_F(PlayerPrefsTest, KilledAtRandomKeepsEveryCommittedFrameAndTearsNone) {
     PlayerPrefs::Close();  // a connection must not cross fork()
     const fs::path path = StorePath();
-    Child child([&path](const auto& report) {
-        PlayerPrefs::Open(path);
-        for (int i = 0; i < 1000000; ++i) {
-            Store(KeyAt(i), ValueAt(i));
-            report(i + 1);
-        }
-    });
-    ASSERT_TRUE(child.WaitFor(600)) << "the child died before setting 600 keys";
-    const int returned = child.KillAndCollect();
-    ASSERT_TRUE(child.KilledBySignal());
+    std::mt19937 random(20261227);
+    int saved = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        Child child([&path](const auto& report) {
+            PlayerPrefs::Open(path);
+            Runtime runtime;
+            const int first = PlayerPrefs::GetInt("slot-0-pile");
+            GameObject::Create("slots").AddComponent<SlotWriter>().firstFrame = first;
+            for (;;) {
+                runtime.Step(1.f / 60.f);
+                report(first + Time::frameCount());
+            }
+        });
+        ASSERT_TRUE(child.WaitFor(saved + 1 + static_cast<int>(random() % 8))) << "the child died";
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        const int reported = child.KillAndCollect();
+        ASSERT_TRUE(child.KilledBySignal());
 
-    LogCapture log;
-    PlayerPrefs::Open(path);
-    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
-    for (int i = 0; i < returned; ++i) ASSERT_TRUE(Holds(KeyAt(i), ValueAt(i))) << KeyAt(i);
-    // The set under way when the kill came either happened whole or not at all; none began after it.
-    if (PlayerPrefs::HasKey(KeyAt(returned))) {
-        EXPECT_TRUE(Holds(KeyAt(returned), ValueAt(returned)));
+        LogCapture log;
+        PlayerPrefs::Open(path);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        ASSERT_TRUE(SavedFrame(saved));
+        // The frame under way when the kill came may have committed before it could report.
+        EXPECT_GE(saved, reported);
+        EXPECT_LE(saved, reported + 1);
+        PlayerPrefs::Close();
     }
-    EXPECT_FALSE(PlayerPrefs::HasKey(KeyAt(returned + 1)));
 }
 
 struct KilledAfterCase {
     const char* name;
     std::function<void()> before;     // run in this process, store open
-    std::function<void()> operation;  // run in the child, which is killed right after it returns
+    std::function<void()> operation;  // run in the child, which saves and is killed
     std::function<void()> check;
 };
 
 class PlayerPrefsKilledAfter : public PlayerPrefsTest,
                                public ::testing::WithParamInterface<KilledAfterCase> {};
 
-TEST_P(PlayerPrefsKilledAfter, KeepsTheOperationThatReturned) {
+TEST_P(PlayerPrefsKilledAfter, KeepsWhatSaveCommitted) {
     const KilledAfterCase& c = GetParam();
     if (c.before) c.before();
     PlayerPrefs::Close();
@@ -652,9 +799,10 @@ TEST_P(PlayerPrefsKilledAfter, KeepsTheOperationThatReturned) {
     Child child([&](const auto& report) {
         PlayerPrefs::Open(path);
         c.operation();
+        PlayerPrefs::Save();
         report(1);
     });
-    ASSERT_TRUE(child.WaitFor(1)) << "the child died before the operation returned";
+    ASSERT_TRUE(child.WaitFor(1)) << "the child died before it saved";
     child.KillAndCollect();
     ASSERT_TRUE(child.KilledBySignal());
     PlayerPrefs::Open(path);
@@ -694,6 +842,57 @@ INSTANTIATE_TEST_SUITE_P(
                                           EXPECT_FALSE(PlayerPrefs::HasKey("b"));
                                       }}),
     CaseName<KilledAfterCase>);
+
+// ---- a full disk ---------------------------------------------------------------------------------------
+
+class PlayerPrefsFullDisk : public PlayerPrefsTest {
+protected:
+    void SetUp() override {
+        PlayerPrefsTest::SetUp();
+        Reopen();  // through the disk
+    }
+    FullDisk disk;
+};
+
+TEST_F(PlayerPrefsFullDisk, AFailedCommitIsLoggedOnceKeptWholeAndRetriedWithoutStoppingTheFrame) {
+    Runtime runtime;
+    runtime.SetRethrowExceptions(true);
+    GameObject::Create("slots").AddComponent<SlotWriter>();
+    runtime.Step(1.f / 60.f);
+    ASSERT_EQ(Committed(StorePath(), "slot-0-pile"), "1");
+
+    LogCapture log;
+    disk.SetFull(true);
+    EXPECT_NO_THROW(runtime.StepFrames(5, 1.f / 60.f));
+    EXPECT_NO_THROW(PlayerPrefs::Save());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(StorePath().string()), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("full"), std::string::npos) << log.errors[0];
+    int frame = 0;
+    EXPECT_TRUE(SavedFrame(frame));
+    EXPECT_EQ(frame, 6) << "reads see the writes the disk has not taken";
+    EXPECT_EQ(Committed(StorePath(), "slot-5-pile"), "1");
+
+    disk.SetFull(false);
+    runtime.Step(1.f / 60.f);
+    EXPECT_EQ(Committed(StorePath(), "slot-0-pile"), "7");
+    EXPECT_EQ(Committed(StorePath(), "slot-5-worker"), "worker of 7");
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(PlayerPrefsFullDisk, ClosingOnAFullDiskKeepsTheLastCommitAndSaysWhatIsLost) {
+    PlayerPrefs::SetInt("coins", 1);
+    PlayerPrefs::Save();
+    disk.SetFull(true);
+    PlayerPrefs::SetInt("coins", 2);
+    LogCapture log;
+    PlayerPrefs::Close();
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[1].find("closing store"), std::string::npos) << log.errors[1];
+    disk.SetFull(false);
+    PlayerPrefs::Open(StorePath());
+    EXPECT_TRUE(Holds("coins", 1));
+}
 
 }  // namespace
 }  // namespace engine

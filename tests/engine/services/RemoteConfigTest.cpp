@@ -1,6 +1,9 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,37 @@ TEST_F(RemoteConfigTest, CacheAgeServesAFreshFetchWithoutTheServer) {
     EXPECT_EQ(rc.FetchCount(), 1);
     rc.Fetch(0.0, nullptr);
     EXPECT_EQ(rc.FetchCount(), 2) << "a cache age of zero always asks the server";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(RemoteConfigTest, ACacheWriteThatFailsKeepsThePreviousCacheWholeAndIsLogged) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
+    const auto activate = [this](std::string value) {
+        services().backend.remoteValues = {{"k", std::move(value)}};
+        RemoteConfig::Get().Fetch(0.0, [](bool) { RemoteConfig::Get().Activate(nullptr); });
+        StepSeconds(1.0);
+    };
+    const auto cache = saveDir() / std::string(RemoteConfig::kActiveFile);
+    const auto temporary = std::filesystem::path(cache.string() + ".tmp");
+    activate("run1");
+    const std::string saved = ReadFile(cache);
+    ASSERT_NE(saved.find("run1"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    std::filesystem::create_symlink("/dev/full", temporary);  // the next write meets a full disk
+    testsupport::LogCapture log;
+    activate("run2");
+    EXPECT_EQ(RemoteConfig::Get().GetValue("k").StringValue(), "run2") << "this run still uses it";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(cache.string()), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(ReadFile(cache), saved);
+
+    Relaunch();
+    EXPECT_EQ(RemoteConfig::Get().GetValue("k").StringValue(), "run1");
 }
 
 struct DependencyCase {
