@@ -6,9 +6,10 @@
 
 namespace content {
 
-// A small scene that proves the loop: wanderers moved by routines, spinners moved by Update, and a clock
-// that saves its ticks to the preference store.
+// One register function a scene, each in content/Scenes/<SceneName>.cpp.
 void RegisterBootScene();
+
+// What the boot scene's managers report for the program's progress and summary lines.
 std::vector<std::pair<std::string, std::string>> DescribeBootScene();
 
 }  // namespace content

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "content/Builders/ChildObject.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,10 +13,10 @@
 #include "foundation/Scripts/Animations/GraphicFade.h"
 #include "foundation/Scripts/Animations/GraphicScale.h"
 
-namespace testsupport {
+namespace content {
 
-// Screen templates as a designer would make them: a canvas root with a canvas group and an animation
-// driver, and a panel that fades in over `seconds` and pops its scale.
+// Screen templates as a designer makes them: a canvas root with a canvas group and an animation driver,
+// and a panel that fades in over `seconds` and pops its scale. Real screens and tests build from it.
 struct ScreenTemplate {
     // The root of a screen of type T; `animated` adds the panel's fade and scale.
     template <typename T>
@@ -26,8 +26,7 @@ struct ScreenTemplate {
         T& screen = root.AddComponent<T>();
         root.AddComponent<HjExtension::Animation::GUIAnim>();
         if (!animated) return screen;
-        engine::GameObject& panel = engine::GameObject::Create("Panel");
-        panel.transform().SetParent(root.transform(), false);
+        engine::GameObject& panel = CreateChild(root, "Panel");
         engine::RectTransform::Of(panel);
         panel.AddComponent<engine::CanvasGroup>();
         auto& fade = panel.AddComponent<HjExtension::Animation::GraphicFade>();
@@ -47,8 +46,7 @@ struct ScreenTemplate {
 
     // A button in the middle of the screen (the overlay canvas is screen pixels, centred).
     static engine::Button& CenterButton(engine::GameObject& root, const std::string& name = "CloseButton") {
-        engine::GameObject& go = engine::GameObject::Create(name);
-        go.transform().SetParent(root.transform(), false);
+        engine::GameObject& go = CreateChild(root, name);
         engine::RectTransform::Of(go).SetSizeDelta({100.f, 100.f});
         go.AddComponent<engine::Image>();
         return go.AddComponent<engine::Button>();
@@ -56,4 +54,4 @@ struct ScreenTemplate {
     static constexpr engine::Vector2 kCenter{540.f, 960.f};
 };
 
-}  // namespace testsupport
+}  // namespace content
