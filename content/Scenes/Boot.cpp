@@ -3,6 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Analytics.h"
+#include "game/Data/Level/ListWorldDataBrk_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/AppRemoteDatasBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 #include "publisher/Analytics/ApiRemoteData.h"
 #include "publisher/Analytics/FirebaseLogger.h"
@@ -30,13 +35,41 @@ size_t SentEvents() {
     return analytics ? analytics->SentEvents().size() : 0;
 }
 
-void BuildBootScene() { BuildServices(); }
+// The game's managers, after the services they bind to; they too live for the whole run.
+void BuildManagers() {
+    GameObject& go = GameObject::Create("Managers");
+    DontDestroyOnLoad(go);
+    go.AddComponent<game::AppRemoteDatasBrk_Qv>();
+    go.AddComponent<game::DataManagerBrk_Qv>();
+    go.AddComponent<game::WorldLoaderBrk_Qv>();
+    go.AddComponent<game::AppManagerBrk_Qv>();
+}
+
+// The world the run plays: the loader's once it holds one, else the saved selection.
+std::shared_ptr<game::WorldDataBrk_Qv> PlayedWorld(const game::DataManagerBrk_Qv& data) {
+    if (auto world = game::WorldLoaderBrk_Qv::CurrentWorld()) return world;
+    return data.Worlds ? data.Worlds->GetCurrentWorldOrDefault() : nullptr;
+}
+
+void BuildBootScene() {
+    BuildServices();
+    BuildManagers();
+}
 }  // namespace
 
 void RegisterBootScene() { RegisterScene("Boot", BuildBootScene); }
 
 std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
-    return {{"events", std::to_string(SentEvents())}};
+    std::vector<std::pair<std::string, std::string>> out;
+    const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
+    const bool loaded = data && data->IsLoaded;
+    const auto world = loaded ? PlayedWorld(*data) : nullptr;
+    out.emplace_back("data", loaded ? "loaded" : "loading");
+    out.emplace_back("world", world ? world->Name : "-");
+    out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
+    out.emplace_back("money", world ? world->Money().ToString() : "-");
+    out.emplace_back("events", std::to_string(SentEvents()));
+    return out;
 }
 
 }  // namespace content
