@@ -162,7 +162,6 @@ TEST_F(GameDataContent, EverySavedKeyTheContentFormsIsDistinct) {
     for (const auto& rebirth : rebirths->Datas) feature(*rebirth);
     const auto worlds = List<game::ListWorldDataBrk_Qv>("Worlds");
     ASSERT_NE(worlds, nullptr);
-    std::set<std::string> workers;
     for (const auto& world : worlds->Datas) {
         ExpectPlainID(world->ID);
         Key(world->MoneyKey(), world->ID);
@@ -172,7 +171,7 @@ TEST_F(GameDataContent, EverySavedKeyTheContentFormsIsDistinct) {
         Key(world->Strength->ExpKey(), world->Strength->ID);
         for (const auto& worker : world->AllWorkers->Datas) {
             ExpectPlainID(worker->ID);
-            if (workers.insert(worker->ID).second) Key(worker->OwnCountKey(), worker->ID);
+            Key(worker->OwnCountKey(), worker->ID);  // also catches a worker ID used twice
         }
     }
 }
