@@ -1,8 +1,7 @@
 #include "content/Content.h"
 
-#include "content/Boot/BootScene.h"
-#include "engine/resources/Prefab.h"
-#include "foundation/Packages/Extension/Tutorial/ClickTutorial.h"
+#include "content/Prefabs/Prefabs.h"
+#include "content/Scenes/Scenes.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
 
 namespace content {
@@ -12,7 +11,11 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     foundation::RegisterStartHooks();
-    engine::Prefab::Register("Prefabs/ClickTutorial", foundation::ClickTutorial::BuildDefault);
+
+    // Templates, by resource path.
+    RegisterClickTutorialPrefab();
+
+    // Scenes, by name.
     RegisterBootScene();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/resources/DataReader.h"
 #include "engine/resources/Prefab.h"
+#include "engine/resources/ResourceRequest.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace engine {
@@ -54,6 +55,20 @@ public:
         }
         return out;
     }
+    // The same load as an operation to await from a routine (`co_await WaitFor(request)`), which takes at
+    // least a frame. A malformed asset is logged with its file and field and gives null instead of
+    // throwing, so one bad file can't stop a chain of loads.
+    template <typename T>
+    static ResourceRequestPtr<T> LoadAsync(std::string_view path) {
+        auto request = std::make_shared<ResourceRequest<T>>();
+        try {
+            request->asset = Load<T>(path);
+        } catch (const ResourceError& e) {
+            LogLoadError(e);
+        }
+        request->Complete();
+        return request;
+    }
     static Prefab LoadPrefab(std::string_view path) { return Prefab::Find(path); }
     static bool Exists(std::string_view path);
 
@@ -68,6 +83,7 @@ private:
     static void Fill(ScriptableObject& asset, std::string_view path, const nlohmann::json& json);
     static std::vector<std::string> ListFolder(std::string_view folder);
     static void LogWrongType(std::string_view path);
+    static void LogLoadError(const ResourceError& error);
 };
 
 template <typename T>

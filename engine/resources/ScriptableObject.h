@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
 class DataReader;
 
-// A designer-authored data asset, loaded from JSON by Resources and shared read-only.
-class ScriptableObject {
+// A designer-authored data asset, loaded from JSON by Resources and shared read-only. Assets are held by
+// shared pointers, so a list can hand its items a weak link back to itself while it reads them.
+class ScriptableObject : public std::enable_shared_from_this<ScriptableObject> {
 public:
     virtual ~ScriptableObject() = default;
 

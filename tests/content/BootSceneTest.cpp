@@ -17,14 +17,33 @@ protected:
     }
 };
 
-TEST_F(BootScene, BootsThePublisherServicesAndRunsTheLoop) {
+TEST_F(BootScene, BootsThePublisherServicesForTheWholeRun) {
     runtime().Boot(content::kBootScene);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Boot");
     ASSERT_NE(engine::GameObject::Find("Publisher"), nullptr);
     EXPECT_TRUE(engine::GameObject::Find("Publisher")->isPersistent());
     StepSeconds(10.0);
-    EXPECT_GE(engine::PlayerPrefs::GetInt("boot_last_ticks"), 9);
     EXPECT_FALSE(ReadLines("events.jsonl").empty()) << "the analytics events reach the events file";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(BootScene, LoadsTheGameDataAndReportsTheWorldItPlays) {
+    runtime().Boot(content::kBootScene);
+    EXPECT_NE(Describe().find("data=loading"), std::string::npos);
+    StepSeconds(1.0);
+    EXPECT_NE(Describe().find("data=loaded world=LavaWorld mode=LvMode money=50 "), std::string::npos)
+        << Describe();
+    Relaunch();
+    engine::PlayerPrefs::SetString("selected_world_id", "jump");
+    engine::PlayerPrefs::SetString("money_jump", "1.5|1");
+    runtime().Boot(content::kBootScene);
+    StepSeconds(1.0);
+    EXPECT_NE(Describe().find("world=JumpWorld mode=WqMode money=1.50K "), std::string::npos) << Describe();
+    Relaunch();
+    engine::PlayerPrefs::SetString("selected_world_id", "volcano");  // a world no longer shipped
+    runtime().Boot(content::kBootScene);
+    StepSeconds(1.0);
+    EXPECT_NE(Describe().find("world=LavaWorld mode=LvMode"), std::string::npos) << Describe();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

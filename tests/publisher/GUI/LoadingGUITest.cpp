@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Builders/ScreenTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/AdMediation.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/PublisherTest.h"
-#include "support/ScreenTestSupport.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class LoadingGUITest : public testsupport::PublisherTest {
 protected:
     LoadingGUITest() {
         engine::Prefab::Register("GUI/LoadingGUI", [](engine::GameObject& root) {
-            auto& screen = testsupport::ScreenTemplate::Build<LoadingGUI>(root, false);
+            auto& screen = content::ScreenTemplate::Build<LoadingGUI>(root, false);
             auto& bar = engine::GameObject::Create("Bar");
             bar.transform().SetParent(root.transform(), false);
             screen.loadImage = &bar.AddComponent<engine::Image>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Builders/ScreenTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/net/UrlOpener.h"
 #include "engine/net/WebHosts.h"
@@ -11,7 +12,6 @@
 #include "foundation/Scripts/Extensions/GameExtensions.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/PublisherTest.h"
-#include "support/ScreenTestSupport.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
         engine::UrlOpener::Clear();
         engine::WebHosts::Edit().storeHost = "https://store.example";
         engine::Prefab::Register("GUI/RateGUI", [](engine::GameObject& root) {
-            auto& screen = testsupport::ScreenTemplate::Build<RateGUI>(root, false);
+            auto& screen = content::ScreenTemplate::Build<RateGUI>(root, false);
             screen.activeSprite = engine::Sprite("star_on", {64.f, 64.f});
             screen.deactiveSprite = engine::Sprite("star_off", {48.f, 48.f});
             for (int i = 0; i < 5; ++i) {

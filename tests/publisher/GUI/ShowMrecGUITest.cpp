@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Builders/ScreenTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdMediation.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/PublisherTest.h"
-#include "support/ScreenTestSupport.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class ShowMrecGUITest : public testsupport::PublisherTest {};
 
 TEST_F(ShowMrecGUITest, OpenPausesAndShowsTheMrecAtItsPlacementCloseUndoesBoth) {
     engine::Prefab::Register("GUI/ShopOfferPopup", [](engine::GameObject& root) {
-        testsupport::ScreenTemplate::Build<ShopOfferPopup>(root);
+        content::ScreenTemplate::Build<ShopOfferPopup>(root);
     });
     auto& ads = AddAdManager();
     StepSeconds(4.0);

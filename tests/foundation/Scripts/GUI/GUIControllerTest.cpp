@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Builders/ScreenTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIEvents.h"
@@ -11,11 +12,10 @@
 #include "foundation/Scripts/GUI/BasePauseGUI.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/EngineTest.h"
-#include "support/ScreenTestSupport.h"
 
 using namespace engine;
 using namespace HjExtension::GUI;
-using testsupport::ScreenTemplate;
+using content::ScreenTemplate;
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Builders/ScreenTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/Scripts/Datas/BaseData.h"
@@ -12,7 +13,6 @@
 #include "foundation/Scripts/GUI/GroupGUI.h"
 #include "foundation/Scripts/GUI/ListItemView.h"
 #include "support/EngineTest.h"
-#include "support/ScreenTestSupport.h"
 
 using namespace engine;
 using namespace HjExtension::GUI;
@@ -154,7 +154,7 @@ protected:
             tab.unselectedSprite = Sprite("tab_off", {100, 50});
         });
         Prefab::Register("GUI/WordGroupGUI", [](GameObject& root) {
-            auto& group = testsupport::ScreenTemplate::Build<WordGroupGUI>(root, false);
+            auto& group = content::ScreenTemplate::Build<WordGroupGUI>(root, false);
             GameObject& tabs = GameObject::Create("Tabs");
             tabs.transform().SetParent(root.transform(), false);
             group.tabsParent = &tabs.transform();

@@ -1,0 +1,75 @@
+#include "content/Registry.h"
+#include "content/Scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Analytics.h"
+#include "game/Data/Level/ListWorldDataBrk_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/AppRemoteDatasBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "publisher/Ads/AdManager.h"
+#include "publisher/Analytics/ApiRemoteData.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+#include "publisher/Analytics/RemoteConfigManager.h"
+#include "publisher/Attribution/AdjustLogger.h"
+
+namespace content {
+namespace {
+using namespace engine;
+
+// The publisher's services live for the whole run, as the boot scene's managers do.
+void BuildServices() {
+    GameObject& go = GameObject::Create("Publisher");
+    DontDestroyOnLoad(go);
+    auto& remote = go.AddComponent<publisher::RemoteConfigManager>();
+    go.AddComponent<publisher::AdManager>();
+    go.AddComponent<publisher::FirebaseLogger>();
+    go.AddComponent<publisher::AdjustLogger>();
+    go.AddComponent<publisher::ApiRemoteData>().remoteManager = &remote;  // before its set-up runs
+}
+
+size_t SentEvents() {
+    if (!Runtime::HasCurrent()) return 0;
+    const Analytics* analytics = Runtime::Current().FindService<Analytics>();
+    return analytics ? analytics->SentEvents().size() : 0;
+}
+
+// The game's managers, after the services they bind to; they too live for the whole run.
+void BuildManagers() {
+    GameObject& go = GameObject::Create("Managers");
+    DontDestroyOnLoad(go);
+    go.AddComponent<game::AppRemoteDatasBrk_Qv>();
+    go.AddComponent<game::DataManagerBrk_Qv>();
+    go.AddComponent<game::WorldLoaderBrk_Qv>();
+    go.AddComponent<game::AppManagerBrk_Qv>();
+}
+
+// The world the run plays: the loader's once it holds one, else the saved selection.
+std::shared_ptr<game::WorldDataBrk_Qv> PlayedWorld(const game::DataManagerBrk_Qv& data) {
+    if (auto world = game::WorldLoaderBrk_Qv::CurrentWorld()) return world;
+    return data.Worlds ? data.Worlds->GetCurrentWorldOrDefault() : nullptr;
+}
+
+void BuildBootScene() {
+    BuildServices();
+    BuildManagers();
+}
+}  // namespace
+
+void RegisterBootScene() { RegisterScene("Boot", BuildBootScene); }
+
+std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
+    std::vector<std::pair<std::string, std::string>> out;
+    const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
+    const bool loaded = data && data->IsLoaded;
+    const auto world = loaded ? PlayedWorld(*data) : nullptr;
+    out.emplace_back("data", loaded ? "loaded" : "loading");
+    out.emplace_back("world", world ? world->Name : "-");
+    out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
+    out.emplace_back("money", world ? world->Money().ToString() : "-");
+    out.emplace_back("events", std::to_string(SentEvents()));
+    return out;
+}
+
+}  // namespace content

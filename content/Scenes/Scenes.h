@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace content {
+
+// One register function a scene, each in content/Scenes/<SceneName>.cpp.
+void RegisterBootScene();
+
+// What the boot scene's managers report for the program's progress and summary lines.
+std::vector<std::pair<std::string, std::string>> DescribeBootScene();
+
+}  // namespace content
