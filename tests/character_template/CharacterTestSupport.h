@@ -4,6 +4,16 @@
 #include <string>
 
 #include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterClimbLadderQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterFlyQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterForceQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterGlideQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMove2DQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMoveLadderQx.h"
+#include "character_template/Scripts/CharacterAbility/LadderCheckQx.h"
 #include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +26,7 @@ namespace chartest {
 // The character lives on its own layer, which none of its probes look at.
 constexpr int kCharacterLayer = 8;
 constexpr int kWorldMask = ~(1 << kCharacterLayer);
+constexpr int kLadderLayer = 9;
 
 inline engine::GameObject& MakeBox(const std::string& name, engine::Vector3 center, engine::Vector3 size,
                                    bool trigger = false) {
@@ -66,6 +77,28 @@ inline Character MakeCharacter(engine::Vector3 feet,
 
 inline void SetMoveInput(engine::Vector2 input) {
     foundation::ControlPositionJoyStick::OnChangeMoveInput.Invoke(input);
+}
+
+// Every ability in the order a playable character runs them, its visual as a child facing +z, and a ladder
+// probe from the visual's knees toward the ladder layer.
+inline void AddAllAbilities(engine::GameObject& go) {
+    using namespace SimpleCharacter;
+    auto& graphic = engine::GameObject::Create("Graphic");
+    graphic.transform().SetParent(go.transform(), false);
+    auto& ladder = go.AddComponent<LadderCheckQx>();
+    ladder.graphic = graphic.transform();
+    ladder.config.Layer = 1 << kLadderLayer;
+    ladder.config.StartOffset = {0.f, 0.3f, 0.f};
+    ladder.config.Distance = 0.8f;
+    go.AddComponent<CharacterForceQx>();
+    go.AddComponent<CharacterFlyQx>();
+    go.AddComponent<CharacterClimbLadderQx>();
+    go.AddComponent<CharacterJumpQx>();
+    go.AddComponent<CharacterGlideQx>();
+    go.AddComponent<CharacterMoveForce>().SetEnabled(false);
+    go.AddComponent<CharacterMove2DQx>();
+    go.AddComponent<CharacterMoveLadderQx>();
+    go.AddComponent<CharacterMove3DQx>();
 }
 
 class CharacterTest : public testsupport::EngineTest {
