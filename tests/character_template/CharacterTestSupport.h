@@ -5,6 +5,7 @@
 
 #include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterClimbLadderQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterClimbQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterFlyQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterForceQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterGlideQx.h"
@@ -95,6 +96,9 @@ inline void AddAllAbilities(engine::GameObject& go) {
     go.AddComponent<CharacterClimbLadderQx>();
     go.AddComponent<CharacterJumpQx>();
     go.AddComponent<CharacterGlideQx>();
+    auto& climb = go.AddComponent<CharacterClimbQx>();
+    climb.graphic = graphic.transform();
+    climb.ClimbConfig.Layer = kWorldMask;
     go.AddComponent<CharacterMoveForce>().SetEnabled(false);
     go.AddComponent<CharacterMove2DQx>();
     go.AddComponent<CharacterMoveLadderQx>();

@@ -62,6 +62,7 @@ protected:
     // Without ledge climbing, which would take the platform's edge before the ladder's top.
     chartest::Character MakeClimber() {
         auto c = MakeCharacter({0.f, 0.f, -1.f}, chartest::AddAllAbilities);
+        c.Get<CharacterClimbQx>().SetEnabled(false);
         return c;
     }
 };
