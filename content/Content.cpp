@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Boot/BootScene.h"
+#include "content/Scenes/CharacterTemplateDemo.h"
 #include "engine/resources/Prefab.h"
 #include "foundation/Packages/Extension/Tutorial/ClickTutorial.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     foundation::RegisterStartHooks();
     engine::Prefab::Register("Prefabs/ClickTutorial", foundation::ClickTutorial::BuildDefault);
     RegisterBootScene();
+    RegisterCharacterTemplateDemoScene();
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }
