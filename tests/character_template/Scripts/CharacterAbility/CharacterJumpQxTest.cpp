@@ -75,7 +75,7 @@ TEST_F(CharacterJumpQxTest, WalkingOffAnEdgeKeepsTheJumpForTheAir) {
 }
 
 TEST_F(CharacterJumpQxTest, SuperJumpPassesTheMaximumAndCountsReachIndicators) {
-    auto c = MakeJumper({0.f, 50.f, 0.f}, 1);
+    MakeJumper({0.f, 50.f, 0.f}, 1);
     int lastCount = -1;
     int lastMax = -1;
     auto counter = CharacterJumpQx::OnUpdateJumpCount.Subscribe([&](int n, int max) {
