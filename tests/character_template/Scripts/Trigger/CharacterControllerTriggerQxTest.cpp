@@ -59,11 +59,14 @@ TEST_F(CharacterControllerTriggerQxTest, StayComesBeforeEnterAndEachEventOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"zone:exit"}));
 }
 
-TEST_F(CharacterControllerTriggerQxTest, FeetOnTheGroundDoNotTouchIt) {
-    MakeZone("ground", {0.f, -0.6f, 0.f});
-    MakeHovering({0.f, 0.f, 0.f});
+TEST_F(CharacterControllerTriggerQxTest, OverlapSitsHalfAHeightUpUnlessConfiguredOtherwise) {
+    MakeZone("ground", {0.f, -0.6f, 0.f});  // top 0.4 below the feet
+    auto c = MakeHovering({0.f, 0.f, 0.f});
     StepFrames(2);
     EXPECT_TRUE(log.empty());
+    c.trigger->heightShift = 0.f;  // centred on the capsule, its lower end-sphere reaches below the feet
+    StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"ground:stay", "ground:enter"}));
 }
 
 TEST_F(CharacterControllerTriggerQxTest, DisablingTheTouchedColliderExitsAtTheNextPass) {
