@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"b"}},
                     PipelineCase{
                         "DeactivationEndsThePass", {{"a", "", false, true, true}, {"b", "", false}}, {"a"}}),
-    [](const testing::TestParamInfo<PipelineCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PipelineCase>& p) { return std::string(p.param.name); });
 
 class SimpleCharacterControllerQxTest : public chartest::CharacterTest {};
 

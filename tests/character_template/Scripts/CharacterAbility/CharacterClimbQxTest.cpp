@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                             MakeBox("Wall", {0.f, 0.9f, 2.f}, {4.f, 1.8f, 1.f});
                             MakeBox("Ceiling", {0.f, 4.05f, 2.5f}, {4.f, 1.9f, 2.f});  // its top out of reach
                         }}),
-    [](const testing::TestParamInfo<LedgeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LedgeCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -38,6 +38,23 @@ TEST_F(GravityAbilitiesTest, GlideCapsTheFallOnlyWhileFallingFastAndForItsTime) 
     EXPECT_LT(c.motion->fallVelocity, glide.glideGravity);
 }
 
+TEST_F(GravityAbilitiesTest, GlideStaysSetAfterLandingUntilTheNextAirborneFrame) {
+    MakeFloor();
+    auto c =
+        MakeCharacter({0.f, 2.5f, 0.f}, chartest::AddAllAbilities);  // lands before the glide time runs out
+    auto& glide = c.Get<CharacterGlideQx>();
+    InputDriver::Press(KeyCode::Space);
+    ASSERT_TRUE(StepUntil([&] { return glide.IsGliding(); }, 2.0));
+    ASSERT_TRUE(StepUntil([&] { return c.motion->IsGrounded(); }, 4.0));
+    InputDriver::Release(KeyCode::Space);
+    StepFrames(5);
+    EXPECT_TRUE(glide.IsGliding());  // grounded frames only reset its time
+    EXPECT_FLOAT_EQ(glide.timeGlide, 0.f);
+    c.motion->Jump(6.f);
+    StepFrame();
+    EXPECT_FALSE(glide.IsGliding());
+}
+
 struct FlyKeysCase {
     bool keyboard;
     bool flies;

@@ -74,6 +74,32 @@ TEST_F(CharacterJumpQxTest, WalkingOffAnEdgeKeepsTheJumpForTheAir) {
     EXPECT_EQ(jumps, 1);  // the one jump is spent
 }
 
+TEST_F(CharacterJumpQxTest, PressInTheFrameOfTouchDownJumpsFromAResetCounter) {
+    MakeFloor();
+    // The same drop twice: the first finds the touch-down frame, the second presses in exactly that one.
+    const auto drop = [&](int pressAtFrame) {
+        auto c = MakeJumper({0.f, 3.f, 0.f}, 1);
+        StepFrame();
+        jump->Jump();  // the one jump, spent in the air
+        for (int frame = 1; frame < 200; ++frame) {
+            if (frame == pressAtFrame) InputDriver::Press(KeyCode::Space);
+            StepFrame();
+            if (c.motion->IsGrounded() || frame == pressAtFrame) {
+                InputDriver::Release(KeyCode::Space);
+                Destroy(*c.object);
+                StepFrame();
+                return frame;
+            }
+        }
+        return -1;
+    };
+    const int touchDown = drop(-1);
+    ASSERT_GT(touchDown, 0);
+    EXPECT_EQ(jumps, 1);
+    drop(touchDown);
+    EXPECT_EQ(jumps, 2);
+}
+
 TEST_F(CharacterJumpQxTest, SuperJumpPassesTheMaximumAndCountsReachIndicators) {
     MakeJumper({0.f, 50.f, 0.f}, 1);
     int lastCount = -1;

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1.f, 0.f, 1.f}, {1.f, 0.f, 1.f}},
                  {0.f, 0.f, 0.f},
                  {0.f, 0.f, 0.f}}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PathCase>& p) { return std::string(p.param.name); });
 
 class EnvironmentForceQxTest : public chartest::CharacterTest {};
 
