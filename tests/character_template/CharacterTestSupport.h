@@ -105,9 +105,7 @@ inline void AddAllAbilities(engine::GameObject& go) {
     go.AddComponent<CharacterMove3DQx>();
 }
 
-class CharacterTest : public testsupport::EngineTest {
-protected:
-    ~CharacterTest() override { SetMoveInput({0.f, 0.f}); }
-};
+// Each test's characters start with no stick input: the input lives in each motion core.
+class CharacterTest : public testsupport::EngineTest {};
 
 }  // namespace chartest
