@@ -36,7 +36,7 @@ public:
     }
 };
 
-struct AbilitySpec {
+struct AbilitySetup {
     const char* label;
     const char* group;
     bool locks;
@@ -45,7 +45,7 @@ struct AbilitySpec {
 };
 struct PipelineCase {
     const char* name;
-    std::vector<AbilitySpec> abilities;
+    std::vector<AbilitySetup> abilities;
     std::vector<std::string> ran;
 };
 
@@ -55,21 +55,22 @@ TEST_P(AbilityPipeline, RunsInComponentOrderUnderGroupLocks) {
     MakeFloor();
     std::vector<std::string> log;
     MakeCharacter({0.f, 0.f, 0.f}, [&](GameObject& go) {
-        for (const AbilitySpec& spec : GetParam().abilities) {
+        for (const AbilitySetup& setup : GetParam().abilities) {
             auto& a = go.AddComponent<RecordingAbility>();
-            a.label = spec.label;
-            a.group = spec.group;
-            a.locks = spec.locks;
-            a.deactivates = spec.deactivates;
+            a.label = setup.label;
+            a.group = setup.group;
+            a.locks = setup.locks;
+            a.deactivates = setup.deactivates;
             a.log = &log;
-            a.SetEnabled(spec.enabled);
+            a.SetEnabled(setup.enabled);
         }
     });
     StepFrame();
     EXPECT_EQ(log, GetParam().ran);
     log.clear();
-    const auto& specs = GetParam().abilities;
-    if (std::any_of(specs.begin(), specs.end(), [](const AbilitySpec& s) { return s.deactivates; })) return;
+    const auto& setups = GetParam().abilities;
+    if (std::any_of(setups.begin(), setups.end(), [](const AbilitySetup& s) { return s.deactivates; }))
+        return;
     StepFrame();  // the locks live for one frame: the next frame runs the same way, not fewer
     EXPECT_EQ(log, GetParam().ran);
 }
