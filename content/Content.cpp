@@ -17,6 +17,7 @@ void RegisterAll() {
 
     // Scenes, by name.
     RegisterBootScene();
+    RegisterCharacterTemplateDemoScene();
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }
