@@ -15,9 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSource.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
@@ -48,10 +46,6 @@ void SetFilterMask(dtQueryFilter& filter, int areaMask) {
     filter.setExcludeFlags(0);
 }
 
-bool IsStaticCollider(const Collider& c) {
-    return !c.isTrigger && dynamic_cast<const CharacterController*>(&c) == nullptr && !c.attachedRigidbody();
-}
-
 // The input triangles of every active navigation source, with the area of each.
 struct BakeInput {
     std::vector<float> vertices;
@@ -64,7 +58,7 @@ struct BakeInput {
         for (NavMeshSource* source : FindObjectsOfType<NavMeshSource>()) {
             if (!source->enabled()) continue;
             for (Collider* c : source->GetComponentsInChildren<Collider>()) {
-                if (!c->isActiveAndEnabled() || !IsStaticCollider(*c)) continue;
+                if (!c->isActiveAndEnabled() || c->isTrigger || !c->isStatic()) continue;
                 const size_t before = indices.size();
                 c->AppendWorldTriangles(verts, indices);
                 sourceAreas.insert(sourceAreas.end(), (indices.size() - before) / 3, source->area);
