@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <btBulletCollisionCommon.h>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@ std::vector<Prop> Scatter(int count) {
 constexpr float kCapsuleRadius = 0.4f, kCapsuleHeight = 2.f, kSphereRadius = 0.6f;
 // The walker: a 2 m capsule of radius 0.5 standing at the origin.
 constexpr float kWalkerRadius = 0.5f, kWalkerHeight = 2.f, kStepOffset = 0.3f, kSkin = 0.08f;
+const float kMinWalkY = std::cos(45.f * Mathf::Deg2Rad) - 1e-4f;  // a 45 degree slope limit
 
 // The walk both movers take: circles of about 8 m at 5 m/s under gravity, each from the origin again, so
 // props pushing the walker aside never carry it off the floor.
@@ -156,8 +158,9 @@ private:
     }
 };
 
-// A collide-and-slide capsule on raw Bullet calls with the engine's passes: push out of what it overlaps,
-// lift by the step offset, slide sideways, come down; a probe ray under each sideways contact.
+// The engine's collide-and-slide, pass for pass, on raw Bullet calls: push out of what the capsule
+// overlaps, lift by the step offset, slide sideways (probing the face past each contact), come down, and
+// walk again without the lift when it would land too high.
 class RawMover {
 public:
     explicit RawMover(RawScene& s) : scene(s), capsule(kWalkerRadius, kWalkerHeight - 2.f * kWalkerRadius) {
@@ -171,33 +174,25 @@ public:
     void Move(const btVector3& motion) {
         Depenetrate();
         const btVector3 side(motion.x(), 0.f, motion.z());
+        const float rise = std::max(motion.y(), 0.f);
+        const float fall = std::max(-motion.y(), 0.f);
         const float lift = grounded && motion.y() <= 0.f && side.length2() > 1e-12f ? kStepOffset : 0.f;
-        const float rise = std::max(motion.y(), 0.f) + lift;
-        btVector3 hitNormal, hitPoint;
-        if (rise > 0.f) Advance({0.f, 1.f, 0.f}, rise, hitNormal, hitPoint);
-        btVector3 rest = side;
-        for (int i = 0; i < 4 && rest.length() > 1e-6f; ++i) {
-            const float length = rest.length();
-            const btVector3 direction = rest / length;
-            const btVector3 before = centre;
-            if (!Advance(direction, length, hitNormal, hitPoint)) break;
-            Probe(hitPoint);
-            const float travelled = (centre - before).dot(direction);
-            btVector3 plane(hitNormal.x(), 0.f, hitNormal.z());
-            if (plane.length2() < 1e-12f) break;
-            plane.normalize();
-            rest = direction * std::max(length - travelled, 0.f);
-            rest -= plane * rest.dot(plane);
-            rest.setY(0.f);
+        const btVector3 from = centre;
+        const float feet = from.y() - kWalkerHeight * 0.5f;
+        bool below = false;
+        if (!RunPasses(side, rise, fall, lift, feet + lift + kSkin, below) && lift > 0.f) {
+            centre = from;
+            below = false;
+            RunPasses(side, rise, fall, 0.f, std::numeric_limits<float>::infinity(), below);
         }
-        grounded = false;
-        const float down = lift + std::max(-motion.y(), 0.f);
-        if (down > 0.f && Advance({0.f, -1.f, 0.f}, down, hitNormal, hitPoint)) grounded = hitNormal.y() > 1e-3f;
-        scene.walker->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
-        scene.world.updateSingleAabb(scene.walker);
+        grounded = below;
+        Place();
     }
 
 private:
+    struct Hit {
+        btVector3 normal, point;
+    };
     struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
         const btCollisionObject* self;
         btVector3 direction;
@@ -205,8 +200,8 @@ private:
             : ClosestConvexResultCallback(from, to), self(s), direction((to - from).normalized()) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
-            const btVector3 n =
-                inWorld ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            const btVector3 n = inWorld ? r.m_hitNormalLocal
+                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (n.dot(direction) >= 0.f) return m_closestHitFraction;
             m_closestHitFraction = r.m_hitFraction;
             m_hitCollisionObject = r.m_hitCollisionObject;
@@ -214,6 +209,12 @@ private:
             m_hitPointWorld = r.m_hitPointLocal;
             return r.m_hitFraction;
         }
+    };
+    struct Ray : btCollisionWorld::ClosestRayResultCallback {
+        const btCollisionObject* self;
+        Ray(const btVector3& from, const btVector3& to, const btCollisionObject* s)
+            : ClosestRayResultCallback(from, to), self(s) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
     };
     struct Deepest : btCollisionWorld::ContactResultCallback {
         const btCollisionObject* self;
@@ -230,39 +231,91 @@ private:
         }
     };
 
-    void Depenetrate() {
+    static bool Walkable(const btVector3& normal) { return normal.y() >= kMinWalkY; }
+
+    void Place() {
         scene.walker->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
         scene.world.updateSingleAabb(scene.walker);
-        Deepest cb(scene.walker);
-        scene.world.contactTest(scene.walker, cb);
-        if (cb.depth >= 1e-3f) centre += cb.push * (cb.depth + 1e-3f);
     }
 
-    bool Advance(const btVector3& direction, float distance, btVector3& normal, btVector3& point) {
+    void Depenetrate() {
+        for (int i = 0; i < 4; ++i) {
+            Place();
+            Deepest cb(scene.walker);
+            scene.world.contactTest(scene.walker, cb);
+            if (cb.depth < 1e-3f) return;
+            centre += cb.push.normalized() * (cb.depth + 1e-3f);
+        }
+    }
+
+    bool Advance(const btVector3& direction, float distance, Hit& hit) {
+        if (distance <= 1e-6f) return false;
+        const float reach = distance + kSkin;
         const btTransform from(btQuaternion::getIdentity(), centre);
-        const btTransform to(btQuaternion::getIdentity(), centre + direction * (distance + kSkin));
+        const btTransform to(btQuaternion::getIdentity(), centre + direction * reach);
         Sweep cb(from.getOrigin(), to.getOrigin(), scene.walker);
         scene.world.convexSweepTest(&capsule, from, to, cb);
         if (!cb.hasHit()) {
             centre += direction * distance;
             return false;
         }
-        const float moved = std::clamp(cb.m_closestHitFraction * (distance + kSkin) - kSkin, -kSkin, distance);
-        centre += direction * moved;
-        normal = cb.m_hitNormalWorld.normalized();
-        point = cb.m_hitPointWorld;
+        centre += direction * std::clamp(cb.m_closestHitFraction * reach - kSkin, -kSkin, distance);
+        hit = {cb.m_hitNormalWorld.normalized(), cb.m_hitPointWorld};
         return true;
     }
 
-    void Probe(const btVector3& point) {
-        btVector3 toward = point - centre;
+    btVector3 SurfaceNormal(const Hit& hit) {
+        btVector3 toward = hit.point - centre;
         toward.setY(0.f);
-        if (toward.length2() < 1e-8f) return;
-        const btVector3 start = point + toward.normalized() * 0.01f + btVector3(0.f, 0.05f, 0.f);
+        if (toward.length2() < 1e-8f) return hit.normal;
+        const btVector3 start = hit.point + toward.normalized() * 0.01f + btVector3(0.f, 0.05f, 0.f);
         const btVector3 end = start - btVector3(0.f, 0.1f, 0.f);
-        btCollisionWorld::ClosestRayResultCallback cb(start, end);
+        Ray cb(start, end, scene.walker);
         scene.world.rayTest(start, end, cb);
-        benchmark::DoNotOptimize(cb.m_hitNormalWorld);
+        return cb.hasHit() ? cb.m_hitNormalWorld.normalized() : hit.normal;
+    }
+
+    bool RunPasses(btVector3 side, float rise, float fall, float lift, float highestFooting, bool& below) {
+        Hit hit;
+        float lifted = 0.f;
+        if (rise + lift > 0.f) {
+            const float before = centre.y();
+            Advance({0.f, 1.f, 0.f}, rise + lift, hit);
+            lifted = std::max(centre.y() - before - rise, 0.f);
+        }
+        for (int i = 0; i < 4; ++i) {
+            const float length = side.length();
+            if (length <= 1e-6f) break;
+            const btVector3 direction = side / length;
+            const btVector3 before = centre;
+            if (!Advance(direction, length, hit)) break;
+            const float travelled = (centre - before).dot(direction);
+            btVector3 rest = direction * std::max(length - travelled, 0.f);
+            btVector3 plane = hit.normal;
+            const bool slope = Walkable(hit.normal) && SurfaceNormal(hit).dot(hit.normal) > 0.995f;
+            if (!slope) plane.setY(0.f);
+            if (plane.length2() < 1e-12f) break;
+            plane.normalize();
+            rest -= plane * rest.dot(plane);
+            if (!slope) rest.setY(0.f);
+            side = rest;
+        }
+        btVector3 down(0.f, -(lifted + fall), 0.f);
+        for (int i = 0; i < 4; ++i) {
+            const float length = down.length();
+            if (length <= 1e-6f) break;
+            const btVector3 direction = down / length;
+            const btVector3 before = centre;
+            if (!Advance(direction, length, hit)) break;
+            if (hit.normal.y() > 1e-3f) below = true;
+            if (Walkable(hit.normal) || Walkable(SurfaceNormal(hit))) return hit.point.y() <= highestFooting;
+            const float travelled = (centre - before).dot(direction);
+            btVector3 rest = direction * std::max(length - travelled, 0.f);
+            rest -= hit.normal * rest.dot(hit.normal);
+            rest.setY(std::min(rest.y(), 0.f));
+            down = rest;
+        }
+        return true;
     }
 
     RawScene& scene;

@@ -29,15 +29,19 @@ void FillHit(RaycastHit* hit, const ColliderProxy* proxy, Vector3 point, Vector3
     hit->transform = &proxy->collider().transform();
 }
 
-// A capsule between two sphere centres: its shape and the pose that lines its axis up with them.
-std::unique_ptr<btConvexShape> CapsuleBetween(Vector3 p0, Vector3 p1, float radius, btTransform& pose) {
-    const Vector3 axis = p1 - p0;
-    const float length = axis.magnitude();
-    const Quaternion turn =
-        length > 1e-6f ? Quaternion::FromToRotation(Vector3::up, axis) : Quaternion::identity;
-    pose = btTransform(ToBt(turn), ToBt((p0 + p1) * 0.5f));
-    return std::make_unique<btCapsuleShape>(std::max(radius, 1e-4f), length);
-}
+// A capsule between two sphere centres, standing in the pose that lines its axis up with them.
+struct CapsuleBetween {
+    btTransform pose;
+    btCapsuleShape shape;
+    CapsuleBetween(Vector3 p0, Vector3 p1, float radius)
+        : pose(PoseAlong(p0, p1)), shape(std::max(radius, 1e-4f), (p1 - p0).magnitude()) {}
+    static btTransform PoseAlong(Vector3 p0, Vector3 p1) {
+        const Vector3 axis = p1 - p0;
+        const Quaternion turn =
+            axis.magnitude() > 1e-6f ? Quaternion::FromToRotation(Vector3::up, axis) : Quaternion::identity;
+        return btTransform(ToBt(turn), ToBt((p0 + p1) * 0.5f));
+    }
+};
 
 std::unique_ptr<btConvexShape> QueryBox(Vector3 halfExtents) {
     ColliderShape d;
@@ -66,8 +70,8 @@ struct PhysicsWorld::Impl {
         for (ColliderProxy* p : selfMovers) {
             if (!p->changed() && p->ShapeOutdated()) p->MarkChanged();
         }
-        // Syncing reads transforms and never writes them, so nothing joins the queue while it drains.
-        for (ColliderProxy* p : queue.pending) {
+        for (size_t i = 0; i < queue.pending.size(); ++i) {
+            ColliderProxy* p = queue.pending[i];
             if (!p) continue;
             p->LeaveQueue();
             if (p->changed()) p->Sync();
@@ -88,9 +92,8 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
-    std::vector<Collider*> Overlap(std::unique_ptr<btConvexShape> shape, const btTransform& pose,
-                                   const Filter& filter) {
-        detail::QueryObject query(std::move(shape), pose);
+    std::vector<Collider*> Overlap(btConvexShape& shape, const btTransform& pose, const Filter& filter) {
+        detail::QueryObject query(shape, pose);
         detail::OverlapCollector cb(filter, &query.object);
         world.contactTest(&query.object, cb);
         std::vector<Collider*> out;
@@ -177,9 +180,9 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
 
 bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                                float maxDistance, const Filter& filter, RaycastHit* hit) {
-    btTransform pose;
-    auto capsule = CapsuleBetween(point1, point2, radius, pose);
-    return impl->Sweep(*capsule, pose, direction, maxDistance, filter, !filter.keepStartContacts, hit);
+    CapsuleBetween capsule(point1, point2, radius);
+    return impl->Sweep(capsule.shape, capsule.pose, direction, maxDistance, filter, !filter.keepStartContacts,
+                       hit);
 }
 
 bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction,
@@ -190,21 +193,20 @@ bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Quaternion orien
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, const Filter& filter) {
-    return impl->Overlap(std::make_unique<btSphereShape>(std::max(radius, 1e-4f)),
-                         btTransform(btQuaternion::getIdentity(), ToBt(center)), filter);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return impl->Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), filter);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                 const Filter& filter) {
-    return impl->Overlap(QueryBox(halfExtents), btTransform(ToBt(orientation.normalized()), ToBt(center)),
-                         filter);
+    auto box = QueryBox(halfExtents);
+    return impl->Overlap(*box, btTransform(ToBt(orientation.normalized()), ToBt(center)), filter);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
                                                     const Filter& filter) {
-    btTransform pose;
-    auto capsule = CapsuleBetween(point0, point1, radius, pose);
-    return impl->Overlap(std::move(capsule), pose, filter);
+    CapsuleBetween capsule(point0, point1, radius);
+    return impl->Overlap(capsule.shape, capsule.pose, filter);
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::Contacts(const Collider& collider, const Filter& filter) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <btBulletCollisionCommon.h>
-#include <memory>
 #include <vector>
 
 #include "engine/physics/ColliderProxy.h"
@@ -62,10 +61,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 // A transient shape for a query, standing free of the world.
 struct QueryObject {
-    std::unique_ptr<btConvexShape> shape;
     btCollisionObject object;
-    QueryObject(std::unique_ptr<btConvexShape> s, const btTransform& pose) : shape(std::move(s)) {
-        object.setCollisionShape(shape.get());
+    QueryObject(btConvexShape& shape, const btTransform& pose) {
+        object.setCollisionShape(&shape);
         object.setWorldTransform(pose);
     }
 };
