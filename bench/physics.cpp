@@ -1,7 +1,7 @@
 // Scene queries and character controller moves through the engine, each beside the same work done with
 // raw Bullet calls on the same shapes, so the ratio of each pair is the engine's own overhead.
-#include <algorithm>
 #include <btBulletCollisionCommon.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -120,7 +120,8 @@ public:
                     shape = std::make_unique<btBoxShape>(Vec(p.boxSize * 0.5f));
                     break;
                 case Prop::Kind::Capsule:
-                    shape = std::make_unique<btCapsuleShape>(kCapsuleRadius, kCapsuleHeight - 2.f * kCapsuleRadius);
+                    shape = std::make_unique<btCapsuleShape>(kCapsuleRadius,
+                                                             kCapsuleHeight - 2.f * kCapsuleRadius);
                     break;
                 case Prop::Kind::Sphere:
                     shape = std::make_unique<btSphereShape>(kSphereRadius);
@@ -200,8 +201,9 @@ private:
             : ClosestConvexResultCallback(from, to), self(s), direction((to - from).normalized()) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
-            const btVector3 n = inWorld ? r.m_hitNormalLocal
-                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            const btVector3 n =
+                inWorld ? r.m_hitNormalLocal
+                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (n.dot(direction) >= 0.f) return m_closestHitFraction;
             m_closestHitFraction = r.m_hitFraction;
             m_hitCollisionObject = r.m_hitCollisionObject;

@@ -118,7 +118,6 @@ private:
     void Notify(bool parentChainChanged);
     void CountObservers(int delta);  // on this transform and every parent
 
-
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one;

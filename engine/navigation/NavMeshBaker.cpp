@@ -120,8 +120,8 @@ bool BuildPolyMesh(BakeContext& ctx, const rcConfig& cfg, const BakeInput& input
                        ? static_cast<unsigned char>(area + 1)
                        : RC_NULL_AREA;
     }
-    if (!rcRasterizeTriangles(&ctx, input.vertices.data(), nverts, input.triangles.data(), areas.data(), ntris,
-                              *r.hf, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, input.vertices.data(), nverts, input.triangles.data(), areas.data(),
+                              ntris, *r.hf, cfg.walkableClimb))
         return Failed(ctx, "rasterize");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
@@ -132,7 +132,8 @@ bool BuildPolyMesh(BakeContext& ctx, const rcConfig& cfg, const BakeInput& input
         return Failed(ctx, "compact heightfield");
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.chf)) return Failed(ctx, "erode");
     if (!rcBuildDistanceField(&ctx, *r.chf)) return Failed(ctx, "distance field");
-    if (!rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Failed(ctx, "regions");
+    if (!rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+        return Failed(ctx, "regions");
     r.cset = rcAllocContourSet();
     if (!r.cset || !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset))
         return Failed(ctx, "contours");
@@ -141,10 +142,11 @@ bool BuildPolyMesh(BakeContext& ctx, const rcConfig& cfg, const BakeInput& input
         return Failed(ctx, "polygon mesh");
     if (r.pmesh->npolys == 0)
         return Failed(ctx, "polygon mesh", "no walkable surface is left wide and tall enough for the agent");
-    if (r.pmesh->nverts >= 0xffff) return Failed(ctx, "polygon mesh", "too many vertices; raise the voxel size");
+    if (r.pmesh->nverts >= 0xffff)
+        return Failed(ctx, "polygon mesh", "too many vertices; raise the voxel size");
     r.dmesh = rcAllocPolyMeshDetail();
-    if (!r.dmesh || !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                           *r.dmesh))
+    if (!r.dmesh || !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist,
+                                           cfg.detailSampleMaxError, *r.dmesh))
         return Failed(ctx, "detail mesh");
     return true;
 }

@@ -72,7 +72,8 @@ void ColliderProxy::Sync() {
     const Transform& t = owner.transform();
     btTransform pose;
     if (d.upright) {
-        pose = btTransform(btQuaternion::getIdentity(), ToBt(t.position() + Vector3::Scale(d.center, t.lossyScale())));
+        pose = btTransform(btQuaternion::getIdentity(),
+                           ToBt(t.position() + Vector3::Scale(d.center, t.lossyScale())));
     } else {
         pose = btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(d.center)));
     }

@@ -63,7 +63,7 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     detail::SyncQueue queue{&world, {}, 0};
     std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
-    std::vector<ColliderProxy*> selfMovers;               // their dimensions are fields, compared at each sync
+    std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
     detail::TriggerDispatcher triggers;
 
     void SyncQueued() {
@@ -188,8 +188,8 @@ bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vec
 bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction,
                            float maxDistance, const Filter& filter, RaycastHit* hit) {
     auto box = QueryBox(halfExtents);
-    return impl->Sweep(*box, btTransform(ToBt(orientation.normalized()), ToBt(center)), direction, maxDistance,
-                       filter, !filter.keepStartContacts, hit);
+    return impl->Sweep(*box, btTransform(ToBt(orientation.normalized()), ToBt(center)), direction,
+                       maxDistance, filter, !filter.keepStartContacts, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, const Filter& filter) {

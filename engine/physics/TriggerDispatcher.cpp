@@ -54,7 +54,8 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
         both(pair, known ? &ComponentHooks::TriggerStay : &ComponentHooks::TriggerEnter);
     }
     for (const Pair& pair : previous) {
-        if (!std::binary_search(current.begin(), current.end(), pair)) both(pair, &ComponentHooks::TriggerExit);
+        if (!std::binary_search(current.begin(), current.end(), pair))
+            both(pair, &ComponentHooks::TriggerExit);
     }
 }
 

@@ -153,22 +153,30 @@ struct FailingBake {
 
 void PrintTo(const FailingBake& c, std::ostream* os) { *os << c.name; }
 
-class NavMeshFailingBakes : public testsupport::EngineTest, public testing::WithParamInterface<FailingBake> {};
+class NavMeshFailingBakes : public testsupport::EngineTest,
+                            public testing::WithParamInterface<FailingBake> {};
 
 TEST_P(NavMeshFailingBakes, LogTheStageThatFailedAndLeaveNoMesh) {
     testsupport::LogCapture log;
     GetParam().build();
     EXPECT_FALSE(NavMesh::BuildNavMesh());
     EXPECT_FALSE(NavMesh::HasNavMesh());
-    EXPECT_EQ(log.Count(std::string("failed at the ") + GetParam().stage + " stage"), 1) << testing::PrintToString(log.Lines());
+    EXPECT_EQ(log.Count(std::string("failed at the ") + GetParam().stage + " stage"), 1)
+        << testing::PrintToString(log.Lines());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavMeshFailingBakes,
-    testing::Values(FailingBake{"OnlyTriggers", [] { MakeNavBox("Zone", {0.f, -0.5f, 0.f}, {30.f, 1.f, 30.f}).isTrigger = true; },
+    testing::Values(FailingBake{"OnlyTriggers",
+                                [] {
+                                    MakeNavBox("Zone", {0.f, -0.5f, 0.f}, {30.f, 1.f, 30.f}).isTrigger = true;
+                                },
                                 "input"},
                     FailingBake{"FloorNarrowerThanTheAgent",
-                                [] { MakeNavBox("Ledge", {0.f, -0.5f, 0.f}, {0.6f, 1.f, 0.6f}); }, "polygon mesh"}),
+                                [] {
+                                    MakeNavBox("Ledge", {0.f, -0.5f, 0.f}, {0.6f, 1.f, 0.6f});
+                                },
+                                "polygon mesh"}),
     [](const testing::TestParamInfo<FailingBake>& c) { return std::string(c.param.name); });
 
 TEST_F(NavMeshBaking, ASceneWhoseSourcesFailToBakeSaysSo) {

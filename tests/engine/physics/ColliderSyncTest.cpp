@@ -56,12 +56,27 @@ TEST_P(ColliderSyncChanges, TheNextQuerySeesTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColliderSyncChanges,
     testing::Values(
-        ChangeCase{"OwnPosition", [](Hierarchy& h) { h.box.transform().SetLocalPosition({0.f, 0.f, 8.f}); }, 7.5f},
-        ChangeCase{"ParentMoved", [](Hierarchy& h) { h.parent.transform().SetPosition({0.f, 0.f, 3.f}); }, 7.5f},
-        ChangeCase{"RootMoved", [](Hierarchy& h) { h.root.transform().Translate({0.f, 0.f, 2.f}); }, 6.5f},
-        ChangeCase{"RootTurned",
-                   [](Hierarchy& h) { h.root.transform().Rotate(0.f, 90.f, 0.f); }, -1.f},
-        ChangeCase{"RootScaled", [](Hierarchy& h) { h.root.transform().SetLocalScale({2.f, 2.f, 2.f}); }, 9.f},
+        ChangeCase{"OwnPosition",
+                   [](Hierarchy& h) {
+                       h.box.transform().SetLocalPosition({0.f, 0.f, 8.f});
+                   },
+                   7.5f},
+        ChangeCase{"ParentMoved",
+                   [](Hierarchy& h) {
+                       h.parent.transform().SetPosition({0.f, 0.f, 3.f});
+                   },
+                   7.5f},
+        ChangeCase{"RootMoved",
+                   [](Hierarchy& h) {
+                       h.root.transform().Translate({0.f, 0.f, 2.f});
+                   },
+                   6.5f},
+        ChangeCase{"RootTurned", [](Hierarchy& h) { h.root.transform().Rotate(0.f, 90.f, 0.f); }, -1.f},
+        ChangeCase{"RootScaled",
+                   [](Hierarchy& h) {
+                       h.root.transform().SetLocalScale({2.f, 2.f, 2.f});
+                   },
+                   9.f},
         ChangeCase{"ReparentedKeepingLocalValues",
                    [](Hierarchy& h) { h.box.transform().SetParent(&h.other.transform(), false); }, 14.5f},
         ChangeCase{"ParentReparented",
@@ -80,8 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                        h.box.SetEnabled(true);
                    },
                    8.5f},
-        ChangeCase{"Resized", [](Hierarchy& h) { h.box.SetSize({1.f, 1.f, 3.f}); }, 3.5f},
-        ChangeCase{"Recentred", [](Hierarchy& h) { h.box.SetCenter({0.f, 0.f, 2.f}); }, 6.5f}),
+        ChangeCase{"Resized",
+                   [](Hierarchy& h) {
+                       h.box.SetSize({1.f, 1.f, 3.f});
+                   },
+                   3.5f},
+        ChangeCase{"Recentred",
+                   [](Hierarchy& h) {
+                       h.box.SetCenter({0.f, 0.f, 2.f});
+                   },
+                   6.5f}),
     [](const testing::TestParamInfo<ChangeCase>& c) { return std::string(c.param.name); });
 
 class ColliderSync : public testsupport::EngineTest {
@@ -98,7 +121,9 @@ TEST_F(ColliderSync, OnlyChangedCollidersAreSyncedAgain) {
     auto& lone = MakeSphere("Lone", {0.f, 0.f, 10.f}, 0.5f);
     auto& parent = GameObject::Create("Parent");
     for (int i = 0; i < 3; ++i) {
-        MakeBox("Child", {static_cast<float>(i), 0.f, 20.f}, {0.5f, 0.5f, 0.5f}).transform().SetParent(parent.transform());
+        MakeBox("Child", {static_cast<float>(i), 0.f, 20.f}, {0.5f, 0.5f, 0.5f})
+            .transform()
+            .SetParent(parent.transform());
     }
     const size_t synced = SyncsAfterQuery();
     EXPECT_EQ(synced, 24u);  // each new collider once, however often it was set up
