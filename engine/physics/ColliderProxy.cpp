@@ -5,6 +5,16 @@
 
 namespace engine::detail {
 
+void SyncQueue::Drain() {
+    for (size_t i = 0; i < pending.size(); ++i) {
+        ColliderProxy* p = pending[i];
+        if (!p) continue;
+        p->queueSlot = -1;
+        if (p->dirty) p->Sync();
+    }
+    pending.clear();
+}
+
 ColliderProxy::ColliderProxy(Collider& collider, SyncQueue& syncQueue) : owner(collider), queue(syncQueue) {
     collisionObject.setUserPointer(this);
     owner.transform().AddObserver(*this);

@@ -17,6 +17,9 @@ struct SyncQueue {
     btCollisionWorld* world = nullptr;
     std::vector<ColliderProxy*> pending;  // entries of removed proxies are null
     size_t syncCount = 0;
+
+    // Syncs every queued proxy still marked (one synced on its own meanwhile is not) and empties the queue.
+    void Drain();
 };
 
 // The world's side of one collider: its collision object, the shape built from its last description, and
@@ -41,7 +44,6 @@ public:
     // Whether the collider's description differs from the shape last built (for colliders whose
     // dimensions are plain fields).
     bool ShapeOutdated() const;
-    void LeaveQueue() { queueSlot = -1; }
 
     size_t index = 0;  // in the world's list of proxies
 
@@ -50,6 +52,7 @@ public:
     }
 
 private:
+    friend struct SyncQueue;
     void OnTransformChanged(bool parentChainChanged) override;
     void RebuildShape(const ColliderShape& description);
     void LeaveWorld();

@@ -70,13 +70,7 @@ struct PhysicsWorld::Impl {
         for (ColliderProxy* p : selfMovers) {
             if (!p->changed() && p->ShapeOutdated()) p->MarkChanged();
         }
-        for (size_t i = 0; i < queue.pending.size(); ++i) {
-            ColliderProxy* p = queue.pending[i];
-            if (!p) continue;
-            p->LeaveQueue();
-            if (p->changed()) p->Sync();
-        }
-        queue.pending.clear();
+        queue.Drain();
     }
 
     bool Sweep(btConvexShape& shape, const btTransform& start, Vector3 direction, float maxDistance,

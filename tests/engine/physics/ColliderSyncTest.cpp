@@ -15,7 +15,8 @@ using physicstest::MakeSphere;
 
 namespace {
 
-// A unit box at z = 5 under Parent under Root, both at the origin; rays go from the origin along +z.
+// A unit box at z = 5 under Parent under Root, both at the origin, and Other alone at z = 10; rays go
+// from the origin along +z.
 struct Hierarchy {
     GameObject& root = GameObject::Create("Root");
     GameObject& parent = GameObject::Create("Parent");
