@@ -79,6 +79,7 @@ public:
         for (const Prop& p : Scatter(count)) {
             auto& go = GameObject::Create("Prop");
             go.transform().SetPosition(p.position);
+            props.push_back(&go.transform());
             switch (p.kind) {
                 case Prop::Kind::Box:
                     go.AddComponent<BoxCollider>().SetSize(p.boxSize);
@@ -106,6 +107,7 @@ public:
     ~EngineScene() { Debug::SetSink({}); }
 
     Runtime runtime;
+    std::vector<Transform*> props;  // the floor first
     CharacterController* controller = nullptr;
 };
 
@@ -362,6 +364,41 @@ void BM_RawRaycast(benchmark::State& state) {
     }
 }
 
+// Props that sway a centimetre to and fro before each ray, as moving platforms and doors would.
+constexpr int kMovers = 10;
+float Sway(int iteration) { return iteration % 2 == 0 ? 0.01f : -0.01f; }
+
+void BM_EngineRaycastAmidMovers(benchmark::State& state) {
+    EngineScene scene(static_cast<int>(state.range(0)));
+    RaycastHit hit;
+    Rays rays;
+    int iteration = 0;
+    for (auto _ : state) {
+        const float dx = Sway(iteration++);
+        for (int i = 1; i <= kMovers; ++i) scene.props[static_cast<size_t>(i)]->Translate({dx, 0.f, 0.f});
+        benchmark::DoNotOptimize(Physics::Raycast({0.f, 0.5f, 0.f}, rays.Next(), hit, 60.f));
+    }
+}
+
+void BM_RawRaycastAmidMovers(benchmark::State& state) {
+    RawScene scene(static_cast<int>(state.range(0)));
+    Rays rays;
+    int iteration = 0;
+    for (auto _ : state) {
+        const float dx = Sway(iteration++);
+        for (int i = 1; i <= kMovers; ++i) {
+            btCollisionObject& o = *scene.objects[static_cast<size_t>(i)];
+            o.getWorldTransform().getOrigin() += btVector3(dx, 0.f, 0.f);
+            scene.world.updateSingleAabb(&o);
+        }
+        const btVector3 from(0.f, 0.5f, 0.f);
+        const btVector3 to = from + RawScene::Vec(rays.Next() * 60.f);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        scene.world.rayTest(from, to, cb);
+        benchmark::DoNotOptimize(cb.m_closestHitFraction);
+    }
+}
+
 void BM_EngineOverlapSphere(benchmark::State& state) {
     EngineScene scene(static_cast<int>(state.range(0)));
     Spheres spheres;
@@ -424,6 +461,8 @@ void BM_RawMove(benchmark::State& state) {
 void ColliderCounts(benchmark::internal::Benchmark* b) { b->Arg(300)->Arg(1000)->Arg(3000); }
 BENCHMARK(BM_EngineRaycast)->Apply(ColliderCounts);
 BENCHMARK(BM_RawRaycast)->Apply(ColliderCounts);
+BENCHMARK(BM_EngineRaycastAmidMovers)->Arg(3000);
+BENCHMARK(BM_RawRaycastAmidMovers)->Arg(3000);
 BENCHMARK(BM_EngineOverlapSphere)->Apply(ColliderCounts);
 BENCHMARK(BM_RawOverlapSphere)->Apply(ColliderCounts);
 BENCHMARK(BM_EngineMove)->Apply(ColliderCounts);
