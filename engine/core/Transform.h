@@ -104,7 +104,8 @@ public:
     }
 
     // Observers of this transform hear of every change to its world pose or parent chain. A change walks
-    // only the subtrees that hold observers, so transforms nobody observes pay nothing for it.
+    // only the subtrees that hold observers, so transforms nobody observes pay nothing for it. An observer
+    // removes itself before it goes.
     void AddObserver(TransformObserver& observer);
     void RemoveObserver(TransformObserver& observer);
 
