@@ -31,20 +31,20 @@ public:
         Random::InitState(1);
         auto& floor = GameObject::Create("Floor");
         floor.transform().SetPosition({0.f, -0.5f, 0.f});
-        floor.AddComponent<BoxCollider>().size = {100.f, 1.f, 100.f};
+        floor.AddComponent<BoxCollider>().SetSize({100.f, 1.f, 100.f});
         for (int i = 0; i < count; ++i) {
             auto& go = GameObject::Create("Prop");
             go.transform().SetPosition({Random::Range(-45.f, 45.f), 0.5f, Random::Range(-45.f, 45.f)});
             switch (i % 3) {
                 case 0:
-                    go.AddComponent<BoxCollider>().size = {1.f, Random::Range(0.2f, 2.f), 1.f};
+                    go.AddComponent<BoxCollider>().SetSize({1.f, Random::Range(0.2f, 2.f), 1.f});
                     break;
                 case 1:
-                    go.AddComponent<CapsuleCollider>().radius = 0.4f;
+                    go.AddComponent<CapsuleCollider>().SetRadius(0.4f);
                     break;
                 default: {
                     auto& sphere = go.AddComponent<SphereCollider>();
-                    sphere.radius = 0.6f;
+                    sphere.SetRadius(0.6f);
                     sphere.isTrigger = i % 2 == 0;
                     break;
                 }

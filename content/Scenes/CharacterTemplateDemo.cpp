@@ -53,7 +53,7 @@ GameObject& Box(const std::string& name, Vector3 center, Vector3 size, bool trig
     auto& go = GameObject::Create(name);
     go.transform().SetPosition(center);
     auto& box = go.AddComponent<BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     box.isTrigger = trigger;
     return go;
 }
@@ -118,7 +118,7 @@ void BuildLevel() {
     auto& rideVolume = Child(platform, "RideVolume", {0.f, 1.f, 0.f});
     auto& ride = rideVolume.AddComponent<BoxCollider>();
     ride.isTrigger = true;
-    ride.size = {3.f, 1.5f, 3.f};
+    ride.SetSize({3.f, 1.5f, 3.f});
     rideVolume.AddComponent<MovingZonePQx>();
     Tweens::Move(platform.transform(), {-20.f, 0.25f, -10.f}, 4.f)
         .SetEase(Ease::Linear)

@@ -34,7 +34,7 @@ inline engine::GameObject& MakeBox(const std::string& name, engine::Vector3 cent
     auto& go = engine::GameObject::Create(name);
     go.transform().SetPosition(center);
     auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     box.isTrigger = trigger;
     return go;
 }

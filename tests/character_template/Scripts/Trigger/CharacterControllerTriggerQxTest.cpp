@@ -108,7 +108,7 @@ TEST_F(CharacterControllerTriggerQxTest, SeveralCollidersOfOneObjectCallOncePerC
     auto& zone = MakeZone("zone");
     auto& second = zone.AddComponent<BoxCollider>();
     second.isTrigger = true;
-    second.size = {1.f, 1.f, 1.f};
+    second.SetSize({1.f, 1.f, 1.f});
     auto c = MakeHovering({0.f, 0.f, 0.f});
     StepFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"zone:stay", "zone:enter", "zone:stay", "zone:enter"}));
