@@ -14,6 +14,7 @@ void RegisterAll() {
 
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
+    RegisterWorkerHousePrefab();
 
     // Scenes, by name.
     RegisterBootScene();
