@@ -19,6 +19,9 @@ void RegisterAll() {
     // Scenes, by name.
     RegisterBootScene();
     RegisterCharacterTemplateDemoScene();
+    RegisterLavaWorldScene();
+    RegisterJumpWorldScene();
+    RegisterRollerWorldScene();
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }
