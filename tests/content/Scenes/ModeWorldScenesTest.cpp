@@ -1,9 +1,11 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -56,8 +58,9 @@ TEST_P(ModeWorldScene, BakesAMeshThatJoinsEveryHouseToTheField) {
     const engine::GameObject* field = engine::GameObject::Find(content::kFieldName);
     ASSERT_NE(field, nullptr);
     const Vector3 fieldCenter = field->transform().position();
-    EXPECT_GT(field->transform().localScale().x, 0.f);
-    EXPECT_GT(field->transform().localScale().z, 0.f);
+    const Vector3 fieldHalf = field->transform().localScale() * 0.5f;
+    EXPECT_GT(fieldHalf.x, 0.f);
+    EXPECT_GT(fieldHalf.z, 0.f);
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition(fieldCenter, hit, 0.5f, NavMesh::AllAreas));
 
@@ -78,6 +81,10 @@ TEST_P(ModeWorldScene, BakesAMeshThatJoinsEveryHouseToTheField) {
             EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete)
                 << "the path stops short of the field";
         }
+        const Vector3 plot = house->transform().position() - fieldCenter;
+        const float reach = content::kWorkerHouseSize * 0.5f;
+        EXPECT_TRUE(std::abs(plot.x) - reach >= fieldHalf.x || std::abs(plot.z) - reach >= fieldHalf.z)
+            << "the plot stands on the field, where workers spawn";
         EXPECT_LT(Vector3::Distance(house->StartPoint->position(), fieldCenter),
                   Vector3::Distance(house->StealPoint->position(), fieldCenter))
             << "the open front faces the field";
