@@ -14,10 +14,14 @@ void RegisterAll() {
 
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
+    RegisterWorkerHousePrefab();
 
     // Scenes, by name.
     RegisterBootScene();
     RegisterCharacterTemplateDemoScene();
+    RegisterLavaWorldScene();
+    RegisterJumpWorldScene();
+    RegisterRollerWorldScene();
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }
