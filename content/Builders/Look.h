@@ -50,7 +50,7 @@ inline engine::GameObject& CreateBlock(engine::GameObject& parent, std::string n
                                        engine::Color colour) {
     engine::GameObject& block = CreateChild(parent, std::move(name));
     block.transform().SetLocalPosition(localCenter);
-    block.AddComponent<engine::BoxCollider>().size = size;
+    block.AddComponent<engine::BoxCollider>().SetSize(size);
     AddLook(block, Primitive::Box, size, colour);
     return block;
 }

@@ -60,7 +60,7 @@ game::TogglerGroup_Qv& BuildToggler(GameObject& root) {
     deposit.transform().SetLocalPosition({0.f, kPlotTop + 1.f, -kHalf + 1.5f});
     auto& volume = deposit.AddComponent<BoxCollider>();
     volume.isTrigger = true;
-    volume.size = {kWorkerHouseSize - 2.f * kWallThickness, 2.f, 2.f};
+    volume.SetSize({kWorkerHouseSize - 2.f * kWallThickness, 2.f, 2.f});
 
     GameObject& otherMarks = CreateChild(togglerObject, "OtherMarks");
     auto& other = otherMarks.AddComponent<game::ActiveToggler_Qv>();
