@@ -14,9 +14,16 @@ void RegisterAll() {
 
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
+    RegisterLoadingGUIPrefab();
+    RegisterNotifyGUIBrk_QvPrefab();
+    RegisterNotiAreaGUIBrk_QvPrefab();
+    RegisterLoadWorldGUIBrk_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();
+    RegisterLavaWorldScene();
+    RegisterJumpWorldScene();
+    RegisterRollerWorldScene();
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }

@@ -7,6 +7,7 @@
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 #include "publisher/Analytics/ApiRemoteData.h"
@@ -43,6 +44,9 @@ void BuildManagers() {
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
     go.AddComponent<game::AppManagerBrk_Qv>();
+    auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
+    playTime.updateTimer.timeDelay = 1.f;
+    playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
 }
 
 // The world the run plays: the loader's once it holds one, else the saved selection.

@@ -8,6 +8,10 @@ namespace content {
 
 // One register function a scene, each in content/Scenes/<SceneName>.cpp.
 void RegisterBootScene();
+// The worlds' scenes, loaded by each world's `Name`.
+void RegisterLavaWorldScene();
+void RegisterJumpWorldScene();
+void RegisterRollerWorldScene();
 
 // What the boot scene's managers report for the program's progress and summary lines.
 std::vector<std::pair<std::string, std::string>> DescribeBootScene();
