@@ -108,6 +108,7 @@ struct RefusedCase {
     const char* scene;  // of the refused world
     bool whileLoading;  // asked while the first load runs, else after it
     const char* error;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WorldLoaderRefuses : public WorldLoader, public testing::WithParamInterface<RefusedCase> {};
