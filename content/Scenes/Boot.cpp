@@ -55,6 +55,13 @@ std::shared_ptr<game::WorldDataBrk_Qv> PlayedWorld(const game::DataManagerBrk_Qv
     return data.Worlds ? data.Worlds->GetCurrentWorldOrDefault() : nullptr;
 }
 
+// The world whose scene is in: "-" before the first load completes and while a world changes.
+std::string LoadedWorld() {
+    const game::WorldLoaderBrk_Qv* loader = game::WorldLoaderBrk_Qv::Ins();
+    if (!loader || !loader->IsInitialized || loader->IsLoading() || !loader->currentWorld) return "-";
+    return loader->currentWorld->Name;
+}
+
 void BuildBootScene() {
     BuildServices();
     BuildManagers();
@@ -73,6 +80,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
     out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
     out.emplace_back("events", std::to_string(SentEvents()));
+    out.emplace_back("loaded", LoadedWorld());
     return out;
 }
 

@@ -57,8 +57,12 @@ void AppManagerBrk_Qv::Start() {
     engine::QualitySettings::SetLodBias(2.f);
     onRate = publisher::RateGUI::OnRate.Subscribe([this](int stars) { OnRate(stars); });
     if (auto* loading = GUIController::Ins().Open<publisher::LoadingGUI>()) {
-        loading->SetWait([this] { return IsReadyToPlay(); });
-        loading->OnClose([this] { OnLoadingClosed(); });
+        // The screen outlives scenes; these reach the manager only while it lives.
+        engine::Ref<AppManagerBrk_Qv> self(this);
+        loading->SetWait([self] { return self && self->IsReadyToPlay(); });
+        loading->OnClose([self] {
+            if (self) self->OnLoadingClosed();
+        });
     }
     StartCoroutine(IEWaitLoadCurrentWorld());
 }

@@ -52,8 +52,12 @@ TEST_F(BootScene, LoadsTheGameDataAndReportsTheWorldItPlays) {
 TEST_F(BootScene, LoadsTheSelectedWorldSceneBehindTheLoadingScreenThenPlays) {
     engine::PlayerPrefs::SetString("selected_world_id", "roller");
     runtime().Boot(content::kBootScene);
-    StepSeconds(3.0);
+    StepSeconds(1.0);
+    EXPECT_NE(Describe().find("loaded=-"), std::string::npos) << Describe();
+    StepSeconds(2.0);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "RollerWorld");
+    EXPECT_NE(Describe().find("world=RollerWorld mode=JvMode"), std::string::npos) << Describe();
+    EXPECT_NE(Describe().find("loaded=RollerWorld"), std::string::npos) << Describe();
     ASSERT_NE(game::WorldLoaderBrk_Qv::Ins(), nullptr) << "the managers outlive the boot scene";
     EXPECT_TRUE(game::WorldLoaderBrk_Qv::Ins()->IsInitialized);
     ASSERT_NE(game::AppManagerBrk_Qv::Ins(), nullptr);

@@ -5,6 +5,7 @@
 #include "content/Builders/ScreenTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
@@ -12,6 +13,7 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 #include "game/GUI/PlayGUI_Jv.h"
 #include "game/GUI/PlayGUI_Qv.h"
+#include "game/Gameplay/Environment/DayTimeManager_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
@@ -84,6 +86,37 @@ TEST_F(AppManager, ShowNotifyOpensTheNoticeWithItsText) {
     EXPECT_EQ(notice->contentText->text, "Full slot!");
     EXPECT_TRUE(Showing<game::NotifyGUIBrk_Qv>());
 }
+
+// The day track plays by day and until a world brings its day and night; by night one of the night
+// tracks, when there are any.
+struct MusicCase {
+    const char* name;
+    bool dayTime;   // a day/night manager is in the scene
+    int savedFlag;  // "forest_is_day_time"; < 0: never saved
+    bool nightTracks;
+    bool playsDayTrack;
+    friend void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AppManagerMusic : public AppManager, public testing::WithParamInterface<MusicCase> {};
+
+TEST_P(AppManagerMusic, PicksTheTrackOfTheTimeOfDay) {
+    const MusicCase& c = GetParam();
+    if (c.savedFlag >= 0) engine::PlayerPrefs::SetInt("forest_is_day_time", c.savedFlag);
+    if (c.dayTime) Add<game::DayTimeManager_Qv>("DayTime");
+    auto& app = AddAppManager();
+    app.bgSound = engine::AudioClip::Create("day", 60.f);
+    if (c.nightTracks) app.nightBgSound = {engine::AudioClip::Create("night", 60.f)};
+    EXPECT_EQ(app.GetBgMusic()->name(), c.playsDayTrack ? "day" : "night");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppManagerMusic,
+                         testing::Values(MusicCase{"FreshInstall", true, -1, true, true},
+                                         MusicCase{"SavedDay", true, 1, true, true},
+                                         MusicCase{"SavedNight", true, 0, true, false},
+                                         MusicCase{"NightWithoutNightTracks", true, 0, false, true},
+                                         MusicCase{"NoDayAndNightYet", false, 0, true, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Interstitials wait until the player has deposited `LevelShowInter` workers; before that the caller's
 // flow goes on at once.
