@@ -48,7 +48,8 @@ engine::Routine WorldLoaderBrk_Qv::IELoadWorld(WorldPtr world, std::function<voi
     PlayerSeam::OnPark.Invoke();
     ShowLoadGUI();
     co_await engine::WaitSecondsRealtime(1.f);
-    co_await engine::WaitFor(engine::SceneManager::LoadSceneAsync(world->Name));
+    auto scene = engine::SceneManager::LoadSceneAsync(world->Name);
+    co_await engine::WaitFor(scene);
     co_await engine::WaitSecondsRealtime(1.f);
     CloseLoadGUI();
     IsInitialized = true;
