@@ -49,7 +49,7 @@ public:
     void FirstPlay();
     void OnRate(int stars);
 
-    // The last notice shown, for the run's summary and tests.
+    // The last notice asked for, also when its screen could not open.
     const std::string& LastNotice() const { return lastNotice; }
     // ShowNotify on the instance; logged when there is none, so a refusal is never silent.
     static void Notify(const std::string& content);
