@@ -15,6 +15,10 @@ void RegisterAll() {
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
     RegisterWorkerHousePrefab();
+    RegisterLoadingGUIPrefab();
+    RegisterNotifyGUIBrk_QvPrefab();
+    RegisterNotiAreaGUIBrk_QvPrefab();
+    RegisterLoadWorldGUIBrk_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

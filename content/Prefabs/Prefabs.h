@@ -10,5 +10,9 @@ inline constexpr float kWorkerHouseSize = 8.f;
 // One register function a template, each in content/Prefabs/<resource path>.cpp.
 void RegisterClickTutorialPrefab();
 void RegisterWorkerHousePrefab();
+void RegisterLoadingGUIPrefab();
+void RegisterNotifyGUIBrk_QvPrefab();
+void RegisterNotiAreaGUIBrk_QvPrefab();
+void RegisterLoadWorldGUIBrk_QvPrefab();
 
 }  // namespace content
