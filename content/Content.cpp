@@ -14,6 +14,8 @@ void RegisterAll() {
 
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
+    RegisterCharacterModelPrefabs();
+    RegisterOutfitPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();
