@@ -11,6 +11,8 @@
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
+#include "game/Player/SkinDataBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -163,6 +165,35 @@ TEST_F(WorkerCollector, FieldDropBringsTheTutorialBackUntilBothAreDone) {
         EXPECT_EQ(tutorials, s.expected)
             << "steal " << s.steal << " jump " << s.jump << " slot " << s.fromSlot;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The player and the bots move their carry slot onto each new body; the carried worker goes with it.
+TEST_F(WorkerCollector, CarriedWorkerMovesToTheNewBodysCarrySlot) {
+    const auto body = [](engine::GameObject& root) {
+        root.AddComponent<game::CharacterModelBrk_Qv>().StealSlot =
+            content::CreateChild(root, "StealSlot").transform();
+    };
+    Prefab::Register("Tests/Carry/BodyA", body);
+    Prefab::Register("Tests/Carry/BodyB", body);
+    auto skin = std::make_shared<game::SkinDataBrk_Qv>();
+    skin->ModelTemplate = Prefab::Find("Tests/Carry/BodyA");
+    auto other = std::make_shared<game::SkinDataBrk_Qv>();
+    other->ModelTemplate = Prefab::Find("Tests/Carry/BodyB");
+    auto& graphic = engine::GameObject::Create("Hero").AddComponent<game::CharacterGraphicBrk_Qv>();
+    auto sub = graphic.OnChangeModel.Subscribe(
+        [this](game::CharacterModelBrk_Qv& model) { collector->SetNewSlot(model.StealSlot.get()); });
+    graphic.ChangeModel(skin);
+    collector->Collect(worker);
+    engine::Transform* first = graphic.Model->StealSlot.get();
+    EXPECT_EQ(worker->transform().parent(), first);
+
+    graphic.ChangeModel(other);
+    ASSERT_NE(graphic.Model->StealSlot.get(), first);
+    EXPECT_EQ(worker->transform().parent(), graphic.Model->StealSlot.get());
 }
 
 }  // namespace
