@@ -15,6 +15,14 @@ namespace game {
 
 void CharacterGraphicBrk_Qv::Awake() { Model = GetComponentInChildren<CharacterModelBrk_Qv>(); }
 
+// What hangs on the carry slot is not the body's: going to the pool with it would deactivate a carried
+// worker and end its routines. It waits on the character until the OnChangeModel handlers move it on.
+void CharacterGraphicBrk_Qv::LiftCarried(CharacterModelBrk_Qv& model) {
+    if (!model.StealSlot) return;
+    engine::Transform& holder = main ? *main : transform();
+    while (model.StealSlot->childCount() > 0) model.StealSlot->GetChild(0).SetParent(holder);
+}
+
 void CharacterGraphicBrk_Qv::ChangeModel(std::shared_ptr<const SkinDataBrk_Qv> skin) {
     if (!skin || !skin->ModelTemplate) {
         engine::Debug::LogErrorFormat("[CharacterGraphic] '{}': skin '{}' has no model template; model kept",
@@ -24,6 +32,7 @@ void CharacterGraphicBrk_Qv::ChangeModel(std::shared_ptr<const SkinDataBrk_Qv> s
     CurrentSkin = std::move(skin);
     if (Model) {
         if (Model->HandStorage_Qv) Model->HandStorage_Qv->ClearItems();
+        LiftCarried(*Model);
         Model->Recycle();
         Model.reset();
         OnDestroyOldModel.Invoke();

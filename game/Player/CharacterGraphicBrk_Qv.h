@@ -42,6 +42,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void LiftCarried(CharacterModelBrk_Qv& model);
 };
 
 }  // namespace game

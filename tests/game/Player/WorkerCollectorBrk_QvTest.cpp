@@ -36,6 +36,11 @@ public:
     void BackToLastSlot() override { calls.push_back("back to slot"); }
     void BeDrop(engine::Transform& target) override { calls.push_back("dropped at " + target.name()); }
     std::string DataID() const override { return "w7"; }
+
+    int disables = 0;
+
+protected:
+    void OnDisable() override { ++disables; }
 };
 
 class WorkerCollector : public testsupport::GameDataTest {
@@ -194,6 +199,8 @@ TEST_F(WorkerCollector, CarriedWorkerMovesToTheNewBodysCarrySlot) {
     graphic.ChangeModel(other);
     ASSERT_NE(graphic.Model->StealSlot.get(), first);
     EXPECT_EQ(worker->transform().parent(), graphic.Model->StealSlot.get());
+    EXPECT_EQ(worker->disables, 0) << "never went to the pool with the old body";
+    EXPECT_TRUE(worker->gameObject().activeInHierarchy());
 }
 
 }  // namespace
