@@ -1,6 +1,7 @@
 #include "game/Player/CharacterGraphicBrk_Qv.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/Animations/AnimationEventTrigger.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Player/WeaponData_Qv.h"
 #include "game/Player/WingData_Qv.h"
@@ -236,6 +239,49 @@ TEST_F(CharacterGraphic, SizeScalesTheModelsMainAndSpawnStartsInLocomotion) {
     graphic->ChangeModel(skinA);
     EXPECT_EQ(graphic->Model.get(), &model);
     EXPECT_EQ(model.animator->CurrentState, game::AnimationState::Locomotion);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterGraphic, WeaponEffectSpawnsUnderTheGivenParentOnlyWhenSet) {
+    Prefab::Register("Tests/Rig/Hit",
+                     [](engine::GameObject& r) { r.AddComponent<foundation::RecyclableObject>(); });
+    graphic->ChangeModel(skinA);
+    graphic->EquipWeapon(weapon);
+    game::Weapon_Qv& held = *graphic->Model->HandStorage_Qv->HoldingItem;
+    testsupport::LogCapture log;
+    held.SpawnEffect(graphic->transform());
+    EXPECT_EQ(Count("Hit"), 0);
+    held.effectTemplate = Prefab::Find("Tests/Rig/Hit");
+    held.SpawnEffect(graphic->transform());
+    ASSERT_EQ(Count("Hit"), 1);
+    EXPECT_EQ(log.Count("Spawn"), 1);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// A random roller of the data manager's list; an entry that is no roller, or no list at all, takes the
+// skates off.
+TEST_F(CharacterGraphic, RandomRollerComesFromTheDataManagersList) {
+    graphic->ChangeModel(skinA);
+    graphic->ChangeRandomRollerSkate();
+    EXPECT_FALSE(graphic->currentRollerSkate) << "no data manager";
+
+    auto& data = engine::GameObject::Create("DataManager").AddComponent<game::DataManagerBrk_Qv>();
+    data.Rollers = std::make_shared<game::ListShopDataBrk_Qv>();
+    data.Rollers->Datas = {roller, std::make_shared<game::ShopDataBrk_Qv>()};
+    std::set<bool> worn;
+    for (int i = 0; i < 24; ++i) {
+        graphic->ChangeRandomRollerSkate();
+        const bool skates = graphic->currentRollerSkate != nullptr;
+        worn.insert(skates);
+        EXPECT_EQ(graphic->Model->currentRollerSkate.size(), skates ? 2u : 0u);
+        if (skates) {
+            EXPECT_EQ(graphic->currentRollerSkate, roller);
+        }
+    }
+    EXPECT_EQ(worn, (std::set<bool>{false, true}));
 }
 
 }  // namespace
