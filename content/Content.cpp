@@ -19,6 +19,8 @@ void RegisterAll() {
     RegisterNotifyGUIBrk_QvPrefab();
     RegisterNotiAreaGUIBrk_QvPrefab();
     RegisterLoadWorldGUIBrk_QvPrefab();
+    RegisterCharacterModelPrefabs();
+    RegisterOutfitPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -14,5 +14,9 @@ void RegisterLoadingGUIPrefab();
 void RegisterNotifyGUIBrk_QvPrefab();
 void RegisterNotiAreaGUIBrk_QvPrefab();
 void RegisterLoadWorldGUIBrk_QvPrefab();
+// The character bodies of the skins (content/Prefabs/Characters).
+void RegisterCharacterModelPrefabs();
+// The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
+void RegisterOutfitPrefabs();
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "engine/resources/Resources.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
@@ -25,6 +26,7 @@ using game::WorkerDataBrk_Qv;
 // The game's real data lists, checked for what the rules rely on.
 class GameDataContent : public testsupport::EngineTest {
 protected:
+    GameDataContent() { content::RegisterAll(); }  // the lists name the outfit templates
     template <typename T>
     std::shared_ptr<T> List(const std::string& name) {
         auto list = Resources::Load<T>(std::string(game::DataManagerBrk_Qv::kListRoot) + "/" + name);

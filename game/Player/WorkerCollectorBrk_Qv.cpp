@@ -1,0 +1,61 @@
+#include "game/Player/WorkerCollectorBrk_Qv.h"
+
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+
+void WorkerCollectorBrk_Qv::Collect(CollectableWorker* worker) {
+    CollectedWorker = worker;
+    UpdateSlot();
+}
+
+void WorkerCollectorBrk_Qv::UpdateSlot() {
+    if (CollectedWorker) CollectedWorker->EnterSlot(Slot());
+}
+
+engine::Ref<CollectableWorker> WorkerCollectorBrk_Qv::Pop() {
+    engine::Ref<CollectableWorker> worker = CollectedWorker;
+    CollectedWorker.reset();
+    if (disapearEffect) {
+        foundation::PoolObjects::Ins().Spawn<foundation::RecyclableObject>(disapearEffect, Slot().position());
+    }
+    return worker;
+}
+
+void WorkerCollectorBrk_Qv::Clear() {
+    if (!CollectedWorker) return;
+    CollectedWorker->Recycle();
+    CollectedWorker.reset();
+}
+
+void WorkerCollectorBrk_Qv::TryDrop() {
+    CollectableWorker* worker = CollectedWorker.get();
+    if (!worker) return;
+    if (worker->HasCurrentSlot()) {
+        worker->BackToLastSlot();
+        CollectedWorker.reset();
+        return;
+    }
+    if (worker->BeStealed()) return;
+    if (isPlayer) {
+        if (auto* logger = publisher::FirebaseLogger::Ins()) {
+            logger->LogEvent("drop_worker",
+                             {{"worker_id", worker->DataID()},
+                              {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
+        }
+    }
+    worker->BeDrop(transform());
+    CollectedWorker.reset();
+    const auto* data = DataManagerBrk_Qv::Ins();
+    if (data && (!data->IsCompleteStealTutorial() || !data->IsCompleteJumpTutorial())) {
+        OnDropWhileTutorial.Invoke();
+    }
+}
+
+}  // namespace game
