@@ -46,7 +46,7 @@ private:
     static void Box(Vector3 at, Vector3 size) {
         auto& go = GameObject::Create("Box");
         go.transform().SetPosition(at);
-        go.AddComponent<BoxCollider>().size = size;
+        go.AddComponent<BoxCollider>().SetSize(size);
         go.AddComponent<NavMeshSource>();
     }
 };

@@ -14,11 +14,20 @@ void RegisterAll() {
 
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
+    RegisterWorkerHousePrefab();
+    RegisterLoadingGUIPrefab();
+    RegisterNotifyGUIBrk_QvPrefab();
+    RegisterNotiAreaGUIBrk_QvPrefab();
+    RegisterLoadWorldGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();
+    RegisterCharacterTemplateDemoScene();
+    RegisterLavaWorldScene();
+    RegisterJumpWorldScene();
+    RegisterRollerWorldScene();
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }

@@ -2,8 +2,18 @@
 
 namespace content {
 
+// The house plot every world scene stands around its field: plot, three walls, toggler group, name
+// board, StartPoint, StealPoint and the deposit trigger. Square, kWorkerHouseSize metres a side.
+inline constexpr const char* kWorkerHousePrefab = "Prefabs/WorkerHouse";
+inline constexpr float kWorkerHouseSize = 8.f;
+
 // One register function a template, each in content/Prefabs/<resource path>.cpp.
 void RegisterClickTutorialPrefab();
+void RegisterWorkerHousePrefab();
+void RegisterLoadingGUIPrefab();
+void RegisterNotifyGUIBrk_QvPrefab();
+void RegisterNotiAreaGUIBrk_QvPrefab();
+void RegisterLoadWorldGUIBrk_QvPrefab();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).

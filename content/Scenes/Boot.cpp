@@ -7,6 +7,7 @@
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 #include "publisher/Analytics/ApiRemoteData.h"
@@ -43,12 +44,22 @@ void BuildManagers() {
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
     go.AddComponent<game::AppManagerBrk_Qv>();
+    auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
+    playTime.updateTimer.timeDelay = 1.f;
+    playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
 }
 
 // The world the run plays: the loader's once it holds one, else the saved selection.
 std::shared_ptr<game::WorldDataBrk_Qv> PlayedWorld(const game::DataManagerBrk_Qv& data) {
     if (auto world = game::WorldLoaderBrk_Qv::CurrentWorld()) return world;
     return data.Worlds ? data.Worlds->GetCurrentWorldOrDefault() : nullptr;
+}
+
+// The world whose scene is in: "-" before the first load completes and while a world changes.
+std::string LoadedWorld() {
+    const game::WorldLoaderBrk_Qv* loader = game::WorldLoaderBrk_Qv::Ins();
+    if (!loader || !loader->IsInitialized || loader->IsLoading() || !loader->currentWorld) return "-";
+    return loader->currentWorld->Name;
 }
 
 void BuildBootScene() {
@@ -69,6 +80,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
     out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
     out.emplace_back("events", std::to_string(SentEvents()));
+    out.emplace_back("loaded", LoadedWorld());
     return out;
 }
 

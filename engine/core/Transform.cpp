@@ -21,9 +21,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    if (parentTransform) parentTransform->RemoveChild(*this);
+    if (parentTransform) {
+        if (observedBelow > 0) parentTransform->CountObservers(-observedBelow);
+        parentTransform->RemoveChild(*this);
+    }
     parentTransform = newParent;
-    if (newParent) newParent->children.push_back(this);
+    if (newParent) {
+        newParent->children.push_back(this);
+        if (observedBelow > 0) newParent->CountObservers(observedBelow);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -36,11 +42,33 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScl = worldScale;
         }
     }
+    if (observedBelow > 0) Notify(true);
     GameObject& go = gameObject();
     go.RefreshActiveInHierarchy(newParent ? newParent->gameObject().activeInHierarchy() : true);
 }
 
 void Transform::RemoveChild(Transform& child) { std::erase(children, &child); }
+
+void Transform::AddObserver(TransformObserver& observer) {
+    observers.push_back(&observer);
+    CountObservers(1);
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+    const auto removed = std::erase(observers, &observer);
+    if (removed > 0) CountObservers(-static_cast<int>(removed));
+}
+
+void Transform::CountObservers(int delta) {
+    for (Transform* t = this; t; t = t->parentTransform) t->observedBelow += delta;
+}
+
+void Transform::Notify(bool parentChainChanged) {
+    for (TransformObserver* o : observers) o->OnTransformChanged(parentChainChanged);
+    for (Transform* child : children) {
+        if (child->observedBelow > 0) child->Notify(parentChainChanged);
+    }
+}
 
 int Transform::GetSiblingIndex() const {
     if (!parentTransform) return 0;
@@ -94,6 +122,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
+    PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -103,6 +132,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& value) {
     localRot =
         (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value).normalized();
+    PoseChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
@@ -134,7 +164,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     const Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self) {
-        localRot = (localRot * q).normalized();
+        SetLocalRotation(localRot * q);
     } else {
         SetRotation(q * rotation());
     }

@@ -12,6 +12,16 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// Hears when the world pose of a transform changes, through its own values or a parent's, and when its
+// parent chain changes. Observers must not change transforms while they are told.
+class TransformObserver {
+public:
+    virtual void OnTransformChanged(bool parentChainChanged) = 0;
+
+protected:
+    ~TransformObserver() = default;
+};
+
 // Position, rotation and scale in a hierarchy. Local values are stored; world values are derived from
 // the parent chain on each read, so they are always current.
 class Transform final : public Component {
@@ -37,13 +47,22 @@ public:
     void DetachChildren();
 
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(const Vector3& value) { localPos = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPos = value;
+        PoseChanged();
+    }
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(const Quaternion& value) { localRot = value.normalized(); }
+    void SetLocalRotation(const Quaternion& value) {
+        localRot = value.normalized();
+        PoseChanged();
+    }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(const Vector3& value) { localScl = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScl = value;
+        PoseChanged();
+    }
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& value) { localRot = Quaternion::Euler(value); }
+    void SetLocalEulerAngles(const Vector3& value) { SetLocalRotation(Quaternion::Euler(value)); }
     void SetLocalEulerAngles(float x, float y, float z) { SetLocalEulerAngles(Vector3(x, y, z)); }
 
     Vector3 position() const;
@@ -84,16 +103,29 @@ public:
         LookAt(target.position(), worldUp);
     }
 
+    // Observers of this transform hear of every change to its world pose or parent chain. A change walks
+    // only the subtrees that hold observers, so transforms nobody observes pay nothing for it. An observer
+    // removes itself before it goes.
+    void AddObserver(TransformObserver& observer);
+    void RemoveObserver(TransformObserver& observer);
+
 private:
     friend class GameObject;
     friend class Runtime;
     void RemoveChild(Transform& child);
+    void PoseChanged() {
+        if (observedBelow > 0) Notify(false);
+    }
+    void Notify(bool parentChainChanged);
+    void CountObservers(int delta);  // on this transform and every parent
 
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    std::vector<TransformObserver*> observers;
+    int observedBelow = 0;  // observers on this transform and its descendants
 };
 
 }  // namespace engine

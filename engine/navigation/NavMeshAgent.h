@@ -18,7 +18,6 @@ public:
     float radius = 0.5f;
     float height = 2.f;
     float baseOffset = 0.f;
-    bool autoBraking = true;
     bool updatePosition = true;
     bool updateRotation = true;
     int areaMask = -1;
@@ -56,7 +55,6 @@ private:
     bool stopped = false;
     bool warnedOffMesh = false;
     Vector3 destinationPoint;
-    Vector3 requestedPoint;
     Vector3 lastWritten;
 };
 

@@ -1,40 +1,19 @@
 #include "engine/navigation/NavigationWorld.h"
 
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
-#include <Recast.h>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavMeshSource.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/navigation/NavMeshBaker.h"
 
 namespace engine {
 namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
-constexpr int kMaxAgents = 512;
-constexpr int kMaxGridCells = 1600;  // per side; larger scenes get coarser cells
-
-struct NavMeshDeleter {
-    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
-};
-struct QueryDeleter {
-    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
-};
-struct CrowdDeleter {
-    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
-};
 
 void ToArray(Vector3 v, float* out) {
     out[0] = v.x;
@@ -47,40 +26,12 @@ void SetFilterMask(dtQueryFilter& filter, int areaMask) {
     filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
     filter.setExcludeFlags(0);
 }
-
-bool IsStaticCollider(const Collider& c) {
-    return !c.isTrigger && dynamic_cast<const CharacterController*>(&c) == nullptr && !c.attachedRigidbody();
-}
-
-// The input triangles of every active navigation source, with the area of each.
-struct BakeInput {
-    std::vector<float> vertices;
-    std::vector<int> triangles;
-    std::vector<int> sourceAreas;
-
-    void Collect() {
-        std::vector<Vector3> verts;
-        std::vector<int> indices;
-        for (NavMeshSource* source : FindObjectsOfType<NavMeshSource>()) {
-            if (!source->enabled()) continue;
-            for (Collider* c : source->GetComponentsInChildren<Collider>()) {
-                if (!c->isActiveAndEnabled() || !IsStaticCollider(*c)) continue;
-                const size_t before = indices.size();
-                c->AppendWorldTriangles(verts, indices);
-                sourceAreas.insert(sourceAreas.end(), (indices.size() - before) / 3, source->area);
-            }
-        }
-        vertices.reserve(verts.size() * 3);
-        for (const Vector3& v : verts) vertices.insert(vertices.end(), {v.x, v.y, v.z});
-        triangles = std::move(indices);
-    }
-};
 }  // namespace
 
 struct NavigationWorld::Impl {
-    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
-    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
-    std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    std::unique_ptr<dtNavMesh, detail::NavMeshDeleter> mesh;
+    std::unique_ptr<dtNavMeshQuery, detail::QueryDeleter> query;
+    std::unique_ptr<dtCrowd, detail::CrowdDeleter> crowd;
     std::vector<NavMeshAgent*> agents;  // enabled agents, in the crowd or waiting for a mesh
     int polygonCount = 0;
 
@@ -128,7 +79,7 @@ struct NavigationWorld::Impl {
         a.crowdIndex = crowd->addAgent(pos, &p);
         if (a.crowdIndex < 0) {
             Debug::LogErrorFormat("The navigation agent of '{}' could not join the crowd: {} agents at most",
-                                  a.name(), kMaxAgents);
+                                  a.name(), detail::kMaxCrowdAgents);
             return;
         }
         const dtCrowdAgent* ag = crowd->getAgent(a.crowdIndex);
@@ -177,142 +128,7 @@ struct NavigationWorld::Impl {
         if (!reachesEnd) total += Vector3::Distance(from, FromArray(ag->targetPos));
         return total;
     }
-
-    bool Build(const NavMeshBuildSettings& s, int& polys);
 };
-
-bool NavigationWorld::Impl::Build(const NavMeshBuildSettings& s, int& polys) {
-    BakeInput input;
-    input.Collect();
-    const int nverts = static_cast<int>(input.vertices.size() / 3);
-    const int ntris = static_cast<int>(input.triangles.size() / 3);
-    if (ntris == 0) return false;
-
-    rcContext ctx(false);
-    rcConfig cfg{};
-    rcCalcBounds(input.vertices.data(), nverts, cfg.bmin, cfg.bmax);
-    const float radius = std::max(s.agentRadius, 0.05f);
-    float cs = s.voxelSize > 0.f ? s.voxelSize : radius / 3.f;
-    const float span = std::max(cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
-    cs = std::max(cs, span / kMaxGridCells);
-    cfg.cs = cs;
-    cfg.ch = cs * 0.5f;
-    cfg.walkableSlopeAngle = std::clamp(s.agentSlope, 0.f, 89.f);
-    cfg.walkableHeight = static_cast<int>(std::ceil(std::max(s.agentHeight, cfg.ch) / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(std::max(s.agentClimb, 0.f) / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(radius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = static_cast<int>(std::max(s.minRegionArea, 0.f) / (cfg.cs * cfg.cs));
-    cfg.mergeRegionArea = static_cast<int>(20.f / (cfg.cs * cfg.cs));
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cfg.cs * 6.f;
-    cfg.detailSampleMaxError = cfg.ch;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-    struct Freer {
-        rcHeightfield* hf = nullptr;
-        rcCompactHeightfield* chf = nullptr;
-        rcContourSet* cset = nullptr;
-        rcPolyMesh* pmesh = nullptr;
-        rcPolyMeshDetail* dmesh = nullptr;
-        ~Freer() {
-            rcFreeHeightField(hf);
-            rcFreeCompactHeightfield(chf);
-            rcFreeContourSet(cset);
-            rcFreePolyMesh(pmesh);
-            rcFreePolyMeshDetail(dmesh);
-        }
-    } r;
-
-    r.hf = rcAllocHeightfield();
-    if (!r.hf || !rcCreateHeightfield(&ctx, *r.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return false;
-    std::vector<unsigned char> areas(static_cast<size_t>(ntris), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, input.vertices.data(), nverts,
-                            input.triangles.data(), ntris, areas.data());
-    // Recast area ids are our area + 1 (0 is "not walkable" there); "Not Walkable" sources still block.
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const int area = input.sourceAreas[i];
-        areas[i] = areas[i] == RC_WALKABLE_AREA && area != 1 && area >= 0 && area < 16
-                       ? static_cast<unsigned char>(area + 1)
-                       : RC_NULL_AREA;
-    }
-    if (!rcRasterizeTriangles(&ctx, input.vertices.data(), nverts, input.triangles.data(), areas.data(),
-                              ntris, *r.hf, cfg.walkableClimb))
-        return false;
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.hf);
-
-    r.chf = rcAllocCompactHeightfield();
-    if (!r.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf, *r.chf))
-        return false;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.chf)) return false;
-    if (!rcBuildDistanceField(&ctx, *r.chf)) return false;
-    if (!rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
-    r.cset = rcAllocContourSet();
-    if (!r.cset || !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset))
-        return false;
-    r.pmesh = rcAllocPolyMesh();
-    if (!r.pmesh || !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh)) return false;
-    r.dmesh = rcAllocPolyMeshDetail();
-    if (!r.dmesh || !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist,
-                                           cfg.detailSampleMaxError, *r.dmesh))
-        return false;
-    if (r.pmesh->npolys == 0) return false;
-    if (r.pmesh->nverts >= 0xffff) {
-        Debug::LogError("The navigation mesh has too many vertices; raise the voxel size");
-        return false;
-    }
-    for (int i = 0; i < r.pmesh->npolys; ++i) {
-        const unsigned char area = r.pmesh->areas[i];
-        r.pmesh->areas[i] = static_cast<unsigned char>(area > 0 ? area - 1 : 0);
-        r.pmesh->flags[i] = static_cast<unsigned short>(1u << r.pmesh->areas[i]);
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = r.pmesh->verts;
-    params.vertCount = r.pmesh->nverts;
-    params.polys = r.pmesh->polys;
-    params.polyAreas = r.pmesh->areas;
-    params.polyFlags = r.pmesh->flags;
-    params.polyCount = r.pmesh->npolys;
-    params.nvp = r.pmesh->nvp;
-    params.detailMeshes = r.dmesh->meshes;
-    params.detailVerts = r.dmesh->verts;
-    params.detailVertsCount = r.dmesh->nverts;
-    params.detailTris = r.dmesh->tris;
-    params.detailTriCount = r.dmesh->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = radius;
-    params.walkableClimb = s.agentClimb;
-    rcVcopy(params.bmin, r.pmesh->bmin);
-    rcVcopy(params.bmax, r.pmesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
-
-    std::unique_ptr<dtNavMesh, NavMeshDeleter> newMesh(dtAllocNavMesh());
-    if (!newMesh || dtStatusFailed(newMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return false;
-    }
-    std::unique_ptr<dtNavMeshQuery, QueryDeleter> newQuery(dtAllocNavMeshQuery());
-    if (!newQuery || dtStatusFailed(newQuery->init(newMesh.get(), 4096))) return false;
-    std::unique_ptr<dtCrowd, CrowdDeleter> newCrowd(dtAllocCrowd());
-    if (!newCrowd || !newCrowd->init(kMaxAgents, std::max(radius * 4.f, 2.f), newMesh.get())) return false;
-    SetFilterMask(*newCrowd->getEditableFilter(0), -1);
-
-    crowd = std::move(newCrowd);
-    query = std::move(newQuery);
-    mesh = std::move(newMesh);
-    polys = r.pmesh->npolys;
-    return true;
-}
 
 NavigationWorld::NavigationWorld() : impl(std::make_unique<Impl>()) {}
 NavigationWorld::~NavigationWorld() {
@@ -320,19 +136,16 @@ NavigationWorld::~NavigationWorld() {
 }
 
 bool NavigationWorld::Bake() {
-    for (NavMeshAgent* a : impl->agents) impl->Unplace(*a);
     Clear();
-    int polys = 0;
-    const bool built = impl->Build(settings, polys);
-    impl->polygonCount = built ? polys : 0;
-    if (!built) {
-        impl->crowd.reset();
-        impl->query.reset();
-        impl->mesh.reset();
+    if (auto baked = detail::NavMeshBaker::Bake(settings)) {
+        impl->mesh = std::move(baked->mesh);
+        impl->query = std::move(baked->query);
+        impl->crowd = std::move(baked->crowd);
+        impl->polygonCount = baked->polygonCount;
     }
     const std::vector<NavMeshAgent*> waiting = impl->agents;
     for (NavMeshAgent* a : waiting) impl->Place(*a, a->transform().position());
-    return built;
+    return HasMesh();
 }
 
 void NavigationWorld::Clear() {
@@ -388,7 +201,7 @@ bool NavigationWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask
     if (!complete) {
         float closest[3];
         if (dtStatusSucceed(impl->query->closestPointOnPoly(polys[npolys - 1], e, closest, nullptr))) {
-            rcVcopy(e, closest);
+            std::copy(closest, closest + 3, e);
         }
     }
     float corners[kMaxCorners * 3];
@@ -565,6 +378,16 @@ void NavigationWorld::OnPostRoutines() { UpdateAgents(Time::deltaTime()); }
 
 void NavigationWorld::OnSceneUnloading() { Clear(); }
 
-void NavigationWorld::OnSceneLoaded() { Bake(); }
+void NavigationWorld::OnSceneLoaded() {
+    // A scene without sources has no mesh and nothing to report.
+    if (!detail::NavMeshBaker::HasSources()) {
+        Clear();
+        return;
+    }
+    if (!Bake()) {
+        Debug::LogWarningFormat("The loaded scene has no navigation mesh: its {} agents stay off the mesh",
+                                impl->agents.size());
+    }
+}
 
 }  // namespace engine

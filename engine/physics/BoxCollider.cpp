@@ -5,17 +5,27 @@
 
 namespace engine {
 
+void BoxCollider::SetCenter(Vector3 value) {
+    boxCenter = value;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(Vector3 value) {
+    boxSize = value;
+    ShapeChanged();
+}
+
 void BoxCollider::AppendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const {
-    detail::AppendBoxTriangles(transform().localToWorldMatrix(), center, size, vertices, indices);
+    detail::AppendBoxTriangles(transform().localToWorldMatrix(), boxCenter, boxSize, vertices, indices);
 }
 
 detail::ColliderShape BoxCollider::Shape() const {
     const Vector3 s = transform().lossyScale();
     detail::ColliderShape shape;
     shape.kind = detail::ColliderShape::Kind::Box;
-    shape.center = center;
+    shape.center = boxCenter;
     shape.halfExtents =
-        Vector3(std::abs(size.x * s.x), std::abs(size.y * s.y), std::abs(size.z * s.z)) * 0.5f;
+        Vector3(std::abs(boxSize.x * s.x), std::abs(boxSize.y * s.y), std::abs(boxSize.z * s.z)) * 0.5f;
     return shape;
 }
 

@@ -22,13 +22,34 @@ detail::ColliderShape CapsuleCollider::ScaledCapsule(Vector3 center, float radiu
     return shape;
 }
 
+void CapsuleCollider::SetCenter(Vector3 value) {
+    capsuleCenter = value;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float value) {
+    capsuleRadius = value;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float value) {
+    capsuleHeight = value;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int value) {
+    capsuleDirection = value;
+    ShapeChanged();
+}
+
 detail::ColliderShape CapsuleCollider::Shape() const {
-    return ScaledCapsule(center, radius, height, direction, transform().lossyScale());
+    return ScaledCapsule(capsuleCenter, capsuleRadius, capsuleHeight, capsuleDirection,
+                         transform().lossyScale());
 }
 
 void CapsuleCollider::AppendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const {
     const detail::ColliderShape s = Shape();
-    detail::AppendCapsuleTriangles(transform().TransformPoint(center),
+    detail::AppendCapsuleTriangles(transform().TransformPoint(capsuleCenter),
                                    Matrix4x4::Rotate(transform().rotation()), s.radius, s.height, s.direction,
                                    vertices, indices);
 }

@@ -8,7 +8,8 @@ namespace engine {
 // An upright capsule moved only by Move: it slides along solid colliders, climbs steps up to
 // `stepOffset`, stands on slopes up to `slopeLimit` degrees and slides down steeper ones. Triggers never
 // block it, but it counts as a moving body for their contacts. Its rotation does not turn the capsule.
-// The transform may be written at any time (a teleport); the next Move starts from there.
+// The transform may be written at any time (a teleport); the next Move starts from there. Its dimensions
+// are plain fields, read again at every query.
 class CharacterController : public Collider {
 public:
     float radius = 0.5f;
@@ -31,6 +32,8 @@ public:
     detail::ColliderShape Shape() const override;
 
 private:
+    bool MovesItself() const override { return true; }
+
     bool grounded = false;
     bool warnedDisabled = false;
     Vector3 lastVelocity;

@@ -3,16 +3,26 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-void Collider::OnEnable() { Runtime::Current().Service<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    DecideStatic();
+    Runtime::Current().Service<PhysicsWorld>().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* world = Runtime::Current().FindService<PhysicsWorld>()) world->Remove(*this);
 }
+
+void Collider::ShapeChanged() {
+    if (proxy) proxy->MarkChanged();
+}
+
+void Collider::DecideStatic() { staticBody = !MovesItself() && attachedRigidbody() == nullptr; }
 
 int Collider::layer() const { return gameObject().layer(); }
 

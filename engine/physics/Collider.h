@@ -12,7 +12,7 @@ namespace engine {
 class Rigidbody;
 
 namespace detail {
-struct ColliderProxy;
+class ColliderProxy;
 
 // A collider's shape in world units, for the collision world. Box, sphere and capsule are centred on
 // `center` (local to the transform) and turned with the transform; a mesh is in the transform's space.
@@ -39,7 +39,8 @@ struct ColliderShape {
 
 // A shape of its object in the collision world. Enabled colliders on active objects take part in queries;
 // a trigger collider reports contacts instead of blocking character controllers. The layer is the
-// object's layer.
+// object's layer. The world re-reads a collider only when it changed: its transform or a parent's moved,
+// its hierarchy changed, or its shape was set.
 class Collider : public Component {
 public:
     bool isTrigger = false;
@@ -49,6 +50,10 @@ public:
     // The first Rigidbody on the object or a parent, if any.
     Rigidbody* attachedRigidbody() const;
     int layer() const;
+    // Static: neither a character controller nor under a Rigidbody, so nothing but code moves it and it
+    // is never a moving body for triggers. Decided when the collider is enabled and again when its
+    // parent chain or a Rigidbody above it changes; navigation bakes only static colliders.
+    bool isStatic() const { return staticBody; }
 
     // The surface as world triangles (for navigation baking); appends to the lists.
     virtual void AppendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const = 0;
@@ -57,10 +62,20 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Setters of the shape's dimensions call this, so the next query sees the new shape.
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
+    friend class Rigidbody;
+    friend class detail::ColliderProxy;
+    // A collider that moves itself (a character controller) is never static, and its dimensions are
+    // plain fields: the world compares its shape at every sync instead of waiting for a setter.
+    virtual bool MovesItself() const { return false; }
+    void DecideStatic();
+
     detail::ColliderProxy* proxy = nullptr;
+    bool staticBody = true;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     meshVertices = std::move(vertices);
     meshTriangles = std::move(triangles);
     ++version;
+    ShapeChanged();
     return true;
 }
 

@@ -11,8 +11,8 @@ namespace engine {
 
 class Collider;
 
-// Scene queries against the collision world. Every query first brings the colliders to their transforms,
-// so it sees objects moved earlier in the same frame. Directions need not be unit length; a zero
+// Scene queries against the collision world. Every query first syncs the colliders that changed, so it
+// sees objects moved earlier in the same frame. Directions need not be unit length; a zero
 // direction hits nothing. Overlaps list each collider once, in creation order.
 class Physics {
 public:
@@ -68,7 +68,7 @@ public:
     static bool CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask = DefaultRaycastLayers,
                              QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
 
-    // Brings every collider to its transform now (the queries above do this themselves).
+    // Syncs every changed collider now (the queries above do this themselves).
     static void SyncTransforms();
 };
 

@@ -12,9 +12,10 @@ namespace engine {
 
 class Collider;
 
-// The collision world: every enabled collider of the scene, kept in step with its transform before each
-// query, and the trigger contacts, reported after each fixed step. Reach it through
-// Runtime::Current().Service<PhysicsWorld>(); game code uses the static Physics queries.
+// The collision world: every enabled collider of the scene, and the trigger contacts, reported after each
+// fixed step. A collider whose transform, hierarchy or shape changed waits in a queue until the next sync,
+// so a sync costs what changed, not what exists. Reach it through Runtime::Current().Service<PhysicsWorld>();
+// game code uses the static Physics queries, which sync first.
 class PhysicsWorld : public RuntimeService {
 public:
     // What a query considers: layers, triggers, and one collider to leave out (a mover's own).
@@ -40,10 +41,13 @@ public:
     void Remove(Collider& collider);
     size_t ColliderCount() const;
 
-    // Brings every collider to its transform's current pose and shape.
+    // Brings every collider that changed since the last sync to its current pose and shape.
     void SyncTransforms();
-    // The same for one collider (a mover between its own sweeps).
+    // The same for one collider at once (a mover between its own sweeps).
     void SyncCollider(Collider& collider);
+    // How many times a collider was brought to its transform: tests and benchmarks read it to see that
+    // unchanged colliders are left alone.
+    size_t SyncCount() const;
 
     // Casts take a unit direction; hits are the nearest along it. Queries do not sync by themselves.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter, RaycastHit* hit);
@@ -67,8 +71,6 @@ public:
     void OnFixedStep() override;
 
 private:
-    void RunTriggers();
-
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

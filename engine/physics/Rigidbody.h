@@ -10,6 +10,14 @@ namespace engine {
 class Rigidbody : public Component {
 public:
     bool isKinematic = true;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The colliders below decide again whether they are static.
+    void TellColliders();
 };
 
 }  // namespace engine

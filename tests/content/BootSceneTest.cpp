@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "support/ServicesTest.h"
 
 namespace {
@@ -44,6 +46,25 @@ TEST_F(BootScene, LoadsTheGameDataAndReportsTheWorldItPlays) {
     runtime().Boot(content::kBootScene);
     StepSeconds(1.0);
     EXPECT_NE(Describe().find("world=LavaWorld mode=LvMode"), std::string::npos) << Describe();
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(BootScene, LoadsTheSelectedWorldSceneBehindTheLoadingScreenThenPlays) {
+    engine::PlayerPrefs::SetString("selected_world_id", "roller");
+    runtime().Boot(content::kBootScene);
+    StepSeconds(1.0);
+    EXPECT_NE(Describe().find("loaded=-"), std::string::npos) << Describe();
+    StepSeconds(2.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "RollerWorld");
+    EXPECT_NE(Describe().find("world=RollerWorld mode=JvMode"), std::string::npos) << Describe();
+    EXPECT_NE(Describe().find("loaded=RollerWorld"), std::string::npos) << Describe();
+    ASSERT_NE(game::WorldLoaderBrk_Qv::Ins(), nullptr) << "the managers outlive the boot scene";
+    EXPECT_TRUE(game::WorldLoaderBrk_Qv::Ins()->IsInitialized);
+    ASSERT_NE(game::AppManagerBrk_Qv::Ins(), nullptr);
+    EXPECT_FALSE(game::AppManagerBrk_Qv::Ins()->IsInitialized()) << "the loading screen still shows";
+    StepSeconds(12.0);
+    EXPECT_TRUE(game::AppManagerBrk_Qv::Ins()->IsInitialized());
+    EXPECT_EQ(ReadLines("events.jsonl", "event").back()["name"], "complete_load");
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

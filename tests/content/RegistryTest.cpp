@@ -34,7 +34,10 @@ TEST_F(ContentRegistry, EveryTemplateBuildsWithoutErrors) {
 TEST_F(ContentRegistry, EverySceneLoadsWithoutErrors) {
     ASSERT_FALSE(content::RegisteredScenes().empty());
     runtime().Boot(content::kBootScene);
+    StepSeconds(3.0);  // the boot chain's own first world load is over
     for (const std::string& name : content::RegisteredScenes()) {
+        // Booted above; loading it again would start a second set of its persistent managers.
+        if (name == content::kBootScene) continue;
         SCOPED_TRACE(name);
         testsupport::LogCapture log;
         ASSERT_TRUE(engine::SceneManager::IsRegistered(name));

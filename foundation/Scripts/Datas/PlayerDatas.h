@@ -5,7 +5,7 @@
 
 namespace foundation {
 
-// The app-level saved values; every getter reads the store, every setter writes it at once.
+// The app-level saved values; every getter reads the store, every setter writes through to it.
 class PlayerDatas {
 public:
     static constexpr const char* kCanVibrate = "can_vibrate";

@@ -138,7 +138,7 @@ TEST_F(NavMeshAgentTest, AnAgentsBodyPassesThroughTriggers) {
     auto& counter = zone.gameObject().AddComponent<ZoneCounter>();
     NavMesh::BuildNavMesh();
     auto& agent = MakeAgent({-5.f, 0.f, 0.f});
-    agent.gameObject().AddComponent<CapsuleCollider>().center = {0.f, 1.f, 0.f};
+    agent.gameObject().AddComponent<CapsuleCollider>().SetCenter({0.f, 1.f, 0.f});
     agent.gameObject().AddComponent<Rigidbody>();
     agent.SetDestination({-5.f, 0.f, 10.f});
     ASSERT_TRUE(StepUntil([&] { return agent.remainingDistance() < 0.2f; }, 20.0));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -140,6 +142,55 @@ TEST_F(NavMeshBaking, ASceneLoadBakesItsSourcesAndAnEmptyOneClearsTheMesh) {
     SceneManager::LoadScene("NavEmptyScene");
     StepFrame();
     EXPECT_FALSE(NavMesh::HasNavMesh());
+}
+
+// Sources that cannot bake, and the stage each failure must name.
+struct FailingBake {
+    const char* name;
+    void (*build)();
+    const char* stage;
+};
+
+void PrintTo(const FailingBake& c, std::ostream* os) { *os << c.name; }
+
+class NavMeshFailingBakes : public testsupport::EngineTest,
+                            public testing::WithParamInterface<FailingBake> {};
+
+TEST_P(NavMeshFailingBakes, LogTheStageThatFailedAndLeaveNoMesh) {
+    testsupport::LogCapture log;
+    GetParam().build();
+    EXPECT_FALSE(NavMesh::BuildNavMesh());
+    EXPECT_FALSE(NavMesh::HasNavMesh());
+    EXPECT_EQ(log.Count(std::string("failed at the ") + GetParam().stage + " stage"), 1)
+        << testing::PrintToString(log.Lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NavMeshFailingBakes,
+    testing::Values(FailingBake{"OnlyTriggers",
+                                [] {
+                                    MakeNavBox("Zone", {0.f, -0.5f, 0.f}, {30.f, 1.f, 30.f}).isTrigger = true;
+                                },
+                                "input"},
+                    FailingBake{"FloorNarrowerThanTheAgent",
+                                [] {
+                                    MakeNavBox("Ledge", {0.f, -0.5f, 0.f}, {0.6f, 1.f, 0.6f});
+                                },
+                                "polygon mesh"}),
+    [](const testing::TestParamInfo<FailingBake>& c) { return std::string(c.param.name); });
+
+TEST_F(NavMeshBaking, ASceneWhoseSourcesFailToBakeSaysSo) {
+    RegisterScene("NavLedgeScene", [] { MakeNavBox("Ledge", {0.f, -0.5f, 0.f}, {0.6f, 1.f, 0.6f}); });
+    RegisterScene("NavNothingScene", [] {});
+    testsupport::LogCapture log;
+    SceneManager::LoadScene("NavLedgeScene");
+    StepFrame();
+    EXPECT_TRUE(log.Contains("failed at the polygon mesh stage"));
+    EXPECT_TRUE(log.Contains("no navigation mesh"));
+    log.Clear();
+    SceneManager::LoadScene("NavNothingScene");
+    StepFrame();
+    EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());  // no sources, nothing to say
 }
 
 }  // namespace

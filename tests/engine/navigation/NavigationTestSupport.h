@@ -14,7 +14,7 @@ inline engine::BoxCollider& MakeNavBox(const std::string& name, engine::Vector3 
     auto& go = engine::GameObject::Create(name);
     go.transform().SetPosition(center);
     auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     go.AddComponent<engine::NavMeshSource>().area = area;
     return box;
 }

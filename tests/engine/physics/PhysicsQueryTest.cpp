@@ -125,7 +125,7 @@ TEST_F(PhysicsQueries, QueriesSeeTransformsMovedEarlierInTheFrame) {
     ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit, 100.f, Physics::AllLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
-    wall.size = {4.f, 4.f, 3.f};  // shape edits count too
+    wall.SetSize({4.f, 4.f, 3.f});  // shape edits count too
     ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit, 100.f, Physics::AllLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 18.5f, 1e-3f);
@@ -153,7 +153,7 @@ TEST_F(PhysicsQueries, DisabledInactiveAndDestroyedCollidersAreGone) {
 TEST_F(PhysicsQueries, OverlapsListEveryColliderOnceInCreationOrder) {
     auto& late = MakeSphere("Late", {0.f, 0.f, 3.5f}, 0.5f);
     auto& compound = MakeBox("Compound", {1.f, 0.f, 3.5f}, {0.5f, 0.5f, 0.5f});
-    compound.gameObject().AddComponent<SphereCollider>().radius = 0.4f;  // a second collider, same object
+    compound.gameObject().AddComponent<SphereCollider>().SetRadius(0.4f);  // a second collider, same object
     const auto overlapped =
         Physics::OverlapSphere({0.f, 0.f, 3.5f}, 2.f, Physics::AllLayers, QueryTriggerInteraction::Collide);
     ASSERT_EQ(overlapped.size(), 5u);
@@ -204,7 +204,7 @@ TEST_F(PhysicsQueries, TurnedAndScaledShapesAndMeshesAreHitWhereTheyAre) {
     auto& capsuleObject = GameObject::Create("Pillar");
     capsuleObject.transform().SetPosition({-10.f, 0.f, 0.f});
     capsuleObject.transform().SetLocalScale({2.f, 1.f, 2.f});
-    capsuleObject.AddComponent<CapsuleCollider>().radius = 0.5f;  // radius 1 once scaled
+    capsuleObject.AddComponent<CapsuleCollider>().SetRadius(0.5f);  // radius 1 once scaled
     ASSERT_TRUE(Physics::Raycast({-5.f, 0.f, 0.f}, {-1.f, 0.f, 0.f}, hit));
     EXPECT_NEAR(hit.distance, 4.f, 1e-3f);
 

@@ -17,7 +17,7 @@ inline engine::BoxCollider& MakeBox(const std::string& name, engine::Vector3 pos
     go.SetLayer(layer);
     go.transform().SetPositionAndRotation(position, rotation);
     auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     box.isTrigger = trigger;
     return box;
 }
@@ -28,7 +28,7 @@ inline engine::SphereCollider& MakeSphere(const std::string& name, engine::Vecto
     go.SetLayer(layer);
     go.transform().SetPosition(position);
     auto& sphere = go.AddComponent<engine::SphereCollider>();
-    sphere.radius = radius;
+    sphere.SetRadius(radius);
     sphere.isTrigger = trigger;
     return sphere;
 }

@@ -24,7 +24,7 @@ protected:
         auto& go = GameObject::Create(name);
         go.transform().SetPosition(at);
         auto& box = go.AddComponent<BoxCollider>();
-        box.size = {1.f, 4.f, 4.f};
+        box.SetSize({1.f, 4.f, 4.f});
         box.isTrigger = trigger;
     }
     Transform& caster;

@@ -26,7 +26,7 @@ protected:
     static void Box(const char* name, Vector3 at, Vector3 size) {
         auto& go = GameObject::Create(name);
         go.transform().SetPosition(at);
-        go.AddComponent<BoxCollider>().size = size;
+        go.AddComponent<BoxCollider>().SetSize(size);
         go.AddComponent<NavMeshSource>();
     }
     static Marker* MarkerAt(Vector3 at) {

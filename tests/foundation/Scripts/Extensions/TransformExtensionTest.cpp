@@ -151,11 +151,11 @@ TEST_F(TransformExtensionTest, NearestAndFurthestTakeTheFirstOfEquals) {
 TEST_F(TransformExtensionTest, NavmeshPathLengthGoesAroundWalls) {
     auto& floor = GameObject::Create("floor");
     floor.transform().SetPosition({0.f, -0.5f, 0.f});
-    floor.AddComponent<BoxCollider>().size = {30.f, 1.f, 30.f};
+    floor.AddComponent<BoxCollider>().SetSize({30.f, 1.f, 30.f});
     floor.AddComponent<NavMeshSource>();
     auto& wall = GameObject::Create("wall");
     wall.transform().SetPosition({0.f, 1.5f, 0.f});
-    wall.AddComponent<BoxCollider>().size = {1.f, 3.f, 16.f};
+    wall.AddComponent<BoxCollider>().SetSize({1.f, 3.f, 16.f});
     wall.AddComponent<NavMeshSource>();
     ASSERT_TRUE(NavMesh::BuildNavMesh());
     Transform& me = At("me", {-5.f, 0.f, 0.f});

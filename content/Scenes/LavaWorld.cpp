@@ -1,0 +1,25 @@
+#include "content/Builders/ModeWorld.h"
+#include "content/Registry.h"
+#include "content/Scenes/Scenes.h"
+
+namespace content {
+
+namespace {
+
+// The world manager's `botHouseNumb` once it joins; the player needs one house more.
+constexpr int kBotHouseNumb = 9;
+
+void BuildLavaWorld() {
+    ModeWorldLayout layout;
+    layout.houseCount = 1 + kBotHouseNumb;
+    layout.fieldSize = {28.f, 20.f};
+    layout.groundColour = {0.3f, 0.25f, 0.22f};
+    layout.wallColour = {0.45f, 0.2f, 0.15f};
+    BuildModeWorld(layout);
+}
+
+}  // namespace
+
+void RegisterLavaWorldScene() { RegisterScene("LavaWorld", BuildLavaWorld); }
+
+}  // namespace content

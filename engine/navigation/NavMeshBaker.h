@@ -1,0 +1,43 @@
+#pragma once
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <memory>
+#include <optional>
+
+#include "engine/navigation/NavMeshBuildSettings.h"
+
+namespace engine::detail {
+
+struct NavMeshDeleter {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+};
+struct QueryDeleter {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+struct CrowdDeleter {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+
+constexpr int kMaxCrowdAgents = 512;
+
+// A baked mesh with its query and the crowd that walks on it.
+struct BakedNavMesh {
+    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    int polygonCount = 0;
+};
+
+// Bakes the navigation mesh from the static, solid colliders under every enabled NavMeshSource, through
+// Recast's stages and then Detour's.
+class NavMeshBaker {
+public:
+    // Whether any enabled source exists: a scene without one has nothing to bake and nothing to report.
+    static bool HasSources();
+    // Nothing when a stage fails; each failure is logged with the stage's name and Recast's own reason.
+    static std::optional<BakedNavMesh> Bake(const NavMeshBuildSettings& settings);
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,100 @@
+#include "engine/physics/ColliderProxy.h"
+
+#include "engine/physics/BulletConversions.h"
+#include "engine/physics/MeshCollider.h"
+
+namespace engine::detail {
+
+void SyncQueue::Drain() {
+    for (size_t i = 0; i < pending.size(); ++i) {
+        ColliderProxy* p = pending[i];
+        if (!p) continue;
+        p->queueSlot = -1;
+        if (p->dirty) p->Sync();
+    }
+    pending.clear();
+}
+
+ColliderProxy::ColliderProxy(Collider& collider, SyncQueue& syncQueue) : owner(collider), queue(syncQueue) {
+    collisionObject.setUserPointer(this);
+    owner.transform().AddObserver(*this);
+    MarkChanged();
+}
+
+ColliderProxy::~ColliderProxy() {
+    owner.transform().RemoveObserver(*this);
+    if (queueSlot >= 0) queue.pending[static_cast<size_t>(queueSlot)] = nullptr;
+    LeaveWorld();
+}
+
+void ColliderProxy::MarkChanged() {
+    dirty = true;
+    if (queueSlot >= 0) return;
+    queueSlot = static_cast<int>(queue.pending.size());
+    queue.pending.push_back(this);
+}
+
+void ColliderProxy::OnTransformChanged(bool parentChainChanged) {
+    // A new parent may bring or take away a rigidbody.
+    if (parentChainChanged) owner.DecideStatic();
+    MarkChanged();
+}
+
+bool ColliderProxy::ShapeOutdated() const { return !hasShape || !owner.Shape().SameAs(description); }
+
+void ColliderProxy::LeaveWorld() {
+    if (!added) return;
+    queue.world->removeCollisionObject(&collisionObject);
+    added = false;
+}
+
+void ColliderProxy::RebuildShape(const ColliderShape& d) {
+    LeaveWorld();
+    shape.reset();
+    meshArray.reset();
+    description = d;
+    hasShape = true;
+    if (d.kind == ColliderShape::Kind::Mesh) {
+        const auto* mesh = dynamic_cast<const MeshCollider*>(&owner);
+        if (!mesh || mesh->triangles().empty()) return;
+        meshVertices.clear();
+        for (const Vector3& v : mesh->vertices()) meshVertices.insert(meshVertices.end(), {v.x, v.y, v.z});
+        meshIndices = mesh->triangles();
+        meshArray = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(meshIndices.size() / 3), meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
+            static_cast<int>(mesh->vertices().size()), meshVertices.data(),
+            3 * static_cast<int>(sizeof(btScalar)));
+        auto triangles = std::make_unique<btBvhTriangleMeshShape>(meshArray.get(), true);
+        triangles->setLocalScaling(ToBt(d.meshScale));
+        shape = std::move(triangles);
+    } else {
+        shape = BuildConvexShape(d);
+    }
+    collisionObject.setCollisionShape(shape.get());
+}
+
+void ColliderProxy::Sync() {
+    dirty = false;
+    ++queue.syncCount;
+    const ColliderShape d = owner.Shape();
+    if (!hasShape || !d.SameAs(description)) RebuildShape(d);
+    if (!shape) return;
+    const Transform& t = owner.transform();
+    btTransform pose;
+    if (d.upright) {
+        pose = btTransform(btQuaternion::getIdentity(),
+                           ToBt(t.position() + Vector3::Scale(d.center, t.lossyScale())));
+    } else {
+        pose = btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(d.center)));
+    }
+    if (!added) {
+        collisionObject.setWorldTransform(pose);
+        queue.world->addCollisionObject(&collisionObject);
+        added = true;
+    } else if (!(collisionObject.getWorldTransform() == pose)) {
+        collisionObject.setWorldTransform(pose);
+        queue.world->updateSingleAabb(&collisionObject);
+    }
+}
+
+}  // namespace engine::detail

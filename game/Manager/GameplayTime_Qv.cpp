@@ -1,0 +1,47 @@
+#include "game/Manager/GameplayTime_Qv.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+
+float GameplayTime_Qv::PlayTime() { return engine::PlayerPrefs::GetFloat(kPlayTimeKey, 0.f); }
+
+void GameplayTime_Qv::SetPlayTime(float seconds) {
+    engine::PlayerPrefs::SetFloat(kPlayTimeKey, seconds);
+    CheckEngagement(seconds);
+    OnUpdatePlayTime.Invoke(seconds);
+}
+
+float GameplayTime_Qv::time() { return engine::Time::unscaledTime(); }
+
+void GameplayTime_Qv::Start() {
+    lastTime = time();
+    const float saved = PlayTime();
+    std::erase_if(engagementTimes, [saved](int mark) { return saved >= static_cast<float>(mark) * 60.f; });
+}
+
+void GameplayTime_Qv::Update() {
+    if (!updateTimer.Call()) return;
+    const float now = time();
+    SetPlayTime(PlayTime() + (now - lastTime));
+    lastTime = now;
+}
+
+void GameplayTime_Qv::CheckEngagement(float total) {
+    if (engagementTimes.empty() || total <= static_cast<float>(engagementTimes.front()) * 60.f) return;
+    const int mark = engagementTimes.front();
+    engagementTimes.erase(engagementTimes.begin());
+    if (auto* logger = publisher::FirebaseLogger::Ins()) {
+        logger->LogEvent("player_engagement_time",
+                         {{"minute", std::to_string(mark)},
+                          {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
+    }
+}
+
+}  // namespace game
