@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Builders/Look.h"
 #include "content/Content.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/PrimitiveLook.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
@@ -37,8 +38,13 @@ protected:
         for (const auto& item : loaded->Datas) out.push_back(std::dynamic_pointer_cast<const Kind>(item));
         return out;
     }
+    // Some renderer below carries a primitive look of a real size.
     static bool Drawable(const engine::Component& c) {
-        return !c.GetComponentsInChildren<engine::PrimitiveLook>(true).empty();
+        for (const auto* renderer : c.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const auto& material = renderer->sharedMaterial();
+            if (material && material->GetVector(content::kLookSize).x > 0.f) return true;
+        }
+        return false;
     }
     game::CharacterGraphicBrk_Qv* graphic = nullptr;
 };

@@ -1,13 +1,12 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/Look.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/LODGroup.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveLook.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Animations/AnimationEventTrigger.h"
 #include "game/Player/CharacterAnimatorBrk_Qv.h"
@@ -16,14 +15,6 @@
 
 namespace content {
 namespace {
-
-void Look(engine::GameObject& go, engine::PrimitiveShape shape, engine::Vector3 size, engine::Color color) {
-    go.AddComponent<engine::MeshRenderer>();
-    auto& look = go.AddComponent<engine::PrimitiveLook>();
-    look.shape = shape;
-    look.size = size;
-    look.color = color;
-}
 
 engine::Transform& Point(engine::GameObject& parent, const std::string& name, engine::Vector3 at) {
     engine::GameObject& go = CreateChild(parent, name);
@@ -46,11 +37,11 @@ void BuildCharacterModel(engine::GameObject& root, engine::Color skinColor) {
     body.AddComponent<foundation::AnimationEventTrigger>();
     model.animator = body.AddComponent<game::CharacterAnimatorBrk_Qv>();
     body.transform().SetLocalPosition({0.f, 0.9f, 0.f});
-    Look(body, engine::PrimitiveShape::Capsule, {0.7f, 1.8f, 0.7f}, skinColor);
+    AddLook(body, Primitive::Capsule, {0.7f, 1.8f, 0.7f}, skinColor);
 
     engine::GameObject& head = CreateChild(body, "Head");
     head.transform().SetLocalPosition({0.f, 0.6f, 0.f});
-    Look(head, engine::PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}, skinColor);
+    AddLook(head, Primitive::Sphere, {0.5f, 0.5f, 0.5f}, skinColor);
 
     model.StealSlot = Point(main, "StealSlot", {0.f, 2.1f, 0.f});
     model.SpringSlot = Point(main, "SpringSlot", {0.f, 0.f, 0.f});

@@ -1,10 +1,8 @@
 #include <string>
 
-#include "content/Builders/ChildObject.h"
+#include "content/Builders/Look.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveLook.h"
 #include "foundation/Scripts/Pool/RecyclableObject.h"
 #include "game/Player/Weapon_Qv.h"
 
@@ -13,7 +11,7 @@ namespace {
 
 struct ItemLook {
     const char* path;
-    engine::PrimitiveShape shape;
+    Primitive shape;
     engine::Vector3 size;
     engine::Color color;
 };
@@ -22,11 +20,7 @@ struct ItemLook {
 template <typename Pooled>
 void BuildItem(engine::GameObject& root, const ItemLook& look) {
     root.AddComponent<Pooled>();
-    root.AddComponent<engine::MeshRenderer>();
-    auto& primitive = root.AddComponent<engine::PrimitiveLook>();
-    primitive.shape = look.shape;
-    primitive.size = look.size;
-    primitive.color = look.color;
+    AddLook(root, look.shape, look.size, look.color);
 }
 
 constexpr engine::Vector3 kSkate{0.25f, 0.15f, 0.5f};
@@ -34,17 +28,17 @@ constexpr engine::Vector3 kWing{1.4f, 0.8f, 0.05f};
 constexpr engine::Vector3 kWeapon{0.1f, 0.9f, 0.1f};
 
 constexpr ItemLook kSkates[] = {
-    {"Prefabs/Characters/RollerSkateBasic", engine::PrimitiveShape::Box, kSkate, {0.2f, 0.5f, 0.9f, 1.f}},
-    {"Prefabs/Characters/RollerSkateTurbo", engine::PrimitiveShape::Box, kSkate, {0.9f, 0.9f, 0.2f, 1.f}},
-    {"Prefabs/Characters/RollerSkateFlame", engine::PrimitiveShape::Box, kSkate, {0.95f, 0.3f, 0.1f, 1.f}},
+    {"Prefabs/Characters/RollerSkateBasic", Primitive::Box, kSkate, {0.2f, 0.5f, 0.9f, 1.f}},
+    {"Prefabs/Characters/RollerSkateTurbo", Primitive::Box, kSkate, {0.9f, 0.9f, 0.2f, 1.f}},
+    {"Prefabs/Characters/RollerSkateFlame", Primitive::Box, kSkate, {0.95f, 0.3f, 0.1f, 1.f}},
 };
 constexpr ItemLook kWings[] = {
-    {"Prefabs/Characters/WingFeather", engine::PrimitiveShape::Quad, kWing, {1.f, 1.f, 1.f, 1.f}},
-    {"Prefabs/Characters/WingDragon", engine::PrimitiveShape::Quad, kWing, {0.5f, 0.1f, 0.2f, 1.f}},
+    {"Prefabs/Characters/WingFeather", Primitive::Quad, kWing, {1.f, 1.f, 1.f, 1.f}},
+    {"Prefabs/Characters/WingDragon", Primitive::Quad, kWing, {0.5f, 0.1f, 0.2f, 1.f}},
 };
 constexpr ItemLook kWeapons[] = {
-    {"Prefabs/Characters/WeaponBat", engine::PrimitiveShape::Capsule, kWeapon, {0.55f, 0.35f, 0.2f, 1.f}},
-    {"Prefabs/Characters/WeaponHammer", engine::PrimitiveShape::Box, kWeapon, {0.4f, 0.4f, 0.45f, 1.f}},
+    {"Prefabs/Characters/WeaponBat", Primitive::Capsule, kWeapon, {0.55f, 0.35f, 0.2f, 1.f}},
+    {"Prefabs/Characters/WeaponHammer", Primitive::Box, kWeapon, {0.4f, 0.4f, 0.45f, 1.f}},
 };
 
 template <typename Pooled, size_t N>
