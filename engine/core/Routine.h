@@ -39,6 +39,7 @@ class Routine {
 public:
     struct promise_type {
         detail::RoutineTask* task = nullptr;
+        std::coroutine_handle<promise_type> caller;  // the routine awaiting this one; null at the root
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -119,53 +120,87 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 namespace detail {
+// One started routine: its stack of frames (the leaf runs; each frame knows its caller) and what it waits
+// for. The fields a resumption reads come first.
 struct RoutineTask {
-    Ref<Component> owner;
-    const Component* ownerKey = nullptr;
-    std::vector<Routine::Handle> stack;  // root first, the running leaf last
+    Routine::Handle leaf;
     WaitKind wait = WaitKind::None;
-    double until = 0.0;
-    int startFrame = 0;
-    long long setPhase = 0;
-    std::function<bool()> predicate;
-    std::weak_ptr<RoutineTask> awaited;
-    std::shared_ptr<AsyncOperation> operation;
-    std::exception_ptr error;
     bool running = false;
     bool done = false;
     bool killRequested = false;
+    bool queued = false;  // a wait queue holds this task; it is freed only once none does
+    RoutineScheduler* scheduler = nullptr;
+    std::exception_ptr error;
+    Ref<Component> owner;
+    const Component* ownerKey = nullptr;
+    std::function<bool()> predicate;
+    std::weak_ptr<RoutineTask> awaited;
+    std::shared_ptr<AsyncOperation> operation;
 
     void DestroyFrames();
 };
 }  // namespace detail
 
-// Runs the routines of one runtime. Phases are entered by the runtime's frame loop.
+// Runs the routines of one runtime. Each kind of wait has its own queue, entered by the runtime's frame
+// loop at its phase: next frame, scaled and unscaled seconds (ordered by due time), end of frame and fixed
+// step wake only the routines that are due; predicates, awaited routines and asynchronous operations are
+// polled. Within a queue, routines resume in the order they began waiting.
 class RoutineScheduler {
 public:
+    RoutineScheduler() = default;
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
     Coroutine Start(Component& owner, Routine routine);
     void Stop(const Coroutine& coroutine);
     void StopAll(const Component& owner);
     void StopAllOf(const std::vector<const Component*>& owners);
     void StopEverything();
 
-    void ResumeFrameWaits();  // next frame, seconds, predicates, awaited routines, async operations
+    size_t RunningCount() const;
+
+private:
+    friend class Runtime;
+    friend class Coroutine;
+    friend struct detail::WaitAwaiter;
+
+    struct Waiting {
+        detail::RoutineTask* task;
+        int frame;  // when it began waiting
+    };
+    struct Timed {
+        double due;
+        unsigned long long order;
+        detail::RoutineTask* task;
+        int frame;
+    };
+
+    void ResumeFrameWaits();  // next frame, seconds, then the polled waits
     void ResumeFixedStep();
     void ResumeEndOfFrame();
 
-    size_t RunningCount() const;
-    long long NextPhase() { return ++phase; }
-    long long CurrentPhase() const { return phase; }
-
-private:
-    bool Ready(const detail::RoutineTask& task, detail::WaitKind phaseKind) const;
+    void Enqueue(detail::RoutineTask& task, double seconds);
     void Resume(detail::RoutineTask& task);
-    void ResumePhase(bool fixed, bool endOfFrame);
+    void Retire(detail::RoutineTask& task);
+    void ResumeQueue(std::vector<Waiting>& queue, bool sameFrameWaits);
+    void ResumeTimed(std::vector<Timed>& heap, double now);
+    void ResumePolled();
+    void DropStaleTimed();
     void Compact();
 
-    std::vector<std::shared_ptr<detail::RoutineTask>> tasks;
+    std::vector<std::shared_ptr<detail::RoutineTask>> tasks;  // start order
     std::unordered_map<const Component*, std::vector<detail::RoutineTask*>> byOwner;
-    long long phase = 1;
+    std::vector<Waiting> nextFrame;
+    std::vector<Waiting> endOfFrame;
+    std::vector<Waiting> fixedStep;
+    std::vector<Waiting> polled;
+    std::vector<Timed> scaled;  // min-heaps by (due, order)
+    std::vector<Timed> unscaled;
+    std::vector<Waiting> batch;   // the entries a queue pass is working through
+    std::vector<Timed> deferred;  // due seconds waits that began this frame
+    unsigned long long nextOrder = 0;
+    size_t staleTimed = 0;  // entries of stopped routines still in the heaps
     bool dirty = false;
 };
 
