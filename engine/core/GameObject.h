@@ -45,7 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), SimpleTypeName<T>());
+        Attach(std::move(component), SimpleTypeName<T>(), ComponentHooks::DeclaredHooks<T>());
         return ref;
     }
 
@@ -124,7 +124,7 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, std::string_view typeName);
+    void Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks);
     GameObject* Parent() const;
     template <typename Visit>
     void VisitHierarchy(bool includeInactive, Visit&& visit) const;

@@ -442,7 +442,7 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::Contacts(const Collider& collid
     return cb.contacts;
 }
 
-void PhysicsWorld::OnFixedStep() { RunTriggers(); }
+void PhysicsWorld::RunPhase(FramePhase /*phase*/) { RunTriggers(); }
 
 void PhysicsWorld::RunTriggers() {
     SyncTransforms();
