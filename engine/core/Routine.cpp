@@ -1,6 +1,11 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
@@ -16,6 +21,83 @@ constexpr double kTimeSlack = 1e-6;
 
 using detail::RoutineTask;
 using detail::WaitKind;
+
+// --- Routine memory ----------------------------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kCell = 64;  // a cache line
+constexpr std::size_t kLargestCell = 2048;
+constexpr std::size_t kBlock = 64 * 1024;
+
+// Free cells per size, one pool a thread. Blocks are never given back, so a cell freed on another thread
+// (or after its thread ended) stays valid; the global list keeps them reachable.
+struct RoutinePool {
+    std::array<void*, kLargestCell / kCell> freeCells{};
+    std::array<char*, kLargestCell / kCell> blockNext{};
+    std::array<char*, kLargestCell / kCell> blockEnd{};
+};
+thread_local RoutinePool t_pool;
+std::mutex g_blocksMutex;
+std::vector<std::unique_ptr<char[]>>& Blocks() {
+    static std::vector<std::unique_ptr<char[]>> blocks;
+    return blocks;
+}
+}  // namespace
+
+void* detail::AllocateRoutineMemory(std::size_t size) {
+    if (size == 0 || size > kLargestCell) return ::operator new(size);
+    const std::size_t index = (size - 1) / kCell;
+    RoutinePool& pool = t_pool;
+    if (void* cell = pool.freeCells[index]) {
+        pool.freeCells[index] = *static_cast<void**>(cell);
+        return cell;
+    }
+    const std::size_t cellSize = (index + 1) * kCell;
+    if (pool.blockNext[index] == pool.blockEnd[index]) {
+        auto block = std::make_unique<char[]>(kBlock + kCell);
+        char* base = block.get();
+        {
+            const std::lock_guard<std::mutex> lock(g_blocksMutex);
+            Blocks().push_back(std::move(block));
+        }
+        // Cells start on a line, so a small frame never straddles two.
+        const auto misalign = reinterpret_cast<std::uintptr_t>(base) % kCell;
+        char* first = base + (misalign ? kCell - misalign : 0);
+        pool.blockNext[index] = first;
+        pool.blockEnd[index] = first + (kBlock / cellSize) * cellSize;
+    }
+    void* cell = pool.blockNext[index];
+    pool.blockNext[index] += cellSize;
+    return cell;
+}
+
+void detail::FreeRoutineMemory(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (size == 0 || size > kLargestCell) {
+        ::operator delete(memory);
+        return;
+    }
+    const std::size_t index = (size - 1) / kCell;
+    *static_cast<void**>(memory) = t_pool.freeCells[index];
+    t_pool.freeCells[index] = memory;
+}
+
+namespace {
+// Tasks share the frames' pool.
+template <typename T>
+struct RoutineAllocator {
+    using value_type = T;
+    RoutineAllocator() = default;
+    template <typename U>
+    RoutineAllocator(const RoutineAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(detail::AllocateRoutineMemory(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { detail::FreeRoutineMemory(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const RoutineAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+}  // namespace
 
 // --- Routine -----------------------------------------------------------------------------------------
 
@@ -41,7 +123,9 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    if (task) task->error = std::current_exception();
+    if (!task) return;
+    task->error = std::current_exception();
+    task->attention = true;
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
@@ -57,6 +141,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     task->leaf = caller;
     if (!caller) {
         task->done = true;
+        task->attention = true;
         return std::noop_coroutine();
     }
     return caller;
@@ -97,9 +182,6 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     t->scheduler->Enqueue(*t, seconds);
 }
 
-detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
-detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
-detail::WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep}; }
 detail::WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::Seconds, seconds}; }
 detail::WaitAwaiter WaitSecondsRealtime(float seconds) { return {WaitKind::SecondsRealtime, seconds}; }
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
@@ -147,7 +229,7 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid()) return {};
-    auto task = std::make_shared<RoutineTask>();
+    auto task = std::allocate_shared<RoutineTask>(RoutineAllocator<RoutineTask>{});
     task->scheduler = this;
     task->owner = Ref<Component>(owner);
     task->ownerKey = &owner;
@@ -163,16 +245,11 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::Enqueue(RoutineTask& t, double seconds) {
     t.queued = true;
-    const int frame = Time::frameCount();
     switch (t.wait) {
         case WaitKind::NextFrame:
-            nextFrame.push_back({&t, frame});
-            break;
         case WaitKind::EndOfFrame:
-            endOfFrame.push_back({&t, frame});
-            break;
         case WaitKind::FixedStep:
-            fixedStep.push_back({&t, frame});
+            PhaseQueue(t.wait).push_back(&t);
             break;
         case WaitKind::Seconds:
             scaled.push_back({Time::timeAsDouble() + seconds, nextOrder++, &t, frame});
@@ -193,6 +270,7 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
     if (!task || task->done) return;
     if (task->running) {
         task->killRequested = true;
+        task->attention = true;
     } else {
         Retire(*task);
     }
@@ -211,7 +289,7 @@ void RoutineScheduler::StopAllOf(const std::vector<const Component*>& owners) {
             if (task->done) continue;
             if (task->running) {
                 task->killRequested = true;
-                dirty = true;
+                task->attention = true;
             } else {
                 Retire(*task);
             }
@@ -223,7 +301,10 @@ void RoutineScheduler::StopEverything() {
     for (auto& task : tasks) {
         if (!task->done && !task->running) task->DestroyFrames();
     }
-    for (auto* queue : {&nextFrame, &endOfFrame, &fixedStep, &polled, &batch}) queue->clear();
+    for (auto* queue : {&nextFrame, &endOfFrame, &fixedStep, &batch}) queue->clear();
+    polled.clear();
+    polledBatch.clear();
+    nextFrameDue = 0;
     scaled.clear();
     unscaled.clear();
     deferred.clear();
@@ -260,40 +341,33 @@ void RoutineScheduler::DropStaleTimed() {
     staleTimed = 0;
 }
 
-void RoutineScheduler::Resume(RoutineTask& task) {
+// A step ended in an error, a stop of its own routine or the routine's end.
+void RoutineScheduler::AfterStep(RoutineTask& task) {
+    task.attention = false;
     // Every way an owner goes (destroy, deactivation) stops its routines first, so a queued routine's
-    // owner is alive here.
-    task.wait = WaitKind::None;
-    task.running = true;
-    task.leaf.resume();
-    task.running = false;
-    if (task.error) [[unlikely]] {
+    // owner is alive when it resumes.
+    if (task.error) {
         const std::exception_ptr error = std::exchange(task.error, nullptr);
         Component* owner = task.owner.get();
         Retire(task);
         Runtime::Current().ReportException(owner, "routine", error);
         return;
     }
-    if (task.killRequested && !task.done) [[unlikely]]
-        Retire(task);
-    if (task.done) dirty = true;
+    if (task.killRequested && !task.done) Retire(task);
+    dirty = true;
 }
 
-void RoutineScheduler::ResumeQueue(std::vector<Waiting>& queue, bool sameFrameWaits) {
-    if (queue.empty()) return;
-    // Routines that begin waiting during the pass land in the emptied queue, for the next pass.
+// Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
+// pass, wait for the next pass.
+void RoutineScheduler::ResumeQueue(std::vector<RoutineTask*>& queue, size_t count) {
+    const size_t end = std::min(count, queue.size());
+    if (end == 0) return;
     batch.swap(queue);
-    size_t end = batch.size();
-    if (sameFrameWaits) {
-        // Entries are in the order they began waiting, so this frame's are at the back.
-        const int frame = Time::frameCount();
-        while (end > 0 && batch[end - 1].frame >= frame) --end;
-        queue.insert(queue.end(), batch.begin() + static_cast<std::ptrdiff_t>(end), batch.end());
-    }
+    queue.insert(queue.end(), batch.begin() + static_cast<std::ptrdiff_t>(end), batch.end());
     size_t i = 0;
     try {
         for (; i < end; ++i) {
-            RoutineTask& t = *batch[i].task;
+            RoutineTask& t = *batch[i];
             t.queued = false;
             if (t.done) {
                 dirty = true;
@@ -312,7 +386,6 @@ void RoutineScheduler::ResumeQueue(std::vector<Waiting>& queue, bool sameFrameWa
 }
 
 void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now) {
-    const int frame = Time::frameCount();
     deferred.clear();
     try {
         while (!heap.empty() && now >= heap.front().due - kTimeSlack) {
@@ -350,7 +423,7 @@ void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now) {
 
 void RoutineScheduler::ResumePolled() {
     if (polled.empty()) return;
-    const int frame = Time::frameCount();
+    std::vector<Waiting>& batch = polledBatch;
     batch.swap(polled);
     size_t i = 0;
     try {
@@ -394,7 +467,8 @@ void RoutineScheduler::ResumePolled() {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    ResumeQueue(nextFrame, true);
+    // Waits begun during this frame's earlier phases sit behind those due now.
+    ResumeQueue(nextFrame, std::exchange(nextFrameDue, 0));
     ResumeTimed(scaled, Time::timeAsDouble());
     ResumeTimed(unscaled, Time::unscaledTimeAsDouble());
     ResumePolled();
@@ -402,12 +476,12 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
-    ResumeQueue(fixedStep, false);
+    ResumeQueue(fixedStep, fixedStep.size());
     Compact();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    ResumeQueue(endOfFrame, false);
+    ResumeQueue(endOfFrame, endOfFrame.size());
     Compact();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -30,6 +31,11 @@ enum class WaitKind {
     Async
 };
 struct RoutineTask;
+
+// Routine frames and tasks come from blocks of equal-sized cells, so the routines started together lie
+// together and a frame's resumptions walk memory in order instead of across the heap.
+void* AllocateRoutineMemory(std::size_t size);
+void FreeRoutineMemory(void* memory, std::size_t size) noexcept;
 }  // namespace detail
 
 // A resumable routine: a member function returning Routine, started with Component::StartCoroutine or
@@ -41,6 +47,10 @@ public:
         detail::RoutineTask* task = nullptr;
         std::coroutine_handle<promise_type> caller;  // the routine awaiting this one; null at the root
 
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineMemory(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::FreeRoutineMemory(frame, size);
+        }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
@@ -105,12 +115,19 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
+// The waits that need nothing but their phase's queue; the commonest, so kept small and inline.
+struct PhaseAwaiter {
+    WaitKind kind;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
 }  // namespace detail
 
 // Awaitables. Each one suspends at least until the next frame's matching phase (a zero wait takes a frame).
-detail::WaitAwaiter NextFrame();
-detail::WaitAwaiter EndOfFrame();
-detail::WaitAwaiter NextFixedStep();
+inline detail::PhaseAwaiter NextFrame() { return {detail::WaitKind::NextFrame}; }
+inline detail::PhaseAwaiter EndOfFrame() { return {detail::WaitKind::EndOfFrame}; }
+inline detail::PhaseAwaiter NextFixedStep() { return {detail::WaitKind::FixedStep}; }
 detail::WaitAwaiter WaitSeconds(float seconds);          // scaled time
 detail::WaitAwaiter WaitSecondsRealtime(float seconds);  // unscaled time
 // Predicates are first tested on the next frame. g++ 12 destroys a capturing lambda written inside the
@@ -128,7 +145,8 @@ struct RoutineTask {
     bool running = false;
     bool done = false;
     bool killRequested = false;
-    bool queued = false;  // a wait queue holds this task; it is freed only once none does
+    bool queued = false;     // a wait queue holds this task; it is freed only once none does
+    bool attention = false;  // the last step ended the routine, failed or stopped it
     RoutineScheduler* scheduler = nullptr;
     std::exception_ptr error;
     Ref<Component> owner;
@@ -164,6 +182,7 @@ private:
     friend class Runtime;
     friend class Coroutine;
     friend struct detail::WaitAwaiter;
+    friend struct detail::PhaseAwaiter;
 
     struct Waiting {
         detail::RoutineTask* task;
@@ -180,10 +199,30 @@ private:
     void ResumeFixedStep();
     void ResumeEndOfFrame();
 
+    void BeginFrame(int frameCount) {
+        frame = frameCount;
+        nextFrameDue = nextFrame.size();
+    }
     void Enqueue(detail::RoutineTask& task, double seconds);
-    void Resume(detail::RoutineTask& task);
+    void EnqueuePhase(detail::RoutineTask& task) {
+        task.queued = true;
+        PhaseQueue(task.wait).push_back(&task);
+    }
+    std::vector<detail::RoutineTask*>& PhaseQueue(detail::WaitKind kind) {
+        return kind == detail::WaitKind::NextFrame    ? nextFrame
+               : kind == detail::WaitKind::EndOfFrame ? endOfFrame
+                                                      : fixedStep;
+    }
+    void Resume(detail::RoutineTask& task) {
+        task.running = true;
+        task.leaf.resume();
+        task.running = false;
+        if (task.attention) [[unlikely]]
+            AfterStep(task);
+    }
+    void AfterStep(detail::RoutineTask& task);
     void Retire(detail::RoutineTask& task);
-    void ResumeQueue(std::vector<Waiting>& queue, bool sameFrameWaits);
+    void ResumeQueue(std::vector<detail::RoutineTask*>& queue, size_t count);
     void ResumeTimed(std::vector<Timed>& heap, double now);
     void ResumePolled();
     void DropStaleTimed();
@@ -191,17 +230,26 @@ private:
 
     std::vector<std::shared_ptr<detail::RoutineTask>> tasks;  // start order
     std::unordered_map<const Component*, std::vector<detail::RoutineTask*>> byOwner;
-    std::vector<Waiting> nextFrame;
-    std::vector<Waiting> endOfFrame;
-    std::vector<Waiting> fixedStep;
+    std::vector<detail::RoutineTask*> nextFrame;
+    std::vector<detail::RoutineTask*> endOfFrame;
+    std::vector<detail::RoutineTask*> fixedStep;
     std::vector<Waiting> polled;
     std::vector<Timed> scaled;  // min-heaps by (due, order)
     std::vector<Timed> unscaled;
-    std::vector<Waiting> batch;   // the entries a queue pass is working through
+    std::vector<detail::RoutineTask*> batch;  // the entries a queue pass is working through
+    std::vector<Waiting> polledBatch;
     std::vector<Timed> deferred;  // due seconds waits that began this frame
+    size_t nextFrameDue = 0;      // next-frame waits begun before this frame: the front of the queue
     unsigned long long nextOrder = 0;
     size_t staleTimed = 0;  // entries of stopped routines still in the heaps
+    int frame = 0;          // the frame count, set by the runtime as each frame begins
     bool dirty = false;
 };
+
+inline void detail::PhaseAwaiter::await_suspend(Routine::Handle h) const {
+    RoutineTask* t = h.promise().task;
+    t->wait = kind;
+    t->scheduler->EnqueuePhase(*t);
+}
 
 }  // namespace engine

@@ -110,6 +110,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     Time::State& t = Time::state();
     const float unscaled = std::clamp(unscaledDeltaTime, 0.f, t.maximumDeltaTime);
     t.frameCount += 1;
+    routines.BeginFrame(t.frameCount);
     t.realtime += std::max(unscaledDeltaTime, 0.f);
     t.unscaledDeltaTime = unscaled;
     t.unscaledTime += unscaled;
