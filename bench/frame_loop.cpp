@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("Update/engine", EngineUpdate)->Arg(n);
         benchmark::RegisterBenchmark("Update/raw", RawUpdate)->Arg(n);
     }
-    for (const long n : {100L, 1000L, 10000L, 100000L}) {
+    for (const long n : {1000L, 10000L, 100000L}) {
         benchmark::RegisterBenchmark("Routine/engine", EngineRoutine)->Arg(n);
         benchmark::RegisterBenchmark("Routine/raw", RawCallbacks)->Arg(n);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CellPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -21,6 +23,14 @@ class ControllerColliderHit;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // From the frame loop's pool, so the components a pass visits lie together (see CellPool.h).
+    static void* operator new(std::size_t size) {
+        return detail::PoolAllocate(detail::PoolKind::Components, size);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        detail::PoolFree(detail::PoolKind::Components, memory, size);
+    }
 
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;

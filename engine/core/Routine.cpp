@@ -1,10 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -22,66 +19,6 @@ constexpr double kTimeSlack = 1e-6;
 using detail::RoutineTask;
 using detail::WaitKind;
 
-// --- Routine memory ----------------------------------------------------------------------------------
-
-namespace {
-constexpr std::size_t kCell = 64;  // a cache line
-constexpr std::size_t kLargestCell = 2048;
-constexpr std::size_t kBlock = 64 * 1024;
-
-// Free cells per size, one pool a thread. Blocks are never given back, so a cell freed on another thread
-// (or after its thread ended) stays valid; the global list keeps them reachable.
-struct RoutinePool {
-    std::array<void*, kLargestCell / kCell> freeCells{};
-    std::array<char*, kLargestCell / kCell> blockNext{};
-    std::array<char*, kLargestCell / kCell> blockEnd{};
-};
-thread_local RoutinePool t_pool;
-std::mutex g_blocksMutex;
-std::vector<std::unique_ptr<char[]>>& Blocks() {
-    static std::vector<std::unique_ptr<char[]>> blocks;
-    return blocks;
-}
-}  // namespace
-
-void* detail::AllocateRoutineMemory(std::size_t size) {
-    if (size == 0 || size > kLargestCell) return ::operator new(size);
-    const std::size_t index = (size - 1) / kCell;
-    RoutinePool& pool = t_pool;
-    if (void* cell = pool.freeCells[index]) {
-        pool.freeCells[index] = *static_cast<void**>(cell);
-        return cell;
-    }
-    const std::size_t cellSize = (index + 1) * kCell;
-    if (pool.blockNext[index] == pool.blockEnd[index]) {
-        auto block = std::make_unique<char[]>(kBlock + kCell);
-        char* base = block.get();
-        {
-            const std::lock_guard<std::mutex> lock(g_blocksMutex);
-            Blocks().push_back(std::move(block));
-        }
-        // Cells start on a line, so a small frame never straddles two.
-        const auto misalign = reinterpret_cast<std::uintptr_t>(base) % kCell;
-        char* first = base + (misalign ? kCell - misalign : 0);
-        pool.blockNext[index] = first;
-        pool.blockEnd[index] = first + (kBlock / cellSize) * cellSize;
-    }
-    void* cell = pool.blockNext[index];
-    pool.blockNext[index] += cellSize;
-    return cell;
-}
-
-void detail::FreeRoutineMemory(void* memory, std::size_t size) noexcept {
-    if (!memory) return;
-    if (size == 0 || size > kLargestCell) {
-        ::operator delete(memory);
-        return;
-    }
-    const std::size_t index = (size - 1) / kCell;
-    *static_cast<void**>(memory) = t_pool.freeCells[index];
-    t_pool.freeCells[index] = memory;
-}
-
 namespace {
 // Tasks share the frames' pool.
 template <typename T>
@@ -90,8 +27,12 @@ struct RoutineAllocator {
     RoutineAllocator() = default;
     template <typename U>
     RoutineAllocator(const RoutineAllocator<U>& /*other*/) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(detail::AllocateRoutineMemory(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { detail::FreeRoutineMemory(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(detail::PoolAllocate(detail::PoolKind::Routines, n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        detail::PoolFree(detail::PoolKind::Routines, p, n * sizeof(T));
+    }
     template <typename U>
     bool operator==(const RoutineAllocator<U>& /*other*/) const {
         return true;

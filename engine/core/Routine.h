@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CellPool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -31,11 +32,6 @@ enum class WaitKind {
     Async
 };
 struct RoutineTask;
-
-// Routine frames and tasks come from blocks of equal-sized cells, so the routines started together lie
-// together and a frame's resumptions walk memory in order instead of across the heap.
-void* AllocateRoutineMemory(std::size_t size);
-void FreeRoutineMemory(void* memory, std::size_t size) noexcept;
 }  // namespace detail
 
 // A resumable routine: a member function returning Routine, started with Component::StartCoroutine or
@@ -47,9 +43,11 @@ public:
         detail::RoutineTask* task = nullptr;
         std::coroutine_handle<promise_type> caller;  // the routine awaiting this one; null at the root
 
-        static void* operator new(std::size_t size) { return detail::AllocateRoutineMemory(size); }
+        static void* operator new(std::size_t size) {
+            return detail::PoolAllocate(detail::PoolKind::Routines, size);
+        }
         static void operator delete(void* frame, std::size_t size) noexcept {
-            detail::FreeRoutineMemory(frame, size);
+            detail::PoolFree(detail::PoolKind::Routines, frame, size);
         }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
