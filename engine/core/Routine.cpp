@@ -190,7 +190,7 @@ void RoutineScheduler::Enqueue(RoutineTask& t, double seconds) {
         case WaitKind::NextFrame:
         case WaitKind::EndOfFrame:
         case WaitKind::FixedStep:
-            PhaseQueue(t.wait).push_back(&t);
+            PhaseQueue(t.wait).push_back({&t, t.leaf});
             break;
         case WaitKind::Seconds:
             scaled.push_back({Time::timeAsDouble() + seconds, nextOrder++, &t, frame});
@@ -300,7 +300,7 @@ void RoutineScheduler::AfterStep(RoutineTask& task) {
 
 // Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
 // pass, wait for the next pass.
-void RoutineScheduler::ResumeQueue(std::vector<RoutineTask*>& queue, size_t count) {
+void RoutineScheduler::ResumeQueue(std::vector<Queued>& queue, size_t count) {
     const size_t end = std::min(count, queue.size());
     if (end == 0) return;
     batch.swap(queue);
@@ -308,13 +308,14 @@ void RoutineScheduler::ResumeQueue(std::vector<RoutineTask*>& queue, size_t coun
     size_t i = 0;
     try {
         for (; i < end; ++i) {
-            RoutineTask& t = *batch[i];
+            const Queued entry = batch[i];
+            RoutineTask& t = *entry.task;
             t.queued = false;
             if (t.done) {
                 dirty = true;
                 continue;
             }
-            Resume(t);
+            Resume(t, entry.leaf);
         }
     } catch (...) {
         // The test mode rethrows a routine's error: the rest keep waiting.

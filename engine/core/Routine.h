@@ -186,6 +186,12 @@ private:
         detail::RoutineTask* task;
         int frame;  // when it began waiting
     };
+    // The leaf is read only once the task shows it still runs; keeping it here lets the resumption start
+    // without waiting for the task.
+    struct Queued {
+        detail::RoutineTask* task;
+        Routine::Handle leaf;
+    };
     struct Timed {
         double due;
         unsigned long long order;
@@ -204,23 +210,24 @@ private:
     void Enqueue(detail::RoutineTask& task, double seconds);
     void EnqueuePhase(detail::RoutineTask& task) {
         task.queued = true;
-        PhaseQueue(task.wait).push_back(&task);
+        PhaseQueue(task.wait).push_back({&task, task.leaf});
     }
-    std::vector<detail::RoutineTask*>& PhaseQueue(detail::WaitKind kind) {
+    std::vector<Queued>& PhaseQueue(detail::WaitKind kind) {
         return kind == detail::WaitKind::NextFrame    ? nextFrame
                : kind == detail::WaitKind::EndOfFrame ? endOfFrame
                                                       : fixedStep;
     }
-    void Resume(detail::RoutineTask& task) {
+    void Resume(detail::RoutineTask& task) { Resume(task, task.leaf); }
+    void Resume(detail::RoutineTask& task, Routine::Handle leaf) {
         task.running = true;
-        task.leaf.resume();
+        leaf.resume();
         task.running = false;
         if (task.attention) [[unlikely]]
             AfterStep(task);
     }
     void AfterStep(detail::RoutineTask& task);
     void Retire(detail::RoutineTask& task);
-    void ResumeQueue(std::vector<detail::RoutineTask*>& queue, size_t count);
+    void ResumeQueue(std::vector<Queued>& queue, size_t count);
     void ResumeTimed(std::vector<Timed>& heap, double now);
     void ResumePolled();
     void DropStaleTimed();
@@ -228,13 +235,13 @@ private:
 
     std::vector<std::shared_ptr<detail::RoutineTask>> tasks;  // start order
     std::unordered_map<const Component*, std::vector<detail::RoutineTask*>> byOwner;
-    std::vector<detail::RoutineTask*> nextFrame;
-    std::vector<detail::RoutineTask*> endOfFrame;
-    std::vector<detail::RoutineTask*> fixedStep;
+    std::vector<Queued> nextFrame;
+    std::vector<Queued> endOfFrame;
+    std::vector<Queued> fixedStep;
     std::vector<Waiting> polled;
     std::vector<Timed> scaled;  // min-heaps by (due, order)
     std::vector<Timed> unscaled;
-    std::vector<detail::RoutineTask*> batch;  // the entries a queue pass is working through
+    std::vector<Queued> batch;  // the entries a queue pass is working through
     std::vector<Waiting> polledBatch;
     std::vector<Timed> deferred;  // due seconds waits that began this frame
     size_t nextFrameDue = 0;      // next-frame waits begun before this frame: the front of the queue
