@@ -365,12 +365,11 @@ void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now) {
 
 void RoutineScheduler::ResumePolled() {
     if (polled.empty()) return;
-    std::vector<Waiting>& batch = polledBatch;
-    batch.swap(polled);
+    polledBatch.swap(polled);
     size_t i = 0;
     try {
-        for (; i < batch.size(); ++i) {
-            const Waiting entry = batch[i];
+        for (; i < polledBatch.size(); ++i) {
+            const Waiting entry = polledBatch[i];
             RoutineTask& t = *entry.task;
             if (t.done) {
                 t.queued = false;
@@ -390,6 +389,11 @@ void RoutineScheduler::ResumePolled() {
                     continue;
                 }
             }
+            if (t.done) {  // the predicate stopped its own routine
+                t.queued = false;
+                dirty = true;
+                continue;
+            }
             if (!ready) {
                 polled.push_back(entry);
                 continue;
@@ -401,11 +405,12 @@ void RoutineScheduler::ResumePolled() {
             Resume(t);
         }
     } catch (...) {
-        polled.insert(polled.end(), batch.begin() + static_cast<std::ptrdiff_t>(i + 1), batch.end());
-        batch.clear();
+        polled.insert(polled.end(), polledBatch.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                      polledBatch.end());
+        polledBatch.clear();
         throw;
     }
-    batch.clear();
+    polledBatch.clear();
 }
 
 void RoutineScheduler::ResumeFrameWaits() {

@@ -215,3 +215,13 @@ TEST_F(Routines, StoppedLongWaitsAreFreedAndShortOnesStillEnd) {
     StepSeconds(0.1);
     EXPECT_EQ(host.log.size(), 4u);
 }
+
+TEST_F(Routines, PredicateThatStopsItsOwnRoutineEndsItWithoutResuming) {
+    host.StartCoroutine(host.Until([this] {
+        host.StopAllCoroutines();
+        return true;
+    }));
+    StepFrames(2);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
