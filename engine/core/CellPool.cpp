@@ -17,7 +17,9 @@
 
 namespace engine::detail {
 namespace {
-constexpr std::size_t kCell = 64;  // a cache line
+// Sizes round up to 16 bytes, the alignment of any ordinary object: cells packed tight, so a pass touches
+// as few lines as the objects themselves fill.
+constexpr std::size_t kCell = 16;
 constexpr std::size_t kLargestCell = 2048;
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::size_t kClasses = kLargestCell / kCell;
@@ -63,7 +65,6 @@ void* PoolAllocate(PoolKind kind, std::size_t size) {
             const std::lock_guard<std::mutex> lock(g_blocksMutex);
             Blocks().push_back(std::move(block));
         }
-        // Cells start on a line, so a small object never straddles two.
         const auto misalign = reinterpret_cast<std::uintptr_t>(base) % kCell;
         char* first = base + (misalign ? kCell - misalign : 0);
         pool.next[index] = first;
