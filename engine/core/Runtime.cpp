@@ -271,16 +271,9 @@ void Runtime::AddService(std::type_index type, std::unique_ptr<RuntimeService> s
         if (std::find(list.begin(), list.end(), raw) == list.end()) list.push_back(raw);
         rank = std::min(rank, index);
     }
-    const auto firstPhase = [this](const RuntimeService* s) {
-        for (size_t i = 0; i < kFramePhaseCount; ++i) {
-            const auto& list = phaseServices[i];
-            if (std::find(list.begin(), list.end(), s) != list.end()) return i;
-        }
-        return kFramePhaseCount;
-    };
-    const auto at = std::find_if(sceneOrder.begin(), sceneOrder.end(),
-                                 [&](const RuntimeService* s) { return firstPhase(s) > rank; });
-    sceneOrder.insert(at, raw);
+    const auto at = std::upper_bound(sceneOrder.begin(), sceneOrder.end(), rank,
+                                     [](size_t r, const auto& entry) { return r < entry.first; });
+    sceneOrder.insert(at, {rank, raw});
 }
 
 void Runtime::RunPhase(FramePhase phase) {
@@ -296,8 +289,8 @@ void Runtime::RunPhase(FramePhase phase) {
 }
 
 void Runtime::ForEachServiceInOrder(void (RuntimeService::*hook)()) {
-    const std::vector<RuntimeService*> order = sceneOrder;  // a hook may create services
-    for (RuntimeService* service : order) {
+    const auto order = sceneOrder;  // a hook may create services
+    for (const auto& [rank, service] : order) {
         try {
             (service->*hook)();
         } catch (...) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -209,7 +210,7 @@ private:
     std::vector<Component*>* currentStartBatch = nullptr;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<ServiceEntry> services;                                        // creation order
-    std::vector<RuntimeService*> sceneOrder;                                   // by first phase
+    std::vector<std::pair<size_t, RuntimeService*>> sceneOrder;                // by first phase
     std::array<std::vector<RuntimeService*>, kFramePhaseCount> phaseServices;  // each in creation order
     std::unique_ptr<PendingScene> pendingScene;
     RoutineScheduler routines;
