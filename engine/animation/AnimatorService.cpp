@@ -16,8 +16,7 @@ void AnimatorService::Remove(const Animator& animator) {
     std::erase_if(animators, [&animator](const Ref<Animator>& a) { return !a || a.get() == &animator; });
 }
 
-void AnimatorService::OnFixedStep() { Run(true); }
-void AnimatorService::OnPostRoutines() { Run(false); }
+void AnimatorService::RunPhase(FramePhase phase) { Run(phase == FramePhase::FixedAnimation); }
 
 void AnimatorService::Run(bool physics) {
     // Copy: an event handler may enable or disable animators.

@@ -15,8 +15,10 @@ public:
     void Add(Animator& animator);
     void Remove(const Animator& animator);
 
-    void OnFixedStep() override;
-    void OnPostRoutines() override;
+    std::vector<FramePhase> Phases() const override {
+        return {FramePhase::FixedAnimation, FramePhase::Animation};
+    }
+    void RunPhase(FramePhase phase) override;
 
 private:
     void Run(bool physics);

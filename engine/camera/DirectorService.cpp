@@ -17,7 +17,7 @@ void DirectorService::Remove(const CutsceneDirector& director) {
                   [&director](const Ref<CutsceneDirector>& d) { return !d || d.get() == &director; });
 }
 
-void DirectorService::OnPostRoutines() {
+void DirectorService::RunPhase(FramePhase /*phase*/) {
     // Copy: an end handler may play, stop or destroy directors.
     const std::vector<Ref<CutsceneDirector>> batch = directors;
     for (const Ref<CutsceneDirector>& d : batch) {

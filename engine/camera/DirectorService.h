@@ -14,7 +14,8 @@ class DirectorService : public RuntimeService {
 public:
     void Add(CutsceneDirector& director);
     void Remove(const CutsceneDirector& director);
-    void OnPostRoutines() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Directors}; }
+    void RunPhase(FramePhase phase) override;
 
 private:
     std::vector<Ref<CutsceneDirector>> directors;

@@ -36,7 +36,7 @@ VirtualCamera* VirtualCameraService::Pick() const {
     return best;
 }
 
-void VirtualCameraService::OnPostLateUpdate() {
+void VirtualCameraService::RunPhase(FramePhase /*phase*/) {
     VirtualCamera* chosen = Pick();
     const std::vector<Ref<CameraBrain>> batch = brains;
     for (const Ref<CameraBrain>& b : batch) {

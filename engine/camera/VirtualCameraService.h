@@ -22,7 +22,8 @@ public:
     // The enabled camera of highest priority, the last enabled of equals; null without one.
     VirtualCamera* Pick() const;
 
-    void OnPostLateUpdate() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Cameras}; }
+    void RunPhase(FramePhase phase) override;
 
 private:
     std::vector<Ref<VirtualCamera>> cameras;  // enable order

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CellPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -20,6 +23,14 @@ class ControllerColliderHit;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // From the frame loop's pool, so the components a pass visits lie together (see CellPool.h).
+    static void* operator new(std::size_t size) {
+        return detail::PoolAllocate(detail::PoolKind::Components, size);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        detail::PoolFree(detail::PoolKind::Components, memory, size);
+    }
 
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
@@ -85,14 +96,35 @@ private:
     bool started = false;
     bool enableHookCalled = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying = false;
-    bool ownerActive = true;  // copy of the object's activeInHierarchy, read by the frame loop
-    int updateSlot = -1;
+    unsigned char hookMask = 0;      // the frame hooks this type declares (ComponentHooks::Hook bits)
+    int hookSlot[3] = {-1, -1, -1};  // place in the runtime's list for each hook
+    int behaviourSlot = -1;
     int startSlot = -1;
 };
 
 // The engine's access to the protected hooks of components (physics, input, animation).
 class ComponentHooks {
 public:
+    // The frame hooks the runtime keeps lists for.
+    enum Hook { kUpdate, kLateUpdate, kFixedUpdate, kHookCount };
+    // A hook counts as declared unless T provably inherits Component's empty one (a friend of Component
+    // may name the inherited hook; one that T declares itself is out of reach, which also reads as
+    // declared).
+    template <typename T>
+    static constexpr unsigned char DeclaredHooks() {
+        constexpr bool update = !requires {
+            { &T::Update } -> std::same_as<void (Component::*)()>;
+        };
+        constexpr bool late = !requires {
+            { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+        };
+        constexpr bool fixed = !requires {
+            { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+        };
+        return static_cast<unsigned char>((update ? 1u << kUpdate : 0u) | (late ? 1u << kLateUpdate : 0u) |
+                                          (fixed ? 1u << kFixedUpdate : 0u));
+    }
+
     static void Invoke(Component& c, void (Component::*hook)()) { (c.*hook)(); }
     static void TriggerEnter(Component& c, Collider& other);
     static void TriggerStay(Component& c, Collider& other);

@@ -27,10 +27,11 @@ GameObject* GameObject::Parent() const {
 
 bool GameObject::isPersistent() const { return transformComponent->root().gameObject().persistent; }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName,
+                        unsigned char hooks) {
     component->owner = this;
     component->typeName = typeName;
-    component->ownerActive = activeInHierarchyFlag;
+    component->hookMask = hooks;
     Component& ref = *component;
     components.push_back(std::move(component));
     Runtime::Current().OnComponentAttached(ref);
@@ -47,8 +48,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeFlag;
     if (now != activeInHierarchyFlag) {
         activeInHierarchyFlag = now;
-        for (auto& c : components) c->ownerActive = now;
         Runtime& runtime = Runtime::Current();
+        for (auto& c : components) runtime.RefreshHooks(*c);
         if (now) {
             for (size_t i = 0; i < components.size(); ++i) runtime.ActivateComponent(*components[i]);
         } else {

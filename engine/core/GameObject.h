@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,9 +44,10 @@ public:
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+        static_assert(alignof(T) <= alignof(std::max_align_t), "components come from 16-byte pool cells");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), SimpleTypeName<T>());
+        Attach(std::move(component), SimpleTypeName<T>(), ComponentHooks::DeclaredHooks<T>());
         return ref;
     }
 
@@ -124,7 +126,7 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, std::string_view typeName);
+    void Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks);
     GameObject* Parent() const;
     template <typename Visit>
     void VisitHierarchy(bool includeInactive, Visit&& visit) const;

@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
@@ -16,6 +18,27 @@ constexpr double kTimeSlack = 1e-6;
 
 using detail::RoutineTask;
 using detail::WaitKind;
+
+namespace {
+// Tasks share the frames' pool.
+template <typename T>
+struct RoutineAllocator {
+    using value_type = T;
+    RoutineAllocator() = default;
+    template <typename U>
+    RoutineAllocator(const RoutineAllocator<U>& /*other*/) {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(detail::PoolAllocate(detail::PoolKind::Routines, n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        detail::PoolFree(detail::PoolKind::Routines, p, n * sizeof(T));
+    }
+    template <typename U>
+    bool operator==(const RoutineAllocator<U>& /*other*/) const {
+        return true;
+    }
+};
+}  // namespace
 
 // --- Routine -----------------------------------------------------------------------------------------
 
@@ -35,12 +58,15 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) {
     RoutineTask* task = parent.promise().task;
     Handle child = release();
     child.promise().task = task;
-    task->stack.push_back(child);
+    child.promise().caller = parent;
+    task->leaf = child;
     return child;  // the child's first step runs now
 }
 
 void Routine::promise_type::unhandled_exception() {
-    if (task) task->error = std::current_exception();
+    if (!task) return;
+    task->error = std::current_exception();
+    task->attention = true;
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
@@ -51,18 +77,25 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         task->done = true;
         return std::noop_coroutine();
     }
-    task->stack.pop_back();
+    const Handle caller = h.promise().caller;
     h.destroy();
-    if (task->stack.empty()) {
+    task->leaf = caller;
+    if (!caller) {
         task->done = true;
+        task->attention = true;
         return std::noop_coroutine();
     }
-    return task->stack.back();
+    return caller;
 }
 
 void RoutineTask::DestroyFrames() {
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
-    stack.clear();
+    // Leaf first, as the stack would unwind.
+    for (Routine::Handle h = leaf; h;) {
+        const Routine::Handle caller = h.promise().caller;
+        h.destroy();
+        h = caller;
+    }
+    leaf = {};
     done = true;
 }
 
@@ -77,8 +110,7 @@ void Coroutine::await_suspend(Routine::Handle h) const {
     RoutineTask* t = h.promise().task;
     t->wait = WaitKind::Task;
     t->awaited = task;
-    t->startFrame = Time::frameCount();
-    t->setPhase = Runtime::Current().Routines().CurrentPhase();
+    t->scheduler->Enqueue(*t, 0.0);
 }
 
 // --- Awaitables --------------------------------------------------------------------------------------
@@ -86,17 +118,11 @@ void Coroutine::await_suspend(Routine::Handle h) const {
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineTask* t = h.promise().task;
     t->wait = kind;
-    t->startFrame = Time::frameCount();
-    t->setPhase = Runtime::Current().Routines().CurrentPhase();
-    t->predicate = std::move(predicate);
-    t->operation = std::move(operation);
-    if (kind == WaitKind::Seconds) t->until = Time::timeAsDouble() + seconds;
-    if (kind == WaitKind::SecondsRealtime) t->until = Time::unscaledTimeAsDouble() + seconds;
+    if (predicate) t->predicate = std::move(predicate);
+    if (operation) t->operation = std::move(operation);
+    t->scheduler->Enqueue(*t, seconds);
 }
 
-detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
-detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
-detail::WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep}; }
 detail::WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::Seconds, seconds}; }
 detail::WaitAwaiter WaitSecondsRealtime(float seconds) { return {WaitKind::SecondsRealtime, seconds}; }
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
@@ -111,86 +137,19 @@ detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
 
 // --- Scheduler ---------------------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+namespace {
+bool IsTimed(WaitKind kind) { return kind == WaitKind::Seconds || kind == WaitKind::SecondsRealtime; }
 
-Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
-    if (!routine.valid()) return {};
-    auto task = std::make_shared<RoutineTask>();
-    task->owner = Ref<Component>(owner);
-    task->ownerKey = &owner;
-    Routine::Handle root = routine.release();
-    root.promise().task = task.get();
-    task->stack.push_back(root);
-    tasks.push_back(task);
-    byOwner[&owner].push_back(task.get());
-    Coroutine handle(task);
-    Resume(*task);  // the first step runs inside the start call
-    return handle;
-}
-
-void RoutineScheduler::Stop(const Coroutine& coroutine) {
-    auto task = coroutine.task.lock();
-    if (!task || task->done) return;
-    if (task->running) {
-        task->killRequested = true;
-    } else {
-        task->DestroyFrames();
+// Orders the seconds heaps: the earliest due on top, ties in the order they began waiting.
+struct DueLater {
+    template <typename T>
+    bool operator()(const T& a, const T& b) const {
+        return a.due != b.due ? a.due > b.due : a.order > b.order;
     }
-    dirty = true;
-}
+};
 
-void RoutineScheduler::StopAll(const Component& owner) { StopAllOf({&owner}); }
-
-void RoutineScheduler::StopAllOf(const std::vector<const Component*>& owners) {
-    for (const Component* owner : owners) {
-        auto it = byOwner.find(owner);
-        if (it == byOwner.end()) continue;
-        for (RoutineTask* task : it->second) {
-            if (task->done) continue;
-            if (task->running) {
-                task->killRequested = true;
-            } else {
-                task->DestroyFrames();
-            }
-            dirty = true;
-        }
-    }
-}
-
-void RoutineScheduler::StopEverything() {
-    for (auto& task : tasks) {
-        if (!task->done && !task->running) task->DestroyFrames();
-    }
-    tasks.clear();
-    byOwner.clear();
-}
-
-size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(
-        std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->done; }));
-}
-
-bool RoutineScheduler::Ready(const RoutineTask& t, WaitKind phaseKind) const {
-    if (t.done || t.setPhase >= phase) return false;
-    const int frame = Time::frameCount();
+bool PollReady(const RoutineTask& t) {
     switch (t.wait) {
-        case WaitKind::None:
-            return false;
-        case WaitKind::FixedStep:
-            return phaseKind == WaitKind::FixedStep;
-        case WaitKind::EndOfFrame:
-            return phaseKind == WaitKind::EndOfFrame;
-        default:
-            break;
-    }
-    if (phaseKind != WaitKind::NextFrame || frame <= t.startFrame) return false;
-    switch (t.wait) {
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Seconds:
-            return Time::timeAsDouble() >= t.until - kTimeSlack;
-        case WaitKind::SecondsRealtime:
-            return Time::unscaledTimeAsDouble() >= t.until - kTimeSlack;
         case WaitKind::Until:
             return !t.predicate || t.predicate();
         case WaitKind::While:
@@ -202,79 +161,289 @@ bool RoutineScheduler::Ready(const RoutineTask& t, WaitKind phaseKind) const {
         case WaitKind::Async:
             return !t.operation || t.operation->isDone();
         default:
-            return false;
+            return true;
+    }
+}
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!routine.valid()) return {};
+    auto task = std::allocate_shared<RoutineTask>(RoutineAllocator<RoutineTask>{});
+    task->scheduler = this;
+    task->owner = Ref<Component>(owner);
+    task->ownerKey = &owner;
+    Routine::Handle root = routine.release();
+    root.promise().task = task.get();
+    task->leaf = root;
+    tasks.push_back(task);
+    byOwner[&owner].push_back(task.get());
+    Coroutine handle(task);
+    Resume(*task);  // the first step runs inside the start call
+    return handle;
+}
+
+void RoutineScheduler::Enqueue(RoutineTask& t, double seconds) {
+    t.queued = true;
+    switch (t.wait) {
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame:
+        case WaitKind::FixedStep:
+            PhaseQueue(t.wait).push_back({&t, t.leaf});
+            break;
+        case WaitKind::Seconds:
+            scaled.push_back({Time::timeAsDouble() + seconds, nextOrder++, &t, frame});
+            std::push_heap(scaled.begin(), scaled.end(), DueLater{});
+            break;
+        case WaitKind::SecondsRealtime:
+            unscaled.push_back({Time::unscaledTimeAsDouble() + seconds, nextOrder++, &t, frame});
+            std::push_heap(unscaled.begin(), unscaled.end(), DueLater{});
+            break;
+        default:
+            polled.push_back({&t, frame});
+            break;
     }
 }
 
-void RoutineScheduler::Resume(RoutineTask& taskRef) {
-    RoutineTask* task = &taskRef;
-    if (!task->owner) {
-        task->DestroyFrames();
-        dirty = true;
-        return;
+void RoutineScheduler::Stop(const Coroutine& coroutine) {
+    auto task = coroutine.task.lock();
+    if (!task || task->done) return;
+    if (task->running) {
+        task->killRequested = true;
+        task->attention = true;
+    } else {
+        Retire(*task);
     }
-    task->wait = WaitKind::None;
-    task->predicate = nullptr;
-    task->operation.reset();
-    task->running = true;
-    task->stack.back().resume();
-    task->running = false;
-    if (task->error) {
-        std::exception_ptr error = std::exchange(task->error, nullptr);
-        Component* owner = task->owner.get();
-        task->DestroyFrames();
-        dirty = true;
+}
+
+void RoutineScheduler::StopAll(const Component& owner) { StopAllOf({&owner}); }
+
+void RoutineScheduler::StopAllOf(const std::vector<const Component*>& owners) {
+    for (const Component* owner : owners) {
+        auto it = byOwner.find(owner);
+        if (it == byOwner.end()) continue;
+        // By index: a frame's destructor may start routines (and grow this list).
+        std::vector<RoutineTask*>& owned = it->second;
+        for (size_t i = 0; i < owned.size(); ++i) {
+            RoutineTask* task = owned[i];
+            if (task->done) continue;
+            if (task->running) {
+                task->killRequested = true;
+                task->attention = true;
+            } else {
+                Retire(*task);
+            }
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (auto& task : tasks) {
+        if (!task->done && !task->running) task->DestroyFrames();
+    }
+    for (auto* queue : {&nextFrame, &endOfFrame, &fixedStep, &batch}) queue->clear();
+    polled.clear();
+    polledBatch.clear();
+    nextFrameDue = 0;
+    scaled.clear();
+    unscaled.clear();
+    deferred.clear();
+    staleTimed = 0;
+    tasks.clear();
+    byOwner.clear();
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(
+        std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->done; }));
+}
+
+// Ends a routine that is not running now; an entry of it left in a queue is dropped when reached.
+void RoutineScheduler::Retire(RoutineTask& task) {
+    const bool staleInHeap = task.queued && !task.done && IsTimed(task.wait);
+    task.DestroyFrames();
+    dirty = true;
+    if (!staleInHeap) return;
+    // Long seconds waits of stopped routines would otherwise hold their memory until due.
+    if (++staleTimed > 64 && staleTimed * 2 > scaled.size() + unscaled.size()) DropStaleTimed();
+}
+
+void RoutineScheduler::DropStaleTimed() {
+    for (auto* heap : {&scaled, &unscaled}) {
+        std::erase_if(*heap, [this](const Timed& e) {
+            if (!e.task->done) return false;
+            e.task->queued = false;
+            dirty = true;
+            return true;
+        });
+        std::make_heap(heap->begin(), heap->end(), DueLater{});
+    }
+    staleTimed = 0;
+}
+
+// A step ended in an error, a stop of its own routine or the routine's end.
+void RoutineScheduler::AfterStep(RoutineTask& task) {
+    task.attention = false;
+    // Every way an owner goes (destroy, deactivation) stops its routines first, so a queued routine's
+    // owner is alive when it resumes.
+    if (task.error) {
+        const std::exception_ptr error = std::exchange(task.error, nullptr);
+        Component* owner = task.owner.get();
+        Retire(task);
         Runtime::Current().ReportException(owner, "routine", error);
         return;
     }
-    if (task->killRequested && !task->done) task->DestroyFrames();
-    if (task->done) dirty = true;
+    if (task.killRequested && !task.done) Retire(task);
+    dirty = true;
 }
 
-void RoutineScheduler::ResumePhase(bool fixed, bool endOfFrame) {
-    NextPhase();
-    const WaitKind kind = fixed        ? WaitKind::FixedStep
-                          : endOfFrame ? WaitKind::EndOfFrame
-                                       : WaitKind::NextFrame;
-    const size_t count = tasks.size();
-    for (size_t i = 0; i < count; ++i) {
-        // Tasks live on the heap and are only erased by Compact, so the pointer outlives this step even
-        // when the routine starts others (which may grow `tasks`).
-        RoutineTask* task = tasks[i].get();
-        if (task->done) continue;
-        if (!task->owner) {
-            task->DestroyFrames();
-            dirty = true;
-            continue;
+// Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
+// pass, wait for the next pass.
+void RoutineScheduler::ResumeQueue(std::vector<Queued>& queue, size_t count) {
+    const size_t end = std::min(count, queue.size());
+    if (end == 0) return;
+    batch.swap(queue);
+    queue.insert(queue.end(), batch.begin() + static_cast<std::ptrdiff_t>(end), batch.end());
+    size_t i = 0;
+    try {
+        for (; i < end; ++i) {
+            const Queued entry = batch[i];
+            RoutineTask& t = *entry.task;
+            t.queued = false;
+            if (t.done) {
+                dirty = true;
+                continue;
+            }
+            Resume(t, entry.leaf);
         }
-        try {
-            if (Ready(*task, kind)) Resume(*task);
-        } catch (...) {
-            // A predicate threw: the routine ends, like one whose own step threw.
-            Component* owner = task->owner.get();
-            if (!task->running) task->DestroyFrames();
-            dirty = true;
-            Runtime::Current().ReportException(owner, "routine", std::current_exception());
-        }
+    } catch (...) {
+        // The test mode rethrows a routine's error: the rest keep waiting.
+        queue.insert(queue.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                     batch.begin() + static_cast<std::ptrdiff_t>(end));
+        batch.clear();
+        throw;
     }
+    batch.clear();
+}
+
+void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now) {
+    deferred.clear();
+    try {
+        while (!heap.empty() && now >= heap.front().due - kTimeSlack) {
+            std::pop_heap(heap.begin(), heap.end(), DueLater{});
+            const Timed entry = heap.back();
+            heap.pop_back();
+            RoutineTask& t = *entry.task;
+            if (t.done) {
+                t.queued = false;
+                if (staleTimed > 0) --staleTimed;
+                dirty = true;
+                continue;
+            }
+            if (entry.frame >= frame) {  // even a zero wait takes a frame
+                deferred.push_back(entry);
+                continue;
+            }
+            t.queued = false;
+            Resume(t);
+        }
+    } catch (...) {
+        for (const Timed& e : deferred) {
+            heap.push_back(e);
+            std::push_heap(heap.begin(), heap.end(), DueLater{});
+        }
+        deferred.clear();
+        throw;
+    }
+    for (const Timed& e : deferred) {
+        heap.push_back(e);
+        std::push_heap(heap.begin(), heap.end(), DueLater{});
+    }
+    deferred.clear();
+}
+
+void RoutineScheduler::ResumePolled() {
+    if (polled.empty()) return;
+    polledBatch.swap(polled);
+    size_t i = 0;
+    try {
+        for (; i < polledBatch.size(); ++i) {
+            const Waiting entry = polledBatch[i];
+            RoutineTask& t = *entry.task;
+            if (t.done) {
+                t.queued = false;
+                dirty = true;
+                continue;
+            }
+            bool ready = false;
+            if (entry.frame < frame) {  // first tested on the next frame
+                try {
+                    ready = PollReady(t);
+                } catch (...) {
+                    // A predicate threw: the routine ends, like one whose own step threw.
+                    t.queued = false;
+                    Component* owner = t.owner.get();
+                    Retire(t);
+                    Runtime::Current().ReportException(owner, "routine", std::current_exception());
+                    continue;
+                }
+            }
+            if (t.done) {  // the predicate stopped its own routine
+                t.queued = false;
+                dirty = true;
+                continue;
+            }
+            if (!ready) {
+                polled.push_back(entry);
+                continue;
+            }
+            t.queued = false;
+            t.predicate = nullptr;
+            t.operation.reset();
+            t.awaited.reset();
+            Resume(t);
+        }
+    } catch (...) {
+        polled.insert(polled.end(), polledBatch.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                      polledBatch.end());
+        polledBatch.clear();
+        throw;
+    }
+    polledBatch.clear();
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+    // Waits begun during this frame's earlier phases sit behind those due now.
+    ResumeQueue(nextFrame, std::exchange(nextFrameDue, 0));
+    ResumeTimed(scaled, Time::timeAsDouble());
+    ResumeTimed(unscaled, Time::unscaledTimeAsDouble());
+    ResumePolled();
     Compact();
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumePhase(false, false); }
-void RoutineScheduler::ResumeFixedStep() { ResumePhase(true, false); }
-void RoutineScheduler::ResumeEndOfFrame() { ResumePhase(false, true); }
+void RoutineScheduler::ResumeFixedStep() {
+    ResumeQueue(fixedStep, fixedStep.size());
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeQueue(endOfFrame, endOfFrame.size());
+    Compact();
+}
 
 void RoutineScheduler::Compact() {
     if (!dirty) return;
+    dirty = false;
+    const auto gone = [](const RoutineTask& t) { return t.done && !t.queued; };
     for (const auto& t : tasks) {
-        if (!t->done) continue;
+        if (!gone(*t)) continue;
         auto it = byOwner.find(t->ownerKey);
         if (it == byOwner.end()) continue;
         std::erase(it->second, t.get());
         if (it->second.empty()) byOwner.erase(it);
     }
-    std::erase_if(tasks, [](const auto& t) { return t->done; });
-    dirty = false;
+    std::erase_if(tasks, [&gone](const auto& t) { return gone(*t); });
 }
 
 }  // namespace engine

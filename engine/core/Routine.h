@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CellPool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -39,7 +41,14 @@ class Routine {
 public:
     struct promise_type {
         detail::RoutineTask* task = nullptr;
+        std::coroutine_handle<promise_type> caller;  // the routine awaiting this one; null at the root
 
+        static void* operator new(std::size_t size) {
+            return detail::PoolAllocate(detail::PoolKind::Routines, size);
+        }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::PoolFree(detail::PoolKind::Routines, frame, size);
+        }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
@@ -104,12 +113,19 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
+// The waits that need nothing but their phase's queue; the commonest, so kept small and inline.
+struct PhaseAwaiter {
+    WaitKind kind;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
 }  // namespace detail
 
 // Awaitables. Each one suspends at least until the next frame's matching phase (a zero wait takes a frame).
-detail::WaitAwaiter NextFrame();
-detail::WaitAwaiter EndOfFrame();
-detail::WaitAwaiter NextFixedStep();
+inline detail::PhaseAwaiter NextFrame() { return {detail::WaitKind::NextFrame}; }
+inline detail::PhaseAwaiter EndOfFrame() { return {detail::WaitKind::EndOfFrame}; }
+inline detail::PhaseAwaiter NextFixedStep() { return {detail::WaitKind::FixedStep}; }
 detail::WaitAwaiter WaitSeconds(float seconds);          // scaled time
 detail::WaitAwaiter WaitSecondsRealtime(float seconds);  // unscaled time
 // Predicates are first tested on the next frame. g++ 12 destroys a capturing lambda written inside the
@@ -119,54 +135,126 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 namespace detail {
+// One started routine: its stack of frames (the leaf runs; each frame knows its caller) and what it waits
+// for. The fields a resumption reads come first.
 struct RoutineTask {
-    Ref<Component> owner;
-    const Component* ownerKey = nullptr;
-    std::vector<Routine::Handle> stack;  // root first, the running leaf last
+    Routine::Handle leaf;
     WaitKind wait = WaitKind::None;
-    double until = 0.0;
-    int startFrame = 0;
-    long long setPhase = 0;
-    std::function<bool()> predicate;
-    std::weak_ptr<RoutineTask> awaited;
-    std::shared_ptr<AsyncOperation> operation;
-    std::exception_ptr error;
     bool running = false;
     bool done = false;
     bool killRequested = false;
+    bool queued = false;     // a wait queue holds this task; it is freed only once none does
+    bool attention = false;  // the last step ended the routine, failed or stopped it
+    RoutineScheduler* scheduler = nullptr;
+    std::exception_ptr error;
+    Ref<Component> owner;
+    const Component* ownerKey = nullptr;
+    std::function<bool()> predicate;
+    std::weak_ptr<RoutineTask> awaited;
+    std::shared_ptr<AsyncOperation> operation;
 
     void DestroyFrames();
 };
 }  // namespace detail
 
-// Runs the routines of one runtime. Phases are entered by the runtime's frame loop.
+// Runs the routines of one runtime. Each kind of wait has its own queue, entered by the runtime's frame
+// loop at its phase: next frame, scaled and unscaled seconds (ordered by due time), end of frame and fixed
+// step wake only the routines that are due; predicates, awaited routines and asynchronous operations are
+// polled. Within a queue, routines resume in the order they began waiting.
 class RoutineScheduler {
 public:
+    RoutineScheduler() = default;
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
     Coroutine Start(Component& owner, Routine routine);
     void Stop(const Coroutine& coroutine);
     void StopAll(const Component& owner);
     void StopAllOf(const std::vector<const Component*>& owners);
     void StopEverything();
 
-    void ResumeFrameWaits();  // next frame, seconds, predicates, awaited routines, async operations
+    size_t RunningCount() const;
+
+private:
+    friend class Runtime;
+    friend class Coroutine;
+    friend struct detail::WaitAwaiter;
+    friend struct detail::PhaseAwaiter;
+
+    struct Waiting {
+        detail::RoutineTask* task;
+        int frame;  // when it began waiting
+    };
+    // The leaf is read only once the task shows it still runs; keeping it here lets the resumption start
+    // without waiting for the task.
+    struct Queued {
+        detail::RoutineTask* task;
+        Routine::Handle leaf;
+    };
+    struct Timed {
+        double due;
+        unsigned long long order;
+        detail::RoutineTask* task;
+        int frame;
+    };
+
+    void ResumeFrameWaits();  // next frame, seconds, then the polled waits
     void ResumeFixedStep();
     void ResumeEndOfFrame();
 
-    size_t RunningCount() const;
-    long long NextPhase() { return ++phase; }
-    long long CurrentPhase() const { return phase; }
-
-private:
-    bool Ready(const detail::RoutineTask& task, detail::WaitKind phaseKind) const;
-    void Resume(detail::RoutineTask& task);
-    void ResumePhase(bool fixed, bool endOfFrame);
+    void BeginFrame(int frameCount) {
+        frame = frameCount;
+        nextFrameDue = nextFrame.size();
+    }
+    void Enqueue(detail::RoutineTask& task, double seconds);
+    void EnqueuePhase(detail::RoutineTask& task) {
+        task.queued = true;
+        PhaseQueue(task.wait).push_back({&task, task.leaf});
+    }
+    std::vector<Queued>& PhaseQueue(detail::WaitKind kind) {
+        return kind == detail::WaitKind::NextFrame    ? nextFrame
+               : kind == detail::WaitKind::EndOfFrame ? endOfFrame
+                                                      : fixedStep;
+    }
+    void Resume(detail::RoutineTask& task) { Resume(task, task.leaf); }
+    void Resume(detail::RoutineTask& task, Routine::Handle leaf) {
+        task.running = true;
+        leaf.resume();
+        task.running = false;
+        if (task.attention) [[unlikely]]
+            AfterStep(task);
+    }
+    void AfterStep(detail::RoutineTask& task);
+    void Retire(detail::RoutineTask& task);
+    void ResumeQueue(std::vector<Queued>& queue, size_t count);
+    void ResumeTimed(std::vector<Timed>& heap, double now);
+    void ResumePolled();
+    void DropStaleTimed();
     void Compact();
 
-    std::vector<std::shared_ptr<detail::RoutineTask>> tasks;
+    std::vector<std::shared_ptr<detail::RoutineTask>> tasks;  // start order
     std::unordered_map<const Component*, std::vector<detail::RoutineTask*>> byOwner;
-    long long phase = 1;
+    std::vector<Queued> nextFrame;
+    std::vector<Queued> endOfFrame;
+    std::vector<Queued> fixedStep;
+    std::vector<Waiting> polled;
+    std::vector<Timed> scaled;  // min-heaps by (due, order)
+    std::vector<Timed> unscaled;
+    std::vector<Queued> batch;  // the entries a queue pass is working through
+    std::vector<Waiting> polledBatch;
+    std::vector<Timed> deferred;  // due seconds waits that began this frame
+    size_t nextFrameDue = 0;      // next-frame waits begun before this frame: the front of the queue
+    unsigned long long nextOrder = 0;
+    size_t staleTimed = 0;  // entries of stopped routines still in the heaps
+    int frame = 0;          // the frame count, set by the runtime as each frame begins
     bool dirty = false;
 };
+
+inline void detail::PhaseAwaiter::await_suspend(Routine::Handle h) const {
+    RoutineTask* t = h.promise().task;
+    t->wait = kind;
+    t->scheduler->EnqueuePhase(*t);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +62,8 @@ Runtime::~Runtime() {
         }
     }
     objects.clear();
+    sceneOrder.clear();
+    for (auto& list : phaseServices) list.clear();
     services.clear();
     PlayerPrefs::CommitFrame();  // what the destroy hooks saved
     g_current = previous;
@@ -109,24 +112,33 @@ void Runtime::Step(float unscaledDeltaTime) {
     Time::State& t = Time::state();
     const float unscaled = std::clamp(unscaledDeltaTime, 0.f, t.maximumDeltaTime);
     t.frameCount += 1;
+    routines.BeginFrame(t.frameCount);
     t.realtime += std::max(unscaledDeltaTime, 0.f);
     t.unscaledDeltaTime = unscaled;
     t.unscaledTime += unscaled;
     t.deltaTime = unscaled * t.timeScale;
     t.time += t.deltaTime;
 
-    ForEachService(&RuntimeService::OnInput);
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::Network);
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachService(&RuntimeService::OnPreUpdate);
-    RunBehaviours([](Component& c) { ComponentHooks::Invoke(c, &Component::Update); }, "Update");
+    RunPhase(FramePhase::ServiceCompletions);
+    RunPhase(FramePhase::CanvasPlacement);
+    RunHook<&Component::Update>(hooks[ComponentHooks::kUpdate], "Update");
     routines.ResumeFrameWaits();
-    ForEachService(&RuntimeService::OnPostRoutines);
-    RunBehaviours([](Component& c) { ComponentHooks::Invoke(c, &Component::LateUpdate); }, "LateUpdate");
-    ForEachService(&RuntimeService::OnPostLateUpdate);
+    RunPhase(FramePhase::Navigation);
+    RunPhase(FramePhase::Animation);
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Particles);
+    RunPhase(FramePhase::Directors);
+    RunHook<&Component::LateUpdate>(hooks[ComponentHooks::kLateUpdate], "LateUpdate");
+    RunPhase(FramePhase::Cameras);
+    RunPhase(FramePhase::Layout);
     routines.ResumeEndOfFrame();
     ProcessDestroys();
+    // Store commit: the preference writes of this frame (destroy hooks' included) commit here, together.
     PlayerPrefs::CommitFrame();
     if (pendingScene) SwitchScene();
     Compact();
@@ -162,9 +174,9 @@ void Runtime::RunFixedSteps() {
     while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-7) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        RunBehaviours([](Component& c) { ComponentHooks::Invoke(c, &Component::FixedUpdate); },
-                      "FixedUpdate");
-        ForEachService(&RuntimeService::OnFixedStep);
+        RunHook<&Component::FixedUpdate>(hooks[ComponentHooks::kFixedUpdate], "FixedUpdate");
+        RunPhase(FramePhase::FixedPhysics);
+        RunPhase(FramePhase::FixedAnimation);
         routines.ResumeFixedStep();
         t.inFixedStep = false;
     }
@@ -186,6 +198,7 @@ void Runtime::RunStarts() {
             continue;
         }
         c->started = true;
+        RefreshHooks(*c);
         currentStartBatch = &batch;
         Guard(c, "Start", [c] { ComponentHooks::Invoke(*c, &Component::Start); });
         currentStartBatch = nullptr;
@@ -208,23 +221,84 @@ void Runtime::ForgetPending(Component& c) {
                      static_cast<Component*>(nullptr));
 }
 
-void Runtime::RunBehaviours(void (*call)(Component&), std::string_view hook) {
-    const size_t count = behaviours.size();
+template <void (Component::*Hook)()>
+void Runtime::RunHook(HookList& list, std::string_view hook) {
+    // Components attached during the pass wait for the next one; the list may grow (and move) meanwhile,
+    // so it is read by index each time.
+    const size_t count = list.live.size();
+    const bool outer = std::exchange(inHookPass, true);
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours[i];
-        if (!c || !c->started || !c->enabledFlag || !c->ownerActive) continue;
+        Component* c = list.live[i];
+        if (!c) continue;
         try {
-            call(*c);
+            (c->*Hook)();
         } catch (...) {
+            inHookPass = outer;  // the report rethrows in the test mode
             ReportException(c, hook, std::current_exception());
+            inHookPass = true;
+        }
+    }
+    inHookPass = outer;
+}
+
+void Runtime::RefreshHooks(Component& c) {
+    Component* entry =
+        c.started && c.enabledFlag && !c.destroying && c.owner->activeInHierarchy() ? &c : nullptr;
+    for (size_t h = 0; h < hooks.size(); ++h) {
+        if (c.hookSlot[h] >= 0) hooks[h].live[static_cast<size_t>(c.hookSlot[h])] = entry;
+    }
+}
+
+void Runtime::ForgetHooks(Component& c) {
+    for (size_t h = 0; h < hooks.size(); ++h) {
+        if (c.hookSlot[h] < 0) continue;
+        const auto slot = static_cast<size_t>(c.hookSlot[h]);
+        hooks[h].members[slot] = nullptr;
+        hooks[h].live[slot] = nullptr;
+        c.hookSlot[h] = -1;
+    }
+    if (c.behaviourSlot >= 0) {
+        behaviours[static_cast<size_t>(c.behaviourSlot)] = nullptr;
+        c.behaviourSlot = -1;
+    }
+}
+
+// --- Services ----------------------------------------------------------------------------------------
+
+void Runtime::AddService(std::type_index type, std::unique_ptr<RuntimeService> service) {
+    RuntimeService* raw = service.get();
+    services.push_back({type, std::move(service)});
+    const std::vector<FramePhase> phases = raw->Phases();
+    size_t rank = kFramePhaseCount;
+    for (FramePhase phase : phases) {
+        const auto index = static_cast<size_t>(phase);
+        if (index >= kFramePhaseCount) continue;
+        auto& list = phaseServices[index];
+        if (std::find(list.begin(), list.end(), raw) == list.end()) list.push_back(raw);
+        rank = std::min(rank, index);
+    }
+    const auto at = std::upper_bound(sceneOrder.begin(), sceneOrder.end(), rank,
+                                     [](size_t r, const auto& entry) { return r < entry.first; });
+    sceneOrder.insert(at, {rank, raw});
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+    // Read by index: a service may create another during its phase.
+    const auto& list = phaseServices[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        try {
+            list[i]->RunPhase(phase);
+        } catch (...) {
+            ReportException(nullptr, "engine service", std::current_exception());
         }
     }
 }
 
-void Runtime::ForEachService(void (RuntimeService::*hook)()) {
-    for (size_t i = 0; i < services.size(); ++i) {
+void Runtime::ForEachServiceInOrder(void (RuntimeService::*hook)()) {
+    const auto order = sceneOrder;  // a hook may create services
+    for (const auto& [rank, service] : order) {
         try {
-            (services[i].service.get()->*hook)();
+            (service->*hook)();
         } catch (...) {
             ReportException(nullptr, "engine service", std::current_exception());
         }
@@ -253,8 +327,14 @@ size_t Runtime::ObjectCount() const {
 
 void Runtime::OnComponentAttached(Component& component) {
     if (!IsBehaviour(component)) return;
-    component.updateSlot = static_cast<int>(behaviours.size());
+    component.behaviourSlot = static_cast<int>(behaviours.size());
     behaviours.push_back(&component);
+    for (size_t h = 0; h < hooks.size(); ++h) {
+        if ((component.hookMask & (1u << h)) == 0) continue;
+        component.hookSlot[h] = static_cast<int>(hooks[h].members.size());
+        hooks[h].members.push_back(&component);
+        hooks[h].live.push_back(nullptr);  // until Start has run
+    }
     if (buildDepth > 0) {
         pendingAwake.emplace_back(component);
     } else if (component.owner->activeInHierarchy()) {
@@ -287,6 +367,7 @@ void Runtime::DeactivateComponent(Component& c) {
 void Runtime::SetComponentEnabled(Component& c, bool value) {
     if (c.enabledFlag == value) return;
     c.enabledFlag = value;
+    RefreshHooks(c);
     if (!c.owner->activeInHierarchy() || !IsBehaviour(c)) return;
     if (value) {
         ActivateComponent(c);
@@ -352,9 +433,10 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (c.destroying) return;
     DeactivateComponent(c);
     c.destroying = true;
+    RefreshHooks(c);
     if (c.awoken) Guard(&c, "OnDestroy", [&c] { ComponentHooks::Invoke(c, &Component::OnDestroy); });
     routines.StopAll(c);
-    if (c.updateSlot >= 0) behaviours[static_cast<size_t>(c.updateSlot)] = nullptr;
+    ForgetHooks(c);
     ForgetPending(c);
     auto& list = c.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
@@ -382,6 +464,7 @@ void Runtime::DestroyNow(GameObject& object) {
         for (size_t i = 0; i < go->components.size(); ++i) {
             Component& c = *go->components[i];
             c.destroying = true;
+            RefreshHooks(c);
             if (c.awoken) Guard(&c, "OnDestroy", [&c] { ComponentHooks::Invoke(c, &Component::OnDestroy); });
         }
     }
@@ -402,7 +485,7 @@ void Runtime::DestroyNow(GameObject& object) {
         }
         t.children.clear();
         for (auto& c : go->components) {
-            if (c->updateSlot >= 0) behaviours[static_cast<size_t>(c->updateSlot)] = nullptr;
+            ForgetHooks(*c);
             ForgetPending(*c);
         }
     }
@@ -413,12 +496,27 @@ void Runtime::DestroyNow(GameObject& object) {
 }
 
 void Runtime::Compact() {
-    if (!needsCompact) return;
+    // A pass in progress reads its lists by index: they shrink only between passes.
+    if (!needsCompact || inHookPass) return;
     needsCompact = false;
     std::erase(objects, nullptr);
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->registrySlot = static_cast<int>(i);
     std::erase(behaviours, nullptr);
-    for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->updateSlot = static_cast<int>(i);
+    for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->behaviourSlot = static_cast<int>(i);
+    for (size_t h = 0; h < hooks.size(); ++h) {
+        HookList& list = hooks[h];
+        size_t kept = 0;
+        for (size_t i = 0; i < list.members.size(); ++i) {
+            Component* c = list.members[i];
+            if (!c) continue;
+            list.members[kept] = c;
+            list.live[kept] = list.live[i];
+            c->hookSlot[h] = static_cast<int>(kept);
+            ++kept;
+        }
+        list.members.resize(kept);
+        list.live.resize(kept);
+    }
 }
 
 // --- Scenes ------------------------------------------------------------------------------------------
@@ -435,7 +533,7 @@ void Runtime::SwitchScene() {
 }
 
 void Runtime::LoadSceneNow(const std::string& name, const std::function<void()>& build) {
-    ForEachService(&RuntimeService::OnSceneUnloading);
+    ForEachServiceInOrder(&RuntimeService::OnSceneUnloading);
     std::vector<GameObject*> doomed;
     for (auto& go : objects) {
         if (go && !go->transform().parent() && !go->persistent) doomed.push_back(go.get());
@@ -456,7 +554,7 @@ void Runtime::LoadSceneNow(const std::string& name, const std::function<void()>&
         throw;
     }
     EndBuild();
-    ForEachService(&RuntimeService::OnSceneLoaded);
+    ForEachServiceInOrder(&RuntimeService::OnSceneLoaded);
 }
 
 // --- Application events ------------------------------------------------------------------------------

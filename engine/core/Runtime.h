@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,23 +18,68 @@ namespace engine {
 class Component;
 class GameObject;
 
+// The frame, as Runtime::Step runs it. This list is the one place its order is written down; each engine
+// service names the phases it runs in (RuntimeService::Phases), so the order never depends on which
+// service a scene happened to touch first.
+//
+//   Input                 input devices and scripted input                       FramePhase::Input
+//                         HTTP transfers advance, finished ones complete          FramePhase::Network
+//   Start                 components not started yet
+//   Fixed steps           0.02 s of scaled time each, none while time scale is 0; in each step:
+//                         FixedUpdate, then physics and triggers                  FramePhase::FixedPhysics
+//                         then physics-mode animators                             FramePhase::FixedAnimation
+//                         then routines waiting for the next fixed step
+//   Start                 components added during the fixed steps
+//   Before Update         the simulated SDKs' completions FramePhase::ServiceCompletions
+//                         root canvases placed for the screen                     FramePhase::CanvasPlacement
+//   Update
+//   Frame routines        next-frame waits, scaled then unscaled seconds waits, then the polled waits
+//                         (predicates, other routines, asynchronous operations)
+//   Navigation agents                                                             FramePhase::Navigation
+//   Animators                                                                     FramePhase::Animation
+//   Tweens                                                                        FramePhase::Tweens
+//   Particle systems                                                              FramePhase::Particles
+//   Cut-scene directors                                                           FramePhase::Directors
+//   LateUpdate
+//   Camera brains         pick and blend the live virtual camera, targets moved   FramePhase::Cameras
+//   UI layout                                                                     FramePhase::Layout
+//   End-of-frame routines
+//   Deferred destroys
+//   Store commit          the frame's preference writes commit together
+//   Scene switch
+//
+// Each engine service has a phase of its own; services that share one (a test's) run in creation order.
+enum class FramePhase {
+    Input,
+    Network,
+    FixedPhysics,
+    FixedAnimation,
+    ServiceCompletions,
+    CanvasPlacement,
+    Navigation,
+    Animation,
+    Tweens,
+    Particles,
+    Directors,
+    Cameras,
+    Layout,
+};
+inline constexpr size_t kFramePhaseCount = static_cast<size_t>(FramePhase::Layout) + 1;
+
 // An engine system that joins the frame loop (physics, navigation, tweens, input, UI, audio...). Created
 // on first use through Runtime::Service<T>() and destroyed with the runtime, so each test starts clean.
 class RuntimeService {
 public:
     virtual ~RuntimeService() = default;
-    virtual void OnInput() {}           // start of the frame
-    virtual void OnFixedStep() {}       // after each FixedUpdate pass: physics, then trigger callbacks
-    virtual void OnPreUpdate() {}       // before Update
-    virtual void OnPostRoutines() {}    // after the frame's routines: tweens
-    virtual void OnPostLateUpdate() {}  // after LateUpdate
+    // The phases this service runs in, asked once when the runtime creates it.
+    virtual std::vector<FramePhase> Phases() const { return {}; }
+    virtual void RunPhase(FramePhase /*phase*/) {}
+    // Scene events reach the services in the order of their first phase.
     virtual void OnSceneUnloading() {}  // before a scene switch destroys the old objects
     virtual void OnSceneLoaded() {}     // after the new scene was built and woken
 };
 
-// Owns every object, the routines, the clock and the services, and runs the frame loop:
-// input -> fixed steps (FixedUpdate, physics and triggers, fixed-step routines) -> Start -> Update ->
-// frame routines -> tweens -> LateUpdate -> end-of-frame routines -> deferred destroys -> scene switch.
+// Owns every object, the routines, the clock and the services, and runs the frame loop above.
 class Runtime {
 public:
     Runtime();
@@ -67,13 +114,10 @@ public:
 
     template <typename T>
     T& Service() {
-        const std::type_index key(typeid(T));
-        for (auto& entry : services) {
-            if (entry.type == key) return static_cast<T&>(*entry.service);
-        }
+        if (T* found = FindService<T>()) return *found;
         auto created = std::make_unique<T>();
         T& ref = *created;
-        services.push_back({key, std::move(created)});
+        AddService(typeid(T), std::move(created));
         return ref;
     }
     template <typename T>
@@ -105,12 +149,6 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
-    // Internal hooks for GameObject and Component.
-    void OnComponentAttached(Component& component);
-    void ActivateComponent(Component& component);
-    void DeactivateComponent(Component& component);
-    void SetComponentEnabled(Component& component, bool value);
-    void OnHierarchyDeactivated(const std::vector<const Component*>& components);
     template <typename Fn>
     void Guard(Component* where, std::string_view hook, Fn&& fn) {
         try {
@@ -121,9 +159,18 @@ public:
     }
 
 private:
+    friend class GameObject;
+    friend class Component;
+
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<RuntimeService> service;
+    };
+    // The components that have one frame hook, in creation order. `live` holds a component while it runs
+    // the hook (started, enabled, on an active object), null otherwise, so a pass reads nothing else.
+    struct HookList {
+        std::vector<Component*> members;  // null where destroyed, until the end of the frame
+        std::vector<Component*> live;
     };
     struct PendingDestroy {
         std::shared_ptr<detail::Lifetime> lifetime;
@@ -137,24 +184,40 @@ private:
         std::function<void()> done;
     };
 
-    void ForEachService(void (RuntimeService::*hook)());
+    // Lifecycle of objects and components, driven by GameObject and Component only.
+    void OnComponentAttached(Component& component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void SetComponentEnabled(Component& component, bool value);
+    void OnHierarchyDeactivated(const std::vector<const Component*>& components);
+    void RefreshHooks(Component& component);
+
+    void AddService(std::type_index type, std::unique_ptr<RuntimeService> service);
+    void RunPhase(FramePhase phase);
+    void ForEachServiceInOrder(void (RuntimeService::*hook)());
+    template <void (Component::*Hook)()>
+    void RunHook(HookList& list, std::string_view hook);
     void RunStarts();
     void QueueStart(Component& component);
     void ForgetPending(Component& component);
+    void ForgetHooks(Component& component);
     void RunFixedSteps();
-    void RunBehaviours(void (*call)(Component&), std::string_view hook);
     void ProcessDestroys();
     void DestroyComponentNow(Component& component);
     void SwitchScene();
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> behaviours;  // creation order; null where destroyed
+    std::vector<Component*>
+        behaviours;                 // every component but transforms, creation order; null where destroyed
+    std::array<HookList, 3> hooks;  // indexed by ComponentHooks::Hook
     std::vector<Component*> pendingStart;
     std::vector<Ref<Component>> pendingAwake;  // attached while building
     std::vector<Component*>* currentStartBatch = nullptr;
     std::vector<PendingDestroy> pendingDestroys;
-    std::vector<ServiceEntry> services;
+    std::vector<ServiceEntry> services;                                        // creation order
+    std::vector<std::pair<size_t, RuntimeService*>> sceneOrder;                // by first phase
+    std::array<std::vector<RuntimeService*>, kFramePhaseCount> phaseServices;  // each in creation order
     std::unique_ptr<PendingScene> pendingScene;
     RoutineScheduler routines;
     std::string activeScene;
@@ -163,6 +226,7 @@ private:
     bool rethrowExceptions = false;
     bool quitRequested = false;
     bool needsCompact = false;
+    bool inHookPass = false;
     Runtime* previous = nullptr;
 };
 

@@ -111,7 +111,7 @@ void InputService::BeginFrame() {
     }
 }
 
-void InputService::OnInput() {
+void InputService::RunPhase(FramePhase /*phase*/) {
     BeginFrame();
     const double elapsed = Time::unscaledTimeAsDouble() - scriptStart;
     while (next < script.events().size() && script.events()[next].time <= elapsed + 1e-9) {

@@ -66,7 +66,8 @@ public:
     void Play(InputScript script);
     bool IsScriptRunning() const { return next < script.events().size(); }
 
-    void OnInput() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Input}; }
+    void RunPhase(FramePhase phase) override;
 
 private:
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }

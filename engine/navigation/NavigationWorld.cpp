@@ -374,7 +374,7 @@ void NavigationWorld::UpdateAgents(float deltaTime) {
     }
 }
 
-void NavigationWorld::OnPostRoutines() { UpdateAgents(Time::deltaTime()); }
+void NavigationWorld::RunPhase(FramePhase /*phase*/) { UpdateAgents(Time::deltaTime()); }
 
 void NavigationWorld::OnSceneUnloading() { Clear(); }
 

@@ -53,7 +53,8 @@ public:
     // Moves every agent by `deltaTime` (the frame hook calls it with the frame's delta time).
     void UpdateAgents(float deltaTime);
 
-    void OnPostRoutines() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Navigation}; }
+    void RunPhase(FramePhase phase) override;
     void OnSceneUnloading() override;
     void OnSceneLoaded() override;
 

@@ -27,7 +27,8 @@ public:
     // on a request outside the frame loop).
     void WaitForActivity(int milliseconds);
 
-    void OnInput() override { Poll(); }
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Network}; }
+    void RunPhase(FramePhase /*phase*/) override { Poll(); }
 
 private:
     struct Transfer;

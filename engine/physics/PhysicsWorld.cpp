@@ -214,7 +214,7 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::Contacts(const Collider& collid
     return cb.contacts;
 }
 
-void PhysicsWorld::OnFixedStep() {
+void PhysicsWorld::RunPhase(FramePhase /*phase*/) {
     SyncTransforms();
     std::vector<Collider*> bodies;
     for (const auto& p : impl->proxies) {

@@ -68,7 +68,8 @@ public:
     // Colliders overlapping a registered collider, deepest contact per collider.
     std::vector<Contact> Contacts(const Collider& collider, const Filter& filter);
 
-    void OnFixedStep() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::FixedPhysics}; }
+    void RunPhase(FramePhase phase) override;
 
 private:
     struct Impl;

@@ -16,7 +16,7 @@ void ParticleSystemService::Remove(const ParticleSystem& system) {
     std::erase_if(systems, [&system](const Ref<ParticleSystem>& s) { return !s || s.get() == &system; });
 }
 
-void ParticleSystemService::OnPostRoutines() {
+void ParticleSystemService::RunPhase(FramePhase /*phase*/) {
     const std::vector<Ref<ParticleSystem>> batch = systems;
     for (const Ref<ParticleSystem>& s : batch) {
         if (s && s->isActiveAndEnabled()) s->Advance(Time::deltaTime());

@@ -14,7 +14,8 @@ class ParticleSystemService : public RuntimeService {
 public:
     void Add(ParticleSystem& system);
     void Remove(const ParticleSystem& system);
-    void OnPostRoutines() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Particles}; }
+    void RunPhase(FramePhase phase) override;
 
 private:
     std::vector<Ref<ParticleSystem>> systems;

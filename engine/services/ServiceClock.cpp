@@ -11,7 +11,7 @@ void ServiceClock::Schedule(double delaySeconds, std::function<void()> completio
                        nextOrder++, std::move(completion)});
 }
 
-void ServiceClock::OnPreUpdate() {
+void ServiceClock::RunPhase(FramePhase /*phase*/) {
     const double now = Time::unscaledTimeAsDouble() + 1e-9;
     const int frame = Time::frameCount();
     std::vector<Pending> due;

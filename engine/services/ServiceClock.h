@@ -18,7 +18,8 @@ public:
     void Schedule(double delaySeconds, std::function<void()> completion);
     size_t PendingCount() const { return pending.size(); }
 
-    void OnPreUpdate() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::ServiceCompletions}; }
+    void RunPhase(FramePhase phase) override;
 
 private:
     struct Pending {

@@ -12,7 +12,7 @@ TweenService& TweenService::Get() { return Runtime::Current().Service<TweenServi
 
 void TweenService::Add(std::shared_ptr<detail::TweenCore> tween) { tweens.push_back(std::move(tween)); }
 
-void TweenService::OnPostRoutines() {
+void TweenService::RunPhase(FramePhase /*phase*/) {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     // Tweens made during this pass wait for the next frame.

@@ -17,7 +17,8 @@ public:
 
     static TweenService& Get();
     void Add(std::shared_ptr<detail::TweenCore> tween);
-    void OnPostRoutines() override;
+    std::vector<FramePhase> Phases() const override { return {FramePhase::Tweens}; }
+    void RunPhase(FramePhase phase) override;
 
     // Top-level live tweens matching `match`, in creation order.
     std::vector<std::shared_ptr<detail::TweenCore>> Find(

@@ -75,9 +75,11 @@ void UIEventSystem::UpdateCanvases() {
     }
 }
 
-void UIEventSystem::OnPreUpdate() { UpdateCanvases(); }
-
-void UIEventSystem::OnPostLateUpdate() {
+void UIEventSystem::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::CanvasPlacement) {
+        UpdateCanvases();
+        return;
+    }
     for (Canvas* c : FindObjectsOfType<Canvas>()) {
         if (c->isRootCanvas() && c->isActiveAndEnabled()) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(c->gameObject()));

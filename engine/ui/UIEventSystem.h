@@ -34,8 +34,10 @@ public:
     bool IsPointerDown(int pointerId) const { return pointers.count(pointerId) > 0; }
     bool IsPointerOverGameObject(int pointerId) const;
 
-    void OnPreUpdate() override;
-    void OnPostLateUpdate() override;
+    std::vector<FramePhase> Phases() const override {
+        return {FramePhase::CanvasPlacement, FramePhase::Layout};
+    }
+    void RunPhase(FramePhase phase) override;
 
 private:
     struct Hover {

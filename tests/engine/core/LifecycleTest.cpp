@@ -216,3 +216,39 @@ TEST_F(Lifecycle, DestroyHooksThatMoveOrDestroyOtherObjectsLeaveNoDanglingLinks)
     auto& again = second.AddComponent<Meddler>();
     again.alsoDoomed = &GameObject::Create("victim");
 }
+
+namespace {
+// Changes later components in the middle of the Update pass.
+class Switcher : public Component {
+public:
+    Ref<Component> disable;
+    Ref<Component> enable;
+    Ref<GameObject> destroy;
+
+protected:
+    void Update() override {
+        g_calls.push_back(name() + ".Update");
+        if (disable) disable->SetEnabled(false);
+        if (enable) enable->SetEnabled(true);
+        if (destroy) DestroyImmediate(*destroy);
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ChangesDuringAPassReachLaterComponentsInTheSamePass) {
+    auto& first = GameObject::Create("first").AddComponent<Switcher>();
+    auto& disabled = GameObject::Create("disabled").AddComponent<Recorder>();
+    auto& enabled = GameObject::Create("enabled").AddComponent<Recorder>();
+    GameObject& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<Recorder>();
+    StepFrame(0.001f);
+    enabled.SetEnabled(false);
+    first.disable = &disabled;
+    first.enable = &enabled;
+    first.destroy = &doomed;
+    g_calls.clear();
+    StepFrame(0.001f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Update", "disabled.OnDisable", "enabled.OnEnable",
+                                                 "doomed.OnDisable", "doomed.OnDestroy", "enabled.Update",
+                                                 "enabled.LateUpdate"}));
+}

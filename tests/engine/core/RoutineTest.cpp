@@ -179,3 +179,49 @@ TEST_F(Routines, DestroyingHostEndsItsRoutines) {
     StepFrames(2);
     EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
 }
+
+namespace {
+class SelfStopper : public Component {
+public:
+    int steps = 0;
+    Routine DeactivatesItsObject() {
+        for (;;) {
+            ++steps;
+            if (steps == 2) gameObject().SetActive(false);
+            co_await NextFrame();
+        }
+    }
+};
+}  // namespace
+
+TEST_F(Routines, RoutineThatDeactivatesItsOwnObjectEndsAfterThatStep) {
+    auto& stopper = GameObject::Create("stopper").AddComponent<SelfStopper>();
+    stopper.StartCoroutine(stopper.DeactivatesItsObject());
+    StepFrames(3);
+    EXPECT_EQ(stopper.steps, 2);
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
+
+TEST_F(Routines, StoppedLongWaitsAreFreedAndShortOnesStillEnd) {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 100; ++i) host.StartCoroutine(host.Waits(1000.f, i % 2 == 0));
+        host.StopAllCoroutines();
+        StepFrame();
+    }
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+    host.log.clear();
+    host.StartCoroutine(host.Waits(0.05f, false));
+    host.StartCoroutine(host.Waits(0.05f, true));
+    StepSeconds(0.1);
+    EXPECT_EQ(host.log.size(), 4u);
+}
+
+TEST_F(Routines, PredicateThatStopsItsOwnRoutineEndsItWithoutResuming) {
+    host.StartCoroutine(host.Until([this] {
+        host.StopAllCoroutines();
+        return true;
+    }));
+    StepFrames(2);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
