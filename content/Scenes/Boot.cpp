@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -47,6 +48,10 @@ void BuildManagers() {
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
+    // Its own object: the player is parented back under it before each world change.
+    GameObject& gameplay = GameObject::Create("GameplayManager");
+    DontDestroyOnLoad(gameplay);
+    gameplay.AddComponent<game::GameplayManagerBrk_Qv>();
 }
 
 // The world the run plays: the loader's once it holds one, else the saved selection.

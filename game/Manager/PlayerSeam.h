@@ -20,8 +20,6 @@ struct PlayerSeam {
 
     // PlayerBrk_Qv::IsStealing: nobody steals without a player.
     static bool IsStealing() { return false; }
-    // GameplayManagerBrk_Qv::IsInitialized: with no gameplay manager a loaded world is ready to play.
-    static bool GameplayInitialized() { return true; }
 };
 
 }  // namespace game
