@@ -19,6 +19,7 @@ void RegisterAll() {
     RegisterNotifyGUIBrk_QvPrefab();
     RegisterNotiAreaGUIBrk_QvPrefab();
     RegisterLoadWorldGUIBrk_QvPrefab();
+    RegisterModeGUI_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
 

@@ -14,6 +14,9 @@ void RegisterLoadingGUIPrefab();
 void RegisterNotifyGUIBrk_QvPrefab();
 void RegisterNotiAreaGUIBrk_QvPrefab();
 void RegisterLoadWorldGUIBrk_QvPrefab();
+// The mode menu and its world card (kModeItemPrefab).
+inline constexpr const char* kModeItemPrefab = "GUI/Items/ModeItem_Qv";
+void RegisterModeGUI_QvPrefab();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
