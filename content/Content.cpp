@@ -20,6 +20,9 @@ void RegisterAll() {
     RegisterNotiAreaGUIBrk_QvPrefab();
     RegisterLoadWorldGUIBrk_QvPrefab();
     RegisterModeGUI_QvPrefab();
+    RegisterPlayGUIBrk_QvPrefab();
+    RegisterPlayGUI_QvPrefab();
+    RegisterPlayGUI_JvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
 

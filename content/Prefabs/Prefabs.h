@@ -17,6 +17,10 @@ void RegisterLoadWorldGUIBrk_QvPrefab();
 // The mode menu and its world card (kModeItemPrefab).
 inline constexpr const char* kModeItemPrefab = "GUI/Items/ModeItem_Qv";
 void RegisterModeGUI_QvPrefab();
+// The play screens of the lava, jump and roller worlds.
+void RegisterPlayGUIBrk_QvPrefab();
+void RegisterPlayGUI_QvPrefab();
+void RegisterPlayGUI_JvPrefab();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).

@@ -82,7 +82,7 @@ void BuildModeGUI(GameObject& root) {
     screen.listItem = list;
 
     Button& close = ScreenTemplate::CenterButton(root);
-    RectTransform::Of(close.gameObject()).SetAnchoredPosition({420.f, 700.f});
+    RectTransform::Of(close.gameObject()).SetAnchoredPosition({0.f, 400.f});
     screen.closeButtons.emplace_back(&close);
 }
 }  // namespace
