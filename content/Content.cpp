@@ -34,6 +34,8 @@ void RegisterAll() {
     RegisterRollerWorldScene();
 }
 
-std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }
+std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
+    return DescribeBootScene(tally);
+}
 
 }  // namespace content

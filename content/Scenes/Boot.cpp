@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -75,7 +77,7 @@ void BuildBootScene() {
 
 void RegisterBootScene() { RegisterScene("Boot", BuildBootScene); }
 
-std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
+std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTally& tally) {
     std::vector<std::pair<std::string, std::string>> out;
     const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
     const bool loaded = data && data->IsLoaded;
@@ -84,6 +86,8 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    out.emplace_back("play_time", fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
+    out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("loaded", LoadedWorld());
     return out;
