@@ -23,6 +23,8 @@ void RegisterAll() {
     RegisterPlayGUIBrk_QvPrefab();
     RegisterPlayGUI_QvPrefab();
     RegisterPlayGUI_JvPrefab();
+    RegisterReviveGUI_QvPrefab();
+    RegisterGetMoreSlotGUIPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
 

@@ -21,6 +21,9 @@ void RegisterModeGUI_QvPrefab();
 void RegisterPlayGUIBrk_QvPrefab();
 void RegisterPlayGUI_QvPrefab();
 void RegisterPlayGUI_JvPrefab();
+// The revive and more-slots offers.
+void RegisterReviveGUI_QvPrefab();
+void RegisterGetMoreSlotGUIPrefab();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
