@@ -25,6 +25,7 @@ void RegisterAll() {
     RegisterPlayGUI_JvPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
+    RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
 

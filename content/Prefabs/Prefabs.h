@@ -24,6 +24,9 @@ void RegisterPlayGUI_JvPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
+// The get-money popup and its ladder step (kGetMoneyItemPrefab).
+inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
+void RegisterGetMoneyGUIBrk_QvPrefab();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).

@@ -92,3 +92,60 @@ TEST_F(AdOffers, MoreSlotsRunsItsCallbackOnceAfterAPaidVideoAndForgetsItOnClose)
 }
 
 }  // namespace
+
+#include "game/GUI/GetMoneyGUIBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+
+namespace {
+
+// The real get-money template in a world whose highest owned worker brings 1,000.
+class GetMoney : public AdOffers {
+protected:
+    GetMoney() {
+        AddAppManager();
+        auto world = MakeWorld("lava", 2);
+        world->Workers->Datas[0]->BonusMoney = foundation::BigNumber(1000.0);
+        AddLoader(world);
+        popup = HjExtension::GUI::GUIController::Ins().Open<game::GetMoneyGUIBrk_Qv>();
+        StepFrame();
+        start = world->Money();
+        this->world = world;
+    }
+    // The money the last claim added.
+    double Gained() const { return (world->Money() - start).ToDouble(); }
+
+    game::GetMoneyGUIBrk_Qv* popup = nullptr;
+    std::shared_ptr<game::WorldDataBrk_Qv> world;
+    foundation::BigNumber start;
+};
+
+TEST_F(GetMoney, EachOpeningMovesOneStepAndWrapsAtTheLadderEnd) {
+    ASSERT_NE(popup, nullptr);
+    const int steps = static_cast<int>(popup->rewardData.size());
+    std::vector<int> seen;
+    for (int i = 0; i <= steps; ++i) {
+        if (i > 0) popup->Open();
+        seen.push_back(popup->index);
+    }
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen[static_cast<size_t>(steps - 1)], steps - 1);
+    EXPECT_EQ(seen.back(), 0);
+    EXPECT_EQ(game::GetMoneyGUIBrk_Qv::OpenCount(), steps + 1);
+}
+
+TEST_F(GetMoney, PlainClaimPaysTheStepAndTheVideoClaimPaysItTimesTheBonus) {
+    popup->Open();
+    popup->Open();  // the step of multiplier 2
+    ASSERT_FLOAT_EQ(popup->rewardData[static_cast<size_t>(popup->index)].Multiplier, 2.f);
+    popup->ClickGet();
+    StepSeconds(1.0);
+    EXPECT_DOUBLE_EQ(Gained(), 2000.0);
+    start = world->Money();
+    popup->index = 1;  // back to the step of multiplier 2 at the next opening
+    popup->Open();
+    popup->ClickGetMore();
+    StepSeconds(8.0);
+    EXPECT_DOUBLE_EQ(Gained(), 6000.0) << "times the template's bonus of 3";
+}
+
+}  // namespace
