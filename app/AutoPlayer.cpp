@@ -9,6 +9,7 @@
 #include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Scripts/GUI/BasePopupGUI.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
@@ -16,7 +17,6 @@
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
-#include "foundation/Scripts/GUI/BasePopupGUI.h"
 
 namespace app {
 namespace {
@@ -73,7 +73,8 @@ void AutoPlayer::AfterFrame() {
             input.ReleaseAction("Move");
             moving = false;
         }
-        if (lastTapAt < 0.0 || engine::Time::unscaledTimeAsDouble() - lastTapAt >= kTapAgainSeconds) Tap(*play);
+        if (lastTapAt < 0.0 || engine::Time::unscaledTimeAsDouble() - lastTapAt >= kTapAgainSeconds)
+            Tap(*play);
         return;
     }
     Walk();

@@ -47,12 +47,14 @@ std::string CheckSaveDir(const std::filesystem::path& dir) {
     return {};
 }
 
-std::string DescribeRun(const engine::Runtime& runtime, const app::Odometer& odometer, float playTimeAtStart) {
+std::string DescribeRun(const engine::Runtime& runtime, const app::Odometer& odometer,
+                        float playTimeAtStart) {
     std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
                                    engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
                                    engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
                                    runtime.ObjectCount(), runtime.ExceptionCount());
-    for (const auto& [label, value] : content::DescribeRun({odometer.Metres(), playTimeAtStart})) line += fmt::format(" {}={}", label, value);
+    for (const auto& [label, value] : content::DescribeRun({odometer.Metres(), playTimeAtStart}))
+        line += fmt::format(" {}={}", label, value);
     return line;
 }
 }  // namespace

@@ -14,7 +14,7 @@ void RegisterAll();
 
 // What the program measures of a run from outside the game.
 struct RunTally {
-    double walkedMetres = 0.0;     // the player's walk over the ground this run
+    double walkedMetres = 0.0;    // the player's walk over the ground this run
     float playTimeAtStart = 0.f;  // the saved play time when the run began
 };
 

@@ -69,7 +69,8 @@ void BuildWorldManager(const ModeWorldLayout& layout, const std::vector<GameObje
     auto& manager = GameObject::Create(kWorldManagerName).AddComponent<game::WorldManagerBrk_Qv>();
     manager.data = Resources::Load<game::WorldDataBrk_Qv>(layout.worldData);
     manager.botHouseNumb = layout.botHouseNumb;
-    for (GameObject* house : houses) manager.houses.emplace_back(house->GetComponent<game::WorkerHouseBrk_Qv>());
+    for (GameObject* house : houses)
+        manager.houses.emplace_back(house->GetComponent<game::WorkerHouseBrk_Qv>());
 }
 
 void BuildJumpPads(const ModeWorldLayout& layout) {

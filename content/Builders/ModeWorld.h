@@ -14,7 +14,7 @@ namespace content {
 struct ModeWorldLayout {
     const char* worldData = "";  // the world asset's resource path
     int houseCount = 0;
-    int botHouseNumb = 0;  // the world manager's; the player needs one house more
+    int botHouseNumb = 0;       // the world manager's; the player needs one house more
     engine::Vector2 fieldSize;  // metres along x and z
     engine::Color groundColour;
     engine::Color wallColour;

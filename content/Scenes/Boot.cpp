@@ -86,7 +86,8 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
-    out.emplace_back("play_time", fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
+    out.emplace_back("play_time",
+                     fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("loaded", LoadedWorld());

@@ -20,10 +20,12 @@ void GetMoneyGUIBrk_Qv::SetOpenCount(int value) { engine::PlayerPrefs::SetInt(kO
 void GetMoneyGUIBrk_Qv::SetUp() {
     ShowMrecGUI::SetUp();
     engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    if (moneyButton) moneyButton->onClick.AddListener([self] {
+    if (moneyButton)
+        moneyButton->onClick.AddListener([self] {
             if (self) self->ClickGet();
         });
-    if (getMoreButton) getMoreButton->onClick.AddListener([self] {
+    if (getMoreButton)
+        getMoreButton->onClick.AddListener([self] {
             if (self) self->ClickGetMore();
         });
     if (listItem) listItem->Display(rewardData);
@@ -40,7 +42,9 @@ void GetMoneyGUIBrk_Qv::ResetBaseReward() {
     baseReward = worker ? worker->BonusMoney : foundation::BigNumber();
 }
 
-void GetMoneyGUIBrk_Qv::OnLoadedWorld(const std::shared_ptr<WorldDataBrk_Qv>& /*world*/) { ResetBaseReward(); }
+void GetMoneyGUIBrk_Qv::OnLoadedWorld(const std::shared_ptr<WorldDataBrk_Qv>& /*world*/) {
+    ResetBaseReward();
+}
 
 void GetMoneyGUIBrk_Qv::Open() {
     ShowMrecGUI::Open();

@@ -9,7 +9,8 @@ namespace game {
 
 void GetMoreSlotGUI::Start() {
     engine::Ref<GetMoreSlotGUI> self(this);
-    if (getButton) getButton->onClick.AddListener([self] {
+    if (getButton)
+        getButton->onClick.AddListener([self] {
             if (self) self->ClickGet();
         });
 }

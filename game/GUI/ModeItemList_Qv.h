@@ -9,6 +9,7 @@
 namespace game {
 
 // The mode menu's cards, pooled, in the world list's order.
-class ModeItemList_Qv : public HjExtension::GUI::ListItemView<ModeItem_Qv, std::shared_ptr<WorldDataBrk_Qv>> {};
+class ModeItemList_Qv : public HjExtension::GUI::ListItemView<ModeItem_Qv, std::shared_ptr<WorldDataBrk_Qv>> {
+};
 
 }  // namespace game

@@ -36,10 +36,12 @@ bool ModeItem_Qv::IsRemoteLocked(const WorldDataBrk_Qv& world) {
 
 void ModeItem_Qv::Start() {
     engine::Ref<ModeItem_Qv> self(this);
-    if (playButton) playButton->onClick.AddListener([self] {
+    if (playButton)
+        playButton->onClick.AddListener([self] {
             if (self) self->Play();
         });
-    if (unlockButton) unlockButton->onClick.AddListener([self] {
+    if (unlockButton)
+        unlockButton->onClick.AddListener([self] {
             if (self) self->Unlock();
         });
 }
@@ -74,7 +76,8 @@ void ModeItem_Qv::Play() {
     if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent("click_play_mode");
     if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) app->ToggleMode(ModeOf(*world));
     WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();
-    if (loader && (!loader->currentWorld || !loader->currentWorld->HasSameID(*world))) loader->LoadWorld(world);
+    if (loader && (!loader->currentWorld || !loader->currentWorld->HasSameID(*world)))
+        loader->LoadWorld(world);
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (data && data->Worlds) data->Worlds->SetSelectedWorldID(world->ID);
     GameplayPlayerSeam::OnUpdateData.Invoke();

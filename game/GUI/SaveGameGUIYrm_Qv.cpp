@@ -10,10 +10,12 @@ namespace game {
 void SaveGameGUIYrm_Qv::SetUp() {
     ShowMrecGUI::SetUp();
     engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    if (acceptButton) acceptButton->onClick.AddListener([self] {
+    if (acceptButton)
+        acceptButton->onClick.AddListener([self] {
             if (self) self->OnClickReviveButton();
         });
-    if (noThanksButton) noThanksButton->onClick.AddListener([self] {
+    if (noThanksButton)
+        noThanksButton->onClick.AddListener([self] {
             if (self) self->OnClickNoThanksButton();
         });
 }

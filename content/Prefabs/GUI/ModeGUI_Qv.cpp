@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GUI/ModeItem_Qv.h"
 #include "game/GUI/ModeItemList_Qv.h"
+#include "game/GUI/ModeItem_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/ActiveToggler_Qv.h"
 

@@ -70,7 +70,8 @@ void GameplayManagerBrk_Qv::PutPlayerAtHome() {
     }
     const engine::Transform* point = PlayerHouse->StartPoint.get();
     if (!point) {
-        engine::Debug::LogWarningFormat("[GameplayManager] house '{}' has no StartPoint", PlayerHouse->name());
+        engine::Debug::LogWarningFormat("[GameplayManager] house '{}' has no StartPoint",
+                                        PlayerHouse->name());
         return;
     }
     GameplayPlayerSeam::OnSetPosition.Invoke(point->position(), point->rotation());
@@ -112,8 +113,10 @@ void GameplayManagerBrk_Qv::CheckShortcuts() const {
     const struct {
         KeyCode key;
         BigNumber amount;
-    } grants[] = {{KeyCode::Alpha1, BigNumber(1000.0)},       {KeyCode::Alpha2, BigNumber(100000.0)},
-                  {KeyCode::Alpha3, BigNumber(10.0, 2)},      {KeyCode::Alpha4, BigNumber(100.0, 2)},
+    } grants[] = {{KeyCode::Alpha1, BigNumber(1000.0)},
+                  {KeyCode::Alpha2, BigNumber(100000.0)},
+                  {KeyCode::Alpha3, BigNumber(10.0, 2)},
+                  {KeyCode::Alpha4, BigNumber(100.0, 2)},
                   {KeyCode::Alpha5, BigNumber(100000.0, 10)}};
     for (const auto& grant : grants) {
         if (Input::GetKeyDown(grant.key)) world->Get(grant.amount, 2);

@@ -28,7 +28,8 @@ protected:
             [this](const engine::Vector3&, const engine::Quaternion&) { ++sentHome; });
         revives = game::GameplayPlayerSeam::OnRevive.Subscribe([this] { ++revived; });
         EXPECT_TRUE(StepUntil(
-            [&] { return ads.firstShowAOACalled && !engine::AdMediation::Get().IsShowingFullscreenAd(); }, 20.0));
+            [&] { return ads.firstShowAOACalled && !engine::AdMediation::Get().IsShowingFullscreenAd(); },
+            20.0));
         EXPECT_TRUE(StepUntil([&] { return ads.IsRewardedReady(); }));
         popupsBefore = BasePopupGUI::OpeningCount;
     }

@@ -205,7 +205,9 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
     // The world's manager hands its one house to the gameplay manager, which then counts as set up.
     RegisterScene("LavaWorld", [] {
         auto& house = engine::GameObject::Create("House").AddComponent<game::WorkerHouseBrk_Qv>();
-        engine::GameObject::Create("WorldManager").AddComponent<game::WorldManagerBrk_Qv>().houses.emplace_back(&house);
+        engine::GameObject::Create("WorldManager")
+            .AddComponent<game::WorldManagerBrk_Qv>()
+            .houses.emplace_back(&house);
     });
     engine::GameObject& managers = engine::GameObject::Create("Managers");
     engine::DontDestroyOnLoad(managers);

@@ -33,7 +33,9 @@ protected:
         }
         return nullptr;
     }
-    static bool Showing(const engine::Component* screen) { return screen && screen->gameObject().activeInHierarchy(); }
+    static bool Showing(const engine::Component* screen) {
+        return screen && screen->gameObject().activeInHierarchy();
+    }
 
     game::ModeGUI_Qv* menu = nullptr;
 };

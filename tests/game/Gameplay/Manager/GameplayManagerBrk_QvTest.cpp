@@ -42,7 +42,9 @@ protected:
         Add<game::DataManagerBrk_Qv>("DataManager");
         EXPECT_TRUE(StepUntil([] { return game::DataManagerBrk_Qv::Ins()->IsLoaded; }, 2.0));
         placed = GameplayPlayerSeam::OnSetPosition.Subscribe(
-            [this](const engine::Vector3& position, const engine::Quaternion&) { placements.push_back(position); });
+            [this](const engine::Vector3& position, const engine::Quaternion&) {
+                placements.push_back(position);
+            });
     }
     WorkerHouseBrk_Qv& AddHouse(float x, HouseType type = HouseType::Empty) {
         engine::GameObject& go = engine::GameObject::Create("House" + std::to_string(houses.size()));
