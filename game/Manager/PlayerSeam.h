@@ -4,9 +4,9 @@
 
 namespace game {
 
-// Where the boot chain and the world loader reach the player and the gameplay manager, which are not in
-// the game yet. Each event stands for the calls named beside it and becomes them once the class lands; a
-// query answers what a game without them is.
+// Where the boot chain and the world loader reach the player, who is not in the game yet. Each event
+// stands for the calls named beside it and becomes them once the player lands; a query answers what a
+// game without him is.
 struct PlayerSeam {
     // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared, its controller off, and
     // GameplayManagerBrk_Qv::ResetPlayerParent.
