@@ -8,8 +8,7 @@ namespace game {
 // stands for the calls named beside it and becomes them once the player lands; a query answers what a
 // game without him is.
 struct PlayerSeam {
-    // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared, its controller off, and
-    // GameplayManagerBrk_Qv::ResetPlayerParent.
+    // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared and its controller off.
     static inline engine::Event<> OnPark;
     // PlayerBrk_Qv::IsActivated set and its controller on again.
     static inline engine::Event<> OnRelease;

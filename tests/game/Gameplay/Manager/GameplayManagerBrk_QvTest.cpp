@@ -163,6 +163,14 @@ TEST_F(GameplayManager, ReviveRevivesThePlayerAndRestartsTheLavaFromItsQuietWait
     EXPECT_TRUE(lava.mainLoopRoutine.IsRunning());
 }
 
+TEST_F(GameplayManager, ResetPlayerParentTakesThePlayerOffTheWorldsObjects) {
+    engine::GameObject& ride = engine::GameObject::Create("Platform");
+    engine::GameObject& player = engine::GameObject::Create(GameplayPlayerSeam::kPlayerName);
+    player.transform().SetParent(ride.transform());
+    gameplay.ResetPlayerParent();
+    EXPECT_EQ(player.transform().parent(), &gameplay.transform());
+}
+
 struct TimeScaleCase {
     engine::KeyCode digit;
     float scale;
