@@ -89,6 +89,7 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     auto* inputOpt =
         cli.add_option("--input", input, "Scripted input: timed keys, touches and actions (text lines)")
             ->check(CLI::ExistingFile);
+    cli.add_flag("--autoplay", options.autoplay, "Play by itself through the input, as a person would");
     cli.add_flag("--dev", options.dev, "Enable the debug keyboard shortcuts");
     try {
         cli.parse(argc, argv);

@@ -15,6 +15,7 @@ struct GameOptions {
     std::filesystem::path saveDir;
     std::optional<std::filesystem::path> settings;
     std::optional<std::filesystem::path> input;
+    bool autoplay = false;
     bool dev = false;
 };
 

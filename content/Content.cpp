@@ -19,6 +19,13 @@ void RegisterAll() {
     RegisterNotifyGUIBrk_QvPrefab();
     RegisterNotiAreaGUIBrk_QvPrefab();
     RegisterLoadWorldGUIBrk_QvPrefab();
+    RegisterModeGUI_QvPrefab();
+    RegisterPlayGUIBrk_QvPrefab();
+    RegisterPlayGUI_QvPrefab();
+    RegisterPlayGUI_JvPrefab();
+    RegisterReviveGUI_QvPrefab();
+    RegisterGetMoreSlotGUIPrefab();
+    RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
 
@@ -30,6 +37,8 @@ void RegisterAll() {
     RegisterRollerWorldScene();
 }
 
-std::vector<std::pair<std::string, std::string>> DescribeRun() { return DescribeBootScene(); }
+std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
+    return DescribeBootScene(tally);
+}
 
 }  // namespace content

@@ -10,6 +10,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 
 namespace content {
 
@@ -40,7 +44,8 @@ void BuildEnvironment(const ModeWorldLayout& layout, Vector2 groundSize) {
 }
 
 // Fronts face the field: the north row turns round, the south row keeps the template's +z.
-void BuildHouses(int count, float rowZ) {
+std::vector<GameObject*> BuildHouses(int count, float rowZ) {
+    std::vector<GameObject*> built;
     GameObject& houses = GameObject::Create(kHousesName);
     const Prefab house = Prefab::Find(kWorkerHousePrefab);
     const float spacing = kWorkerHouseSize + kHouseGap;
@@ -52,9 +57,20 @@ void BuildHouses(int count, float rowZ) {
         const float x = (static_cast<float>(index) - static_cast<float>(inRow - 1) * 0.5f) * spacing;
         const Vector3 position{x, 0.f, inNorth ? rowZ : -rowZ};
         const Quaternion rotation = Quaternion::Euler(0.f, inNorth ? 180.f : 0.f, 0.f);
-        if (GameObject* go = Instantiate(house, position, rotation, &houses.transform()))
+        if (GameObject* go = Instantiate(house, position, rotation, &houses.transform())) {
             go->SetName("WorkerHouse" + std::to_string(i + 1));
+            built.push_back(go);
+        }
     }
+    return built;
+}
+
+void BuildWorldManager(const ModeWorldLayout& layout, const std::vector<GameObject*>& houses) {
+    auto& manager = GameObject::Create(kWorldManagerName).AddComponent<game::WorldManagerBrk_Qv>();
+    manager.data = Resources::Load<game::WorldDataBrk_Qv>(layout.worldData);
+    manager.botHouseNumb = layout.botHouseNumb;
+    for (GameObject* house : houses)
+        manager.houses.emplace_back(house->GetComponent<game::WorkerHouseBrk_Qv>());
 }
 
 void BuildJumpPads(const ModeWorldLayout& layout) {
@@ -80,8 +96,9 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     GameObject& field = GameObject::Create(kFieldName);
     field.transform().SetLocalScale({layout.fieldSize.x, 1.f, layout.fieldSize.y});
 
-    BuildHouses(layout.houseCount, rowZ);
+    const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
+    BuildWorldManager(layout, houses);
 }
 
 }  // namespace content

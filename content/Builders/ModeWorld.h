@@ -12,7 +12,9 @@ namespace content {
 // origin and the houses stand in two rows facing it across a walkway, so every StartPoint has a
 // straight walk to the field.
 struct ModeWorldLayout {
+    const char* worldData = "";  // the world asset's resource path
     int houseCount = 0;
+    int botHouseNumb = 0;       // the world manager's; the player needs one house more
     engine::Vector2 fieldSize;  // metres along x and z
     engine::Color groundColour;
     engine::Color wallColour;
@@ -25,9 +27,11 @@ struct ModeWorldLayout {
 
 inline constexpr const char* kFieldName = "Field";
 inline constexpr const char* kHousesName = "Houses";
+inline constexpr const char* kWorldManagerName = "WorldManager";
 
 // Builds the world into the current scene: "Environment" (ground and boundary walls, a navigation
-// source), the empty "Field" (its local scale is the field's extent, y 1), "Houses" and "JumpPads".
+// source), the empty "Field" (its local scale is the field's extent, y 1), "Houses", "JumpPads" and the
+// "WorldManager" that knows the houses.
 void BuildModeWorld(const ModeWorldLayout& layout);
 
 }  // namespace content

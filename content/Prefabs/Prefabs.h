@@ -14,6 +14,19 @@ void RegisterLoadingGUIPrefab();
 void RegisterNotifyGUIBrk_QvPrefab();
 void RegisterNotiAreaGUIBrk_QvPrefab();
 void RegisterLoadWorldGUIBrk_QvPrefab();
+// The mode menu and its world card (kModeItemPrefab).
+inline constexpr const char* kModeItemPrefab = "GUI/Items/ModeItem_Qv";
+void RegisterModeGUI_QvPrefab();
+// The play screens of the lava, jump and roller worlds.
+void RegisterPlayGUIBrk_QvPrefab();
+void RegisterPlayGUI_QvPrefab();
+void RegisterPlayGUI_JvPrefab();
+// The revive and more-slots offers.
+void RegisterReviveGUI_QvPrefab();
+void RegisterGetMoreSlotGUIPrefab();
+// The get-money popup and its ladder step (kGetMoneyItemPrefab).
+inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
+void RegisterGetMoneyGUIBrk_QvPrefab();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).

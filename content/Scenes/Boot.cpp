@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -47,6 +50,10 @@ void BuildManagers() {
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
+    // Its own object: the player is parented back under it before each world change.
+    GameObject& gameplay = GameObject::Create("GameplayManager");
+    DontDestroyOnLoad(gameplay);
+    gameplay.AddComponent<game::GameplayManagerBrk_Qv>();
 }
 
 // The world the run plays: the loader's once it holds one, else the saved selection.
@@ -70,7 +77,7 @@ void BuildBootScene() {
 
 void RegisterBootScene() { RegisterScene("Boot", BuildBootScene); }
 
-std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
+std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTally& tally) {
     std::vector<std::pair<std::string, std::string>> out;
     const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
     const bool loaded = data && data->IsLoaded;
@@ -79,6 +86,9 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene() {
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    out.emplace_back("play_time",
+                     fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
+    out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("loaded", LoadedWorld());
     return out;

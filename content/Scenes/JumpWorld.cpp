@@ -6,12 +6,13 @@ namespace content {
 
 namespace {
 
-// The world manager's `botHouseNumb` once it joins; the player needs one house more.
 constexpr int kBotHouseNumb = 5;
 
 void BuildJumpWorld() {
     ModeWorldLayout layout;
+    layout.worldData = "Datas/Worlds/Jump";
     layout.houseCount = 1 + kBotHouseNumb;
+    layout.botHouseNumb = kBotHouseNumb;
     layout.fieldSize = {20.f, 20.f};
     layout.groundColour = {0.35f, 0.55f, 0.3f};
     layout.wallColour = {0.4f, 0.3f, 0.2f};

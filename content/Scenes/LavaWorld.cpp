@@ -6,12 +6,13 @@ namespace content {
 
 namespace {
 
-// The world manager's `botHouseNumb` once it joins; the player needs one house more.
 constexpr int kBotHouseNumb = 9;
 
 void BuildLavaWorld() {
     ModeWorldLayout layout;
+    layout.worldData = "Datas/Worlds/Lava";
     layout.houseCount = 1 + kBotHouseNumb;
+    layout.botHouseNumb = kBotHouseNumb;
     layout.fieldSize = {28.f, 20.f};
     layout.groundColour = {0.3f, 0.25f, 0.22f};
     layout.wallColour = {0.45f, 0.2f, 0.15f};

@@ -6,12 +6,13 @@ namespace content {
 
 namespace {
 
-// The world manager's `botHouseNumb` once it joins; the player needs one house more.
 constexpr int kBotHouseNumb = 5;
 
 void BuildRollerWorld() {
     ModeWorldLayout layout;
+    layout.worldData = "Datas/Worlds/Roller";
     layout.houseCount = 1 + kBotHouseNumb;
+    layout.botHouseNumb = kBotHouseNumb;
     layout.fieldSize = {24.f, 20.f};
     layout.groundColour = {0.5f, 0.5f, 0.55f};
     layout.wallColour = {0.3f, 0.3f, 0.4f};

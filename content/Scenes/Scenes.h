@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/Content.h"
+
 namespace content {
 
 // One register function a scene, each in content/Scenes/<SceneName>.cpp.
@@ -17,6 +19,6 @@ void RegisterRollerWorldScene();
 void RegisterCharacterTemplateDemoScene();
 
 // What the boot scene's managers report for the program's progress and summary lines.
-std::vector<std::pair<std::string, std::string>> DescribeBootScene();
+std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTally& tally);
 
 }  // namespace content

@@ -1,10 +1,41 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "foundation/Scripts/GUI/BaseGUI.h"
 
 namespace game {
 
-// The play screen of the roller world. Opened by type; its content and behaviour come with its template.
-class PlayGUI_Jv : public HjExtension::GUI::BaseGUI {};
+// The play screen of the roller world: the buttons that reach the other screens, and the tutorial's
+// fixed grant. The carrying controls and the speed notice join with the features they show.
+class PlayGUI_Jv : public HjExtension::GUI::BaseGUI {
+public:
+    static constexpr double kTutorialGrant = 233.0;
+
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Button> rollerButton;
+    engine::Ref<engine::Button> rebirthButton;  // bound by the template
+    engine::Ref<engine::Button> collectionButton;
+    engine::Ref<engine::Button> modeButton;
+    engine::Ref<engine::Button> speedUpButton;
+    engine::Ref<engine::Button> shopButton;
+
+    void OnClickPauseButton();
+    void OnClickRefreshButton();
+    void ClickShop();
+    void ClickRebirth() {}
+    void Mode();
+    void ClickCollection();
+    void OnSpeedUp() {}
+    void ClickRollerShop();
+    void TutorialClickSpeedUp();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Subscription onClaimMoney;
+};
 
 }  // namespace game

@@ -1,10 +1,42 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "foundation/Scripts/GUI/BaseGUI.h"
 
 namespace game {
 
-// The play screen of the jump world. Opened by type; its content and behaviour come with its template.
-class PlayGUI_Qv : public HjExtension::GUI::BaseGUI {};
+// The play screen of the jump world: the buttons that reach the other screens. The carrying controls
+// and the jump notice join with the features they show.
+class PlayGUI_Qv : public HjExtension::GUI::BaseGUI {
+public:
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Button> refreshButton;  // bound by the template
+    engine::Ref<engine::Button> rebirthButton;  // bound by the template
+    engine::Ref<engine::Button> collectionButton;
+    engine::Ref<engine::Button> modeButton;
+    engine::Ref<engine::Button> speedUpButton;
+    engine::Ref<engine::Button> shopButton;
+
+    void OnClickPauseButton();
+    void OnClickRefreshButton();
+    void ClickShop();
+    void ClickRebirth() {}
+    void Mode();
+    void ClickCollection();
+    void OnSpeedUp() {}
+    void ClickDaily();
+    void ClickPet();
+    // The tutorial's grant of the next jump level's price needs the player's jump value; it joins with
+    // the player.
+    void TutorialClickSpeedUp() {}
+
+protected:
+    void Start() override;
+
+private:
+    engine::Subscription onClaimMoney;
+};
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/GUI/PlayGUI_Jv.h"
 #include "game/GUI/PlayGUI_Qv.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
@@ -76,7 +77,7 @@ void AppManagerBrk_Qv::Update() {
 
 bool AppManagerBrk_Qv::IsReadyToPlay() const {
     const WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();
-    return loader && loader->IsInitialized && PlayerSeam::GameplayInitialized();
+    return loader && loader->IsInitialized && GameplayManagerBrk_Qv::Initialized();
 }
 
 engine::Routine AppManagerBrk_Qv::IEWaitLoadCurrentWorld() {

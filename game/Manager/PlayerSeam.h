@@ -4,12 +4,11 @@
 
 namespace game {
 
-// Where the boot chain and the world loader reach the player and the gameplay manager, which are not in
-// the game yet. Each event stands for the calls named beside it and becomes them once the class lands; a
-// query answers what a game without them is.
+// Where the boot chain and the world loader reach the player, who is not in the game yet. Each event
+// stands for the calls named beside it and becomes them once the player lands; a query answers what a
+// game without him is.
 struct PlayerSeam {
-    // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared, its controller off, and
-    // GameplayManagerBrk_Qv::ResetPlayerParent.
+    // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared and its controller off.
     static inline engine::Event<> OnPark;
     // PlayerBrk_Qv::IsActivated set and its controller on again.
     static inline engine::Event<> OnRelease;
@@ -20,8 +19,6 @@ struct PlayerSeam {
 
     // PlayerBrk_Qv::IsStealing: nobody steals without a player.
     static bool IsStealing() { return false; }
-    // GameplayManagerBrk_Qv::IsInitialized: with no gameplay manager a loaded world is ready to play.
-    static bool GameplayInitialized() { return true; }
 };
 
 }  // namespace game

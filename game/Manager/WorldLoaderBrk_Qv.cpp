@@ -7,6 +7,7 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
 
 namespace game {
@@ -46,6 +47,8 @@ engine::Routine WorldLoaderBrk_Qv::IELoadWorld(WorldPtr world, std::function<voi
     engine::Debug::Log("Load World: " + world->ID);
     currentWorld = world;
     PlayerSeam::OnPark.Invoke();
+    // The player leaves the old scene's objects before they go.
+    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->ResetPlayerParent();
     ShowLoadGUI();
     co_await engine::WaitSecondsRealtime(1.f);
     auto scene = engine::SceneManager::LoadSceneAsync(world->Name);

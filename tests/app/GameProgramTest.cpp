@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GameOptionsParse,
     testing::Values(OptionCase{{"--frames", "600", "--fixed-dt", "0.0166667", "--seed", "1"}, true},
                     OptionCase{{"--seconds", "2.5", "--dev", "--save-dir", "/tmp/x"}, true},
-                    OptionCase{{"--frames", "0"}, false}, OptionCase{{"--frames", "ten"}, false},
-                    OptionCase{{"--seconds", "-1"}, false}, OptionCase{{"--fixed-dt", "0"}, false},
-                    OptionCase{{"--fixed-dt", "5"}, false}, OptionCase{{"--seed", "-4"}, false},
+                    OptionCase{{"--autoplay", "--seconds", "40"}, true}, OptionCase{{"--frames", "0"}, false},
+                    OptionCase{{"--frames", "ten"}, false}, OptionCase{{"--seconds", "-1"}, false},
+                    OptionCase{{"--fixed-dt", "0"}, false}, OptionCase{{"--fixed-dt", "5"}, false},
+                    OptionCase{{"--seed", "-4"}, false},
                     OptionCase{{"--settings", "/no/such/file.json"}, false},
                     OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false},
                     OptionCase{{"--fixed-dt", "0.3333"}, true},
@@ -97,7 +98,12 @@ TEST(GameOptions, ParsedValuesAndDefaultSaveFolder) {
     EXPECT_FLOAT_EQ(*options.fixedDt, 0.02f);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_FALSE(options.seconds.has_value());
+    EXPECT_FALSE(options.autoplay);
     EXPECT_EQ(options.saveDir, app::DefaultSaveDir());
+    char autoplay[] = "--autoplay";
+    char* withAutoplay[] = {argv[0], autoplay};
+    ASSERT_FALSE(app::ParseOptions(2, withAutoplay, options));
+    EXPECT_TRUE(options.autoplay);
 }
 
 TEST(GameProgram, SteppedRunWithTheSameSeedPrintsTheSameSummaryTwice) {
@@ -111,6 +117,20 @@ TEST(GameProgram, SteppedRunWithTheSameSeedPrintsTheSameSummaryTwice) {
     EXPECT_NE(SummaryLine(first.output).find("frame=600"), std::string::npos) << first.output;
     EXPECT_EQ(SummaryLine(first.output), SummaryLine(second.output));
     EXPECT_NE(SummaryLine(first.output).find("exceptions=0"), std::string::npos);
+}
+
+TEST(GameProgram, AutoplayClosesTheModeMenuAndRepeatsItsRunFromTheSameStart) {
+    testsupport::TempDir dir;
+    const std::string args = "--seconds 25 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir ";
+    const RunResult first = RunGame(args + (dir / "a").string());
+    const RunResult second = RunGame(args + (dir / "b").string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string summary = SummaryLine(first.output);
+    EXPECT_EQ(summary, SummaryLine(second.output));
+    // The menu pauses the game from its opening at 14 s; a run past it plays on.
+    EXPECT_NE(summary.find(" time=23."), std::string::npos) << summary;
+    for (const char* key : {"world=LavaWorld", "mode=LvMode", "play_time=", "walked=", "exceptions=0"})
+        EXPECT_NE(summary.find(key), std::string::npos) << key << " in " << summary;
 }
 
 TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {

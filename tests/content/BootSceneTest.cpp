@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "support/ServicesTest.h"
 
@@ -14,9 +15,11 @@ protected:
     BootScene() { content::RegisterAll(); }
     std::string Describe() const {
         std::string line;
-        for (const auto& [label, value] : content::DescribeRun()) line += label + "=" + value + " ";
+        for (const auto& [label, value] : content::DescribeRun({0.0, playTimeAtStart}))
+            line += label + "=" + value + " ";
         return line;
     }
+    float playTimeAtStart = 0.f;  // the store keeps the play time of every launch
 };
 
 TEST_F(BootScene, BootsThePublisherServicesForTheWholeRun) {
@@ -74,6 +77,7 @@ TEST_F(BootScene, SameSeedSameRun) {
     StepSeconds(5.0);
     const std::string first = Describe();
     Relaunch();
+    playTimeAtStart = game::GameplayTime_Qv::PlayTime();
     engine::Random::InitState(7);
     runtime().Boot(content::kBootScene);
     StepSeconds(5.0);

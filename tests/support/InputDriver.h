@@ -6,6 +6,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace testsupport {
 
 // Input for tests, injected into the current runtime: it takes effect at the next frame's input step,
@@ -20,6 +24,9 @@ public:
     static void SetMove(engine::Vector2 value) { Service().SetActionValue("Move", value); }
     // One finger down at `from`, moved to `to`, lifted there, all at the next input step.
     static void Swipe(int fingerId, engine::Vector2 from, engine::Vector2 to);
+    // A finger pressed and lifted on the middle of a screen element (overlay canvas), at the next input
+    // step, routed through the UI event system.
+    static void Tap(const engine::GameObject& element);
 };
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "support/EngineTest.h"
@@ -90,6 +91,19 @@ TEST_P(ModeWorldScene, BakesAMeshThatJoinsEveryHouseToTheField) {
             << "the open front faces the field";
     }
     EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// The world manager must know every house and leave one over for the player beside its bot houses, or
+// a world boots without a home.
+TEST_P(ModeWorldScene, ItsWorldManagerKnowsEveryHouseAndItsWorld) {
+    runtime().Boot(GetParam().scene);
+    const auto* manager = engine::FindObjectOfType<game::WorldManagerBrk_Qv>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->data, nullptr);
+    EXPECT_EQ(manager->data->Name, GetParam().scene) << "the world asset of this scene";
+    EXPECT_EQ(static_cast<int>(manager->houses.size()), GetParam().houses);
+    for (const auto& house : manager->houses) EXPECT_TRUE(house);
+    EXPECT_EQ(manager->botHouseNumb + 1, GetParam().houses);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, ModeWorldScene,

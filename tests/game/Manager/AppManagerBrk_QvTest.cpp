@@ -14,6 +14,9 @@
 #include "game/GUI/PlayGUI_Jv.h"
 #include "game/GUI/PlayGUI_Qv.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
@@ -199,13 +202,20 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
         auto& screen = content::ScreenTemplate::Build<publisher::LoadingGUI>(root, false);
         screen.loadImage = &root.AddComponent<engine::Image>();
     });
-    RegisterScene("LavaWorld", [] {});
+    // The world's manager hands its one house to the gameplay manager, which then counts as set up.
+    RegisterScene("LavaWorld", [] {
+        auto& house = engine::GameObject::Create("House").AddComponent<game::WorkerHouseBrk_Qv>();
+        engine::GameObject::Create("WorldManager")
+            .AddComponent<game::WorldManagerBrk_Qv>()
+            .houses.emplace_back(&house);
+    });
     engine::GameObject& managers = engine::GameObject::Create("Managers");
     engine::DontDestroyOnLoad(managers);
     managers.AddComponent<game::AppRemoteDatasBrk_Qv>();
     auto& data = managers.AddComponent<game::DataManagerBrk_Qv>();
     auto& loader = managers.AddComponent<game::WorldLoaderBrk_Qv>();
     auto& app = managers.AddComponent<AppManagerBrk_Qv>();
+    managers.AddComponent<game::GameplayManagerBrk_Qv>();
     int played = 0;
     auto sub = game::PlayerSeam::OnPlay.Subscribe([&] { ++played; });
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Button;
+class InputService;
+}  // namespace engine
+
+namespace app {
+
+// Plays the game as a person would, for `game --autoplay`: run after each frame, it taps the mode
+// menu's play button when the menu shows and otherwise walks the player between the houses' start
+// points and the field's centre through the "Move" action. It reads the world only to choose where to
+// go and what to tap; the same seed and start save give the same run.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(engine::InputService& input) : input(input) {}
+
+    void AfterFrame();
+    int Taps() const { return taps; }
+
+private:
+    // The menu's card of the world being played (else the first playable card), once the menu has
+    // shown long enough for a person to read it.
+    engine::Button* MenuPlayButton();
+    void Tap(const engine::Button& button);
+    void Walk();
+    std::vector<engine::Vector3> WalkTargets() const;
+
+    engine::InputService& input;
+    double menuSeenAt = -1.0;
+    double lastTapAt = -1.0;
+    int taps = 0;
+    size_t nextTarget = 0;
+    std::optional<engine::Vector3> target;
+    double targetSince = 0.0;
+    float bestDistance = 0.f;
+    bool moving = false;
+};
+
+// The distance the player's object walked over the ground, frame to frame; a jump of more than a few
+// metres in one frame is a teleport, not a walk.
+class Odometer {
+public:
+    void AfterFrame();
+    double Metres() const { return metres; }
+
+private:
+    std::optional<engine::Vector3> last;
+    double metres = 0.0;
+};
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "game/GUI/PlayGUI_Qv.h"
+
+#include "content/Builders/HudButton.h"
+#include "content/Builders/ScreenTemplate.h"
+#include "content/Prefabs/Prefabs.h"
+#include "content/Registry.h"
+
+namespace content {
+
+// The jump world's play screen, laid out as the lava world's; home, daily rewards and pets are bound
+// here to their handlers.
+void RegisterPlayGUI_QvPrefab() {
+    RegisterPrefab("GUI/PlayGUI_Qv", [](engine::GameObject& root) {
+        auto& screen = ScreenTemplate::Build<game::PlayGUI_Qv>(root, false);
+        screen.pauseButton = HudButton(root, "PauseButton", {-440.f, 860.f});
+        screen.modeButton = HudButton(root, "ModeButton", {440.f, 860.f});
+        screen.shopButton = HudButton(root, "ShopButton", {-440.f, 640.f});
+        screen.collectionButton = HudButton(root, "CollectionButton", {-440.f, 500.f});
+        screen.rebirthButton = HudButton(root, "RebirthButton", {-440.f, 360.f});
+        screen.speedUpButton = HudButton(root, "SpeedUpButton", {-440.f, 220.f});
+        screen.refreshButton = HudButton(root, "RefreshButton", {440.f, 640.f});
+        engine::Ref<game::PlayGUI_Qv> self(&screen);
+        screen.refreshButton->onClick.AddListener([self] {
+            if (self) self->OnClickRefreshButton();
+        });
+        HudButton(root, "DailyButton", {440.f, 500.f}).onClick.AddListener([self] {
+            if (self) self->ClickDaily();
+        });
+        HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
+            if (self) self->ClickPet();
+        });
+    });
+}
+
+}  // namespace content

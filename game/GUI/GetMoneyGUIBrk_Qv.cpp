@@ -1,0 +1,106 @@
+#include "game/GUI/GetMoneyGUIBrk_Qv.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "foundation/Scripts/Extensions/GameExtensions.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/AppRemoteDatasBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "publisher/Ads/AdManager.h"
+
+namespace game {
+
+int GetMoneyGUIBrk_Qv::OpenCount() { return engine::PlayerPrefs::GetInt(kOpenCountKey, 0); }
+void GetMoneyGUIBrk_Qv::SetOpenCount(int value) { engine::PlayerPrefs::SetInt(kOpenCountKey, value); }
+
+void GetMoneyGUIBrk_Qv::SetUp() {
+    ShowMrecGUI::SetUp();
+    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
+    if (moneyButton)
+        moneyButton->onClick.AddListener([self] {
+            if (self) self->ClickGet();
+        });
+    if (getMoreButton)
+        getMoreButton->onClick.AddListener([self] {
+            if (self) self->ClickGetMore();
+        });
+    if (listItem) listItem->Display(rewardData);
+    ResetBaseReward();
+    onLoadWorldComplete = WorldLoaderBrk_Qv::OnLoadWorldComplete.Subscribe(
+        [this](const std::shared_ptr<WorldDataBrk_Qv>& world) { OnLoadedWorld(world); });
+    if (getMoreText) getMoreText->text = fmt::format("Get X{}", bonusMultiplier);
+    index = -1;
+}
+
+void GetMoneyGUIBrk_Qv::ResetBaseReward() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto worker = world ? world->HighestOwnWorker() : nullptr;
+    baseReward = worker ? worker->BonusMoney : foundation::BigNumber();
+}
+
+void GetMoneyGUIBrk_Qv::OnLoadedWorld(const std::shared_ptr<WorldDataBrk_Qv>& /*world*/) {
+    ResetBaseReward();
+}
+
+void GetMoneyGUIBrk_Qv::Open() {
+    ShowMrecGUI::Open();
+    index += 1;
+    if (index >= static_cast<int>(rewardData.size())) index = 0;
+    ResetBaseReward();
+    SetOpenCount(OpenCount() + 1);
+    if (listItem) {
+        listItem->ResetCurrent(index);
+        listItem->SetBaseReward(baseReward);
+    }
+    const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
+    const AppRemoteDatasBrk_Qv defaults;
+    const int levelShowRate = remote ? remote->LevelShowRate : defaults.LevelShowRate;
+    const bool useRate = remote ? remote->UseRate : defaults.UseRate;
+    if (OpenCount() >= levelShowRate && useRate) foundation::GameExtensions::CheckRateApp(nullptr);
+}
+
+bool GetMoneyGUIBrk_Qv::Pay(float factor) {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (index < 0 || index >= static_cast<int>(rewardData.size()) || !world) {
+        engine::Debug::LogError("[GetMoneyGUI] no ladder step or no world; nothing is paid");
+        return false;
+    }
+    world->Get(baseReward * (rewardData[static_cast<size_t>(index)].Multiplier * factor), 10);
+    return true;
+}
+
+void GetMoneyGUIBrk_Qv::ClickGet() {
+    AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins();
+    if (!app) {
+        engine::Debug::LogWarning("[GetMoneyGUI] no app manager; nothing is paid");
+        return;
+    }
+    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
+    app->ShowInter("close_get_money", [self] {
+        if (!self) return;
+        self->Pay(1.f);
+        self->Close();
+        if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
+    });
+}
+
+void GetMoneyGUIBrk_Qv::ClickGetMore() {
+    publisher::AdManager* ads = publisher::AdManager::Ins();
+    if (!ads) {
+        engine::Debug::LogWarning("[GetMoneyGUI] no ad service; the popup stays open");
+        return;
+    }
+    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
+    ads->ShowRewardedVideo("get_more_money", [self](bool success) {
+        if (!success || !self) return;
+        if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
+        self->Pay(static_cast<float>(self->bonusMultiplier));
+        self->Close();
+    });
+}
+
+}  // namespace game

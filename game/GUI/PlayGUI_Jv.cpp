@@ -1,0 +1,43 @@
+#include "game/GUI/PlayGUI_Jv.h"
+
+#include "foundation/Scripts/Common/BigNumber.h"
+#include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PlayGUIClicks.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+
+namespace game {
+
+void PlayGUI_Jv::Start() {
+    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUI_Jv::OnClickPauseButton);
+    PlayGUIClicks::Bind(shopButton, *this, &PlayGUI_Jv::ClickShop);
+    PlayGUIClicks::Bind(modeButton, *this, &PlayGUI_Jv::Mode);
+    PlayGUIClicks::Bind(rollerButton, *this, &PlayGUI_Jv::ClickRollerShop);
+    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUI_Jv::ClickCollection);
+    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUI_Jv::OnSpeedUp);
+    onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
+}
+
+// The screens these open join with their features; the clicks are reported already.
+void PlayGUI_Jv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+void PlayGUI_Jv::ClickShop() { PlayGUIClicks::Track("shop"); }
+void PlayGUI_Jv::ClickCollection() { PlayGUIClicks::Track("collection"); }
+void PlayGUI_Jv::ClickRollerShop() { PlayGUIClicks::Track("rollershop"); }
+
+void PlayGUI_Jv::OnClickRefreshButton() {
+    PlayGUIClicks::Track("refresh_position");
+    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
+}
+
+void PlayGUI_Jv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+
+void PlayGUI_Jv::TutorialClickSpeedUp() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return;
+    const foundation::BigNumber grant(kTutorialGrant);
+    if (world->TotalMoneyEarned() < grant) world->Get(grant, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "foundation/Scripts/Common/BigNumber.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Lava/LavaManager_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+
+namespace game {
+
+bool GameplayManagerBrk_Qv::Initialized() {
+    const GameplayManagerBrk_Qv* gameplay = Ins();
+    return gameplay && gameplay->IsInitialized;
+}
+
+void GameplayManagerBrk_Qv::Start() { StartCoroutine(IEWaitData()); }
+
+engine::Routine GameplayManagerBrk_Qv::IEWaitData() {
+    auto loaded = engine::WaitUntil([] {
+        const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+        return data && data->IsLoaded;
+    });
+    co_await loaded;
+}
+
+void GameplayManagerBrk_Qv::Update() {
+    if (const engine::GameObject* player = GameplayPlayerSeam::PlayerObject())
+        playerPos = player->transform().position();
+    if (engine::Input::keyboardPresent()) CheckShortcuts();
+}
+
+void GameplayManagerBrk_Qv::InitMap(WorldManagerBrk_Qv& worldManager) {
+    RoomManager = &worldManager;
+    engine::Debug::Log("Init map");
+    PlayerHouse = worldManager.GetEmptyHouse();
+    if (PlayerHouse) {
+        PlayerHouse->InitPlayerHouse();
+        PutPlayerAtHome();
+    } else {
+        // The scene is built with a house for the player; without one play goes on homeless, not broken.
+        const auto world = worldManager.data ? worldManager.data : WorldLoaderBrk_Qv::CurrentWorld();
+        engine::Debug::LogErrorFormat("[GameplayManager] world '{}' has no empty house for the player",
+                                      world ? world->ID : engine::SceneManager::GetActiveSceneName());
+    }
+    // Bot houses join with the bots; until then only the set-up's closing wait remains.
+    StartCoroutine(IEInitialize());
+    OnInitMap.Invoke(worldManager);
+}
+
+engine::Routine GameplayManagerBrk_Qv::IEInitialize() {
+    co_await engine::WaitSecondsRealtime(0.5f);
+    IsInitialized = true;
+}
+
+void GameplayManagerBrk_Qv::PutPlayerAtHome() {
+    if (!PlayerHouse) {
+        engine::Debug::LogWarning("[GameplayManager] no player house; the player stays where he is");
+        return;
+    }
+    const engine::Transform* point = PlayerHouse->StartPoint.get();
+    if (!point) {
+        engine::Debug::LogWarningFormat("[GameplayManager] house '{}' has no StartPoint",
+                                        PlayerHouse->name());
+        return;
+    }
+    GameplayPlayerSeam::OnSetPosition.Invoke(point->position(), point->rotation());
+}
+
+void GameplayManagerBrk_Qv::RefreshPosition() {
+    if (GameplayPlayerSeam::IsCarrying()) {
+        AppManagerBrk_Qv::Notify("cant reset position!");
+        return;
+    }
+    PutPlayerAtHome();
+}
+
+void GameplayManagerBrk_Qv::WaveKillPosition() { PutPlayerAtHome(); }
+
+void GameplayManagerBrk_Qv::Revive() {
+    GameplayPlayerSeam::OnRevive.Invoke();
+    // Only the lava world has a lava loop to restart.
+    if (LavaManager_Qv* lava = LavaManager_Qv::Ins()) lava->RestartCycle();
+}
+
+void GameplayManagerBrk_Qv::ResetPlayerParent() {
+    if (engine::GameObject* player = GameplayPlayerSeam::PlayerObject())
+        player->transform().SetParent(&transform(), true);
+}
+
+void GameplayManagerBrk_Qv::CheckShortcuts() const {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKey(KeyCode::F)) {
+        if (Input::GetKey(KeyCode::Alpha1)) engine::Time::SetTimeScale(0.1f);
+        if (Input::GetKey(KeyCode::Alpha2)) engine::Time::SetTimeScale(1.f);
+        if (Input::GetKey(KeyCode::Alpha3)) engine::Time::SetTimeScale(5.f);
+    }
+    if (!Input::GetKey(KeyCode::C)) return;
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return;
+    using foundation::BigNumber;
+    const struct {
+        KeyCode key;
+        BigNumber amount;
+    } grants[] = {{KeyCode::Alpha1, BigNumber(1000.0)},
+                  {KeyCode::Alpha2, BigNumber(100000.0)},
+                  {KeyCode::Alpha3, BigNumber(10.0, 2)},
+                  {KeyCode::Alpha4, BigNumber(100.0, 2)},
+                  {KeyCode::Alpha5, BigNumber(100000.0, 10)}};
+    for (const auto& grant : grants) {
+        if (Input::GetKeyDown(grant.key)) world->Get(grant.amount, 2);
+    }
+}
+
+}  // namespace game

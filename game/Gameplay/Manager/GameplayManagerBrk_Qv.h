@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+#include "foundation/Scripts/Common/Singleton.h"
+
+namespace game {
+
+class WorkerHouseBrk_Qv;
+class WorldManagerBrk_Qv;
+
+// The boot scene's keeper of the player's side of the loaded world: the player's house and the world
+// manager, placing the player there, revives and the debug shortcuts. The player is reached through
+// GameplayPlayerSeam.
+class GameplayManagerBrk_Qv : public foundation::Singleton<GameplayManagerBrk_Qv> {
+public:
+    // player joins with PlayerBrk_Qv (reached through GameplayPlayerSeam until then).
+    // boosterShield joins with BoosterBrk_Qv.
+    engine::Ref<WorkerHouseBrk_Qv> PlayerHouse;
+    engine::Ref<WorldManagerBrk_Qv> RoomManager;
+    bool IsInitialized = false;
+    bool IsPlaying = false;
+    float IncomeMultiplier = 0.f;
+    engine::Vector3 playerPos;
+
+    static inline engine::Event<WorldManagerBrk_Qv&> OnInitMap;
+    static inline engine::Event<> OnReplay;
+    static inline engine::Event<> ClaimMoney;
+    static inline engine::Event<> OnRestart;
+
+    void InitMap(WorldManagerBrk_Qv& worldManager);
+    void RefreshPosition();
+    void WaveKillPosition();
+    void Revive();
+    void Replay() { OnReplay.Invoke(); }
+    void ResetPlayerParent();
+
+    // IsInitialized on the instance; false without one.
+    static bool Initialized();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine IEWaitData();
+    engine::Routine IEInitialize();
+    void PutPlayerAtHome();
+    void CheckShortcuts() const;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class WorldDataBrk_Qv;
+class WorkerHouseBrk_Qv;
+
+// A world scene's manager: it knows the scene's houses, empties them at load and hands the world to the
+// gameplay manager, which makes one of them the player's.
+class WorldManagerBrk_Qv : public engine::Component {
+public:
+    std::shared_ptr<WorldDataBrk_Qv> data;
+    std::vector<engine::Ref<WorkerHouseBrk_Qv>> houses;
+    // botTemplate and nameData join with PlayerBotBrk_Qv.
+    int botHouseNumb = 0;
+    int maxBotSteal = 0;
+    // updateStealTimer, stealThreshold, refreshWorkerTimer, cutScene and stealTutorial join with the bots,
+    // the cut scene and the tutorials.
+
+    int EmptyCount() const { return static_cast<int>(EmptyHouses().size()); }
+    std::vector<WorkerHouseBrk_Qv*> EmptyHouses() const;
+    // A random empty house; null when none is left.
+    WorkerHouseBrk_Qv* GetEmptyHouse() const;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game

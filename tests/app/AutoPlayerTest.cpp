@@ -1,0 +1,85 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Builders/ModeWorld.h"
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
+#include "game/GUI/ModeGUI_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "support/InputDriver.h"
+#include "support/ServicesTest.h"
+
+namespace {
+
+// Stands in for the player: put where the gameplay manager says, walking the "Move" stick at 5 m/s
+// along the world axes (the boot scene has no camera yet).
+class StickWalker : public engine::Component {
+protected:
+    void Awake() override {
+        placed = game::GameplayPlayerSeam::OnSetPosition.Subscribe(
+            [this](const engine::Vector3& p, const engine::Quaternion&) { transform().SetPosition(p); });
+    }
+    void Update() override {
+        const engine::InputAction* move = engine::Input::FindAction("Move");
+        if (!move) return;
+        const auto v = move->ReadValue<engine::Vector2>();
+        const float dt = engine::Time::deltaTime();
+        transform().SetPosition(transform().position() + engine::Vector3{v.x, 0.f, v.y} * (5.f * dt));
+    }
+
+private:
+    engine::Subscription placed;
+};
+
+class AutoPlay : public testsupport::ServicesTest {
+protected:
+    AutoPlay() { content::RegisterAll(); }
+    // Steps the real game with the autoplay after each frame; returns the closest the player came to
+    // the field's centre.
+    float Play(double seconds) {
+        float closest = 1e9f;
+        const double end = engine::Time::unscaledTimeAsDouble() + seconds;
+        while (engine::Time::unscaledTimeAsDouble() < end) {
+            StepFrame();
+            odometer.AfterFrame();
+            player.AfterFrame();
+            const auto* walker = engine::GameObject::Find(game::GameplayPlayerSeam::kPlayerName);
+            const auto* field = engine::GameObject::Find(content::kFieldName);
+            if (walker && field) {
+                const auto d = walker->transform().position() - field->transform().position();
+                closest = std::min(closest, std::sqrt(d.x * d.x + d.z * d.z));
+            }
+        }
+        return closest;
+    }
+    app::AutoPlayer player{testsupport::InputDriver::Service()};
+    app::Odometer odometer;
+};
+
+TEST_F(AutoPlay, ClosesTheModeMenuThroughItsPlayButton) {
+    runtime().Boot(content::kBootScene);
+    Play(30.0);
+    EXPECT_GE(player.Taps(), 1);
+    const auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>(true);
+    ASSERT_NE(menu, nullptr) << "the menu opened";
+    EXPECT_FALSE(menu->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(AutoPlay, WalksThePlayerFromHisHouseToTheFieldAndOn) {
+    runtime().Boot(content::kBootScene);
+    auto& walker = engine::GameObject::Create(game::GameplayPlayerSeam::kPlayerName);
+    engine::DontDestroyOnLoad(walker);
+    walker.AddComponent<StickWalker>();
+    const float closest = Play(40.0);
+    EXPECT_LT(closest, 1.5f) << "the field's centre is the first stop";
+    EXPECT_GT(odometer.Metres(), 20.0);
+}
+
+}  // namespace
