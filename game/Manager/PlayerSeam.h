@@ -1,25 +1,25 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include <functional>
 
 namespace game {
 
-// Where the boot chain and the world loader reach the player and the gameplay manager, which are not in
-// the game yet. Each event stands for the calls named beside it and becomes them once the class lands; a
-// query answers what a game without them is.
+// Where the player, the boot chain and the world loader reach the gameplay manager, which is not in the
+// game yet. Each hook stands for the call named beside it; the manager sets it once it lands. An unset
+// hook does what a game without the manager does: nothing.
 struct PlayerSeam {
-    // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared, its controller off, and
-    // GameplayManagerBrk_Qv::ResetPlayerParent.
-    static inline engine::Event<> OnPark;
-    // PlayerBrk_Qv::IsActivated set and its controller on again.
-    static inline engine::Event<> OnRelease;
-    // PlayerBrk_Qv::IsActivated set and Refocus.
-    static inline engine::Event<> OnPlay;
-    // The player's object activated.
-    static inline engine::Event<> OnActivate;
+    // GameplayManagerBrk_Qv::ResetPlayerParent: the player back under the manager before a scene change.
+    static inline std::function<void()> resetPlayerParent;
+    // GameplayManagerBrk_Qv::WaveKillPosition: the player at its own house's start point.
+    static inline std::function<void()> waveKillPosition;
 
-    // PlayerBrk_Qv::IsStealing: nobody steals without a player.
-    static bool IsStealing() { return false; }
+    static void ResetPlayerParent() {
+        if (resetPlayerParent) resetPlayerParent();
+    }
+    // No house to go to without the manager: the player stays where it is.
+    static void WaveKillPosition() {
+        if (waveKillPosition) waveKillPosition();
+    }
     // GameplayManagerBrk_Qv::IsInitialized: with no gameplay manager a loaded world is ready to play.
     static bool GameplayInitialized() { return true; }
 };
