@@ -21,6 +21,7 @@ void RegisterAll() {
     RegisterLoadWorldGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
+    RegisterPlayerPrefab();
 
     // Scenes, by name.
     RegisterBootScene();
