@@ -16,9 +16,12 @@
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
+#include "game/Player/ParticlePlayerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/PlayerConfigBrk_Qv.h"
+#include "game/Player/PlayerEffectorBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Roller/StatsListener.h"
 
@@ -42,7 +45,7 @@ std::shared_ptr<const game::PlayerConfigBrk_Qv> PlayerSettings() {
 
 // The player: a capsule 2 high on the motion template with walking, jumping, ladders and knock-backs, its
 // body under "Graphic" (the skin's model comes once the data is in), the shield bubble, the carry slot,
-// the camera pivot and the roller world's two stats.
+// the camera pivot, the roller world's two stats, and the footsteps and speed particle beside it.
 void BuildPlayer(engine::GameObject& root) {
     root.SetLayer(kPlayerLayer);
     auto& capsule = root.AddComponent<engine::CharacterController>();
@@ -108,6 +111,14 @@ void BuildPlayer(engine::GameObject& root) {
     player.cameraTarget = cameraTarget;
     player.speedStats = speedStats;
     player.jumpStats = jumpStats;
+
+    engine::GameObject& speedTrail = CreateChild(root, "SpeedParticle");
+    auto& speedParticle = speedTrail.AddComponent<game::ParticlePlayerBrk_Qv>();
+    speedParticle.particle = speedTrail.AddComponent<engine::ParticleSystem>();
+    auto& effector = root.AddComponent<game::PlayerEffectorBrk_Qv>();
+    effector.soundConfigs = player.soundConfigs;
+    effector.player = player;
+    effector.speedParticle = speedParticle;
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/Player/StealerExtension.h"
 #include "game/Roller/RollerData.h"
 #include "support/GameDataTest.h"
+#include "support/InputDriver.h"
 
 namespace {
 using game::GameMode;
@@ -256,6 +257,62 @@ TEST_F(Player, DieStunsForASecondAndADeathWhileStunnedNeverFinishes) {
     player->Revive();
     EXPECT_FALSE(player->IsKnockedOut);
     EXPECT_TRUE(player->IsAlive);
+}
+
+// A field worker that only says whether its theft is complete.
+class FieldWorker : public game::CollectableWorker {
+public:
+    bool stealed = false;
+    std::vector<std::string> calls;
+    void EnterSlot(engine::Transform& slot) override { transform().SetParent(slot); }
+    bool HasCurrentSlot() const override { return false; }
+    bool BeStealed() const override { return stealed; }
+    void BackToLastSlot() override { calls.push_back("back to slot"); }
+    void BeDrop(engine::Transform&) override { calls.push_back("dropped"); }
+    std::string DataID() const override { return "w1"; }
+};
+
+TEST_F(Player, AttackIsRefusedWhileCarryingAnUnstolenWorkerAndAgainUntilTheCooldownAfterTheSwing) {
+    GiveBody();
+    StepSeconds(0.5);
+    auto* animator = player->Graphic()->Model->animator.get();
+    auto press = [&] {
+        testsupport::InputDriver::Press(engine::KeyCode::J);
+        StepFrame();
+        testsupport::InputDriver::Release(engine::KeyCode::J);
+        StepFrame();
+    };
+    auto& worker = engine::GameObject::Create("Worker").AddComponent<FieldWorker>();
+    player->workerCollector->Collect(&worker);
+    player->EnterStealZone();
+    EXPECT_TRUE(player->IsStealing());
+    const float due = player->spinTimer.nextTime;
+    press();
+    EXPECT_FALSE(animator->IsDoingAction);
+    EXPECT_FLOAT_EQ(player->spinTimer.nextTime, due) << "a refused attack leaves the cooldown alone";
+
+    worker.stealed = true;
+    EXPECT_FALSE(player->IsStealing());
+    press();
+    EXPECT_TRUE(animator->IsDoingAction) << "a complete theft no longer holds the attack back";
+    StepUntil([&] { return !animator->IsDoingAction; });
+    press();
+    EXPECT_FALSE(animator->IsDoingAction) << "the cooldown counts from the end of the swing";
+    StepSeconds(player->spinTimer.timeDelay);
+    press();
+    EXPECT_TRUE(animator->IsDoingAction);
+}
+
+TEST_F(Player, AKnockOutPutsACarriedFieldWorkerBackOnTheGround) {
+    GiveBody();
+    StepSeconds(0.5);
+    auto& worker = engine::GameObject::Create("Worker").AddComponent<FieldWorker>();
+    player->workerCollector->Collect(&worker);
+    player->EnterStealZone();
+    player->KnockOut({1.f, 0.f, 0.f}, 6.f, 3.f);
+    EXPECT_EQ(worker.calls, std::vector<std::string>{"dropped"});
+    EXPECT_FALSE(player->workerCollector->CollectedWorker);
+    EXPECT_FALSE(player->IsStealing());
 }
 
 TEST(StealerExtension, NearestIsTheFirstOfEqualDistancesAndALoneStealerWhateverThePosition) {
