@@ -259,6 +259,28 @@ TEST_F(Player, DieStunsForASecondAndADeathWhileStunnedNeverFinishes) {
     EXPECT_TRUE(player->IsAlive);
 }
 
+// Which landing the body plays for a fall's lowest vertical velocity (hard at -25, normal at -12).
+struct LandingCase {
+    float minFallVelocity;
+    int landingType;  // the animator's "LandingType"; 7 where no landing plays
+};
+class PlayerLanding : public Player, public testing::WithParamInterface<LandingCase> {};
+
+TEST_P(PlayerLanding, PlaysTheLandingOfTheFallsVelocity) {
+    config->HardLandingVelocity = -25.f;
+    config->NormalLandingVelocity = -12.f;
+    GiveBody();
+    StepFrame();
+    engine::Animator& body = *player->Graphic()->Model->animator->animator;
+    body.SetInteger("LandingType", 7);
+    player->Controller()->OnEnterGround.Invoke(engine::RaycastHit{}, GetParam().minFallVelocity);
+    EXPECT_EQ(body.GetInteger("LandingType"), GetParam().landingType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerLanding,
+                         testing::Values(LandingCase{-40.f, 1}, LandingCase{-25.f, 1}, LandingCase{-20.f, 0},
+                                         LandingCase{-12.f, 0}, LandingCase{-11.f, 7}, LandingCase{0.f, 7}));
+
 // A field worker that only says whether its theft is complete.
 class FieldWorker : public game::CollectableWorker {
 public:
