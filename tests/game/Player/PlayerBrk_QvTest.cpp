@@ -15,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/FallZOne.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Player/StealerExtension.h"
 #include "game/Roller/RollerData.h"
@@ -335,6 +336,18 @@ TEST_F(Player, AKnockOutPutsACarriedFieldWorkerBackOnTheGround) {
     EXPECT_EQ(worker.calls, std::vector<std::string>{"dropped"});
     EXPECT_FALSE(player->workerCollector->CollectedWorker);
     EXPECT_FALSE(player->IsStealing());
+}
+
+TEST_F(Player, AFallOutVolumeTouchedByAnyCharacterPutsThePlayerAtItsPointFacingItsWay) {
+    auto& point = engine::GameObject::Create("TeleportPoint");
+    point.transform().SetPosition({3.f, 0.f, -4.f});
+    point.transform().SetEulerAngles({0.f, 90.f, 0.f});
+    auto& zone = engine::GameObject::Create("FallZone").AddComponent<game::FallZOne>();
+    zone.teleportPoint = point.transform();
+    auto& other = engine::GameObject::Create("Bot").AddComponent<engine::CharacterController>();
+    zone.OnCharacterEnter(other);
+    EXPECT_LT(engine::Vector3::Distance(player->GetPosition(), {3.f, 0.f, -4.f}), 1e-3f);
+    EXPECT_NEAR(player->rotator->transform().eulerAngles().y, 90.f, 1e-2f);
 }
 
 TEST(StealerExtension, NearestIsTheFirstOfEqualDistancesAndALoneStealerWhateverThePosition) {
