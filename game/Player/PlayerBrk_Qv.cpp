@@ -451,6 +451,16 @@ void PlayerBrk_Qv::SpinAttack() {
         });
 }
 
+void PlayerBrk_Qv::Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
+                          std::function<void()> finish) {
+    if (!CanAction()) return;
+    if (target) Look(*target);
+    PlayAll(soundConfigs->actionSounds);
+    if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) {
+        animator->Action(type, nullptr, std::move(callback), std::move(finish));
+    }
+}
+
 // No character wears a weapon yet, and the bots it would knock back are not in the game.
 void PlayerBrk_Qv::TryAttack() {
     if (!graphic || !graphic->equipingWeapon || !graphic->Model) return;

@@ -130,6 +130,9 @@ public:
 
     // Actions and hits.
     void SpinAttack();
+    // A timed action of the body toward `target` (none: facing as it is).
+    void Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
+                std::function<void()> finish);
     void TryAttack();
     AttackType GetAttackType() const { return AttackType::KnockUp; }
     void KnockOut(engine::Vector3 direction, float jumpforce, float moveSpeed);
