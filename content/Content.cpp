@@ -28,6 +28,7 @@ void RegisterAll() {
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
+    RegisterPlayerPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Scripts/GUI/Joystick/ControlPositionJoyStick.h"
 
 namespace content {
 
@@ -18,6 +19,18 @@ inline engine::Button& HudButton(engine::GameObject& root, std::string name, eng
     rect.SetAnchoredPosition(position);
     go.AddComponent<engine::Image>();
     return go.AddComponent<engine::Button>();
+}
+
+// The play screen's movement area: the whole screen behind the buttons, where a finger moves the player.
+// Build it before the buttons so they stay on top.
+inline foundation::ControlPositionJoyStick& HudMoveArea(engine::GameObject& root) {
+    engine::GameObject& go = CreateChild(root, "MoveArea");
+    auto& rect = engine::RectTransform::Of(go);
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetOffsetMin({0.f, 0.f});
+    rect.SetOffsetMax({0.f, 0.f});
+    go.AddComponent<engine::Image>().color = {1.f, 1.f, 1.f, 0.f};
+    return go.AddComponent<foundation::ControlPositionJoyStick>();
 }
 
 }  // namespace content

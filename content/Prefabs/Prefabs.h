@@ -7,6 +7,11 @@ namespace content {
 inline constexpr const char* kWorkerHousePrefab = "Prefabs/WorkerHouse";
 inline constexpr float kWorkerHouseSize = 8.f;
 
+// The player, on its own layer, which none of its probes look at; ladders stand on theirs.
+inline constexpr const char* kPlayerPrefab = "Prefabs/Player";
+inline constexpr int kPlayerLayer = 8;
+inline constexpr int kLadderLayer = 9;
+
 // One register function a template, each in content/Prefabs/<resource path>.cpp.
 void RegisterClickTutorialPrefab();
 void RegisterWorkerHousePrefab();
@@ -31,5 +36,6 @@ void RegisterGetMoneyGUIBrk_QvPrefab();
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
+void RegisterPlayerPrefab();
 
 }  // namespace content

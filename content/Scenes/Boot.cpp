@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Prefab.h"
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
@@ -69,9 +71,16 @@ std::string LoadedWorld() {
     return loader->currentWorld->Name;
 }
 
+// The player lives for the whole run; the world loader parks it while a world changes.
+void BuildPlayer() {
+    GameObject* player = Instantiate(Prefab::Find(kPlayerPrefab));
+    if (player) DontDestroyOnLoad(*player);
+}
+
 void BuildBootScene() {
     BuildServices();
     BuildManagers();
+    BuildPlayer();
 }
 }  // namespace
 

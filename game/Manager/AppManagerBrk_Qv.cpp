@@ -23,6 +23,7 @@
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 #include "publisher/GUI/LoadingGUI.h"
@@ -105,7 +106,10 @@ void AppManagerBrk_Qv::OnLoadingClosed() {
 void AppManagerBrk_Qv::Play() {
     const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
     if (remote ? remote->ShowMode : AppRemoteDatasBrk_Qv{}.ShowMode) GUIController::Ins().Open<ModeGUI_Qv>();
-    PlayerSeam::OnPlay.Invoke();
+    if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins()) {
+        player->IsActivated = true;
+        player->Refocus();
+    }
 }
 
 void AppManagerBrk_Qv::ToggleMode(GameMode mode) {
@@ -186,11 +190,12 @@ void AppManagerBrk_Qv::ChangeMainBGMusic() {
 }
 
 void AppManagerBrk_Qv::ChangeDay(bool /*isDay*/) {
-    if (!PlayerSeam::IsStealing()) ChangeMainBGMusic();
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!player || !player->IsStealing()) ChangeMainBGMusic();
 }
 
 void AppManagerBrk_Qv::FirstPlay() {
-    PlayerSeam::OnActivate.Invoke();
+    if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins()) player->gameObject().SetActive(true);
     if (auto* ads = publisher::AdManager::Ins()) ads->ActiveBanner(true);
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();

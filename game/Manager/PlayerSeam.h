@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include <functional>
 
 namespace game {
 
-// Where the boot chain and the world loader reach the player, who is not in the game yet. Each event
-// stands for the calls named beside it and becomes them once the player lands; a query answers what a
-// game without him is.
+// Where the player and the world loader reach the gameplay manager, which sets these hooks while it lives,
+// so the rig and the loader build and run without it. An unset hook does nothing.
 struct PlayerSeam {
-    // PlayerBrk_Qv parked at (9999, 9999, 9999): IsActivated cleared and its controller off.
-    static inline engine::Event<> OnPark;
-    // PlayerBrk_Qv::IsActivated set and its controller on again.
-    static inline engine::Event<> OnRelease;
-    // PlayerBrk_Qv::IsActivated set and Refocus.
-    static inline engine::Event<> OnPlay;
-    // The player's object activated.
-    static inline engine::Event<> OnActivate;
+    // GameplayManagerBrk_Qv::ResetPlayerParent: the player back under the manager before a scene change.
+    static inline std::function<void()> resetPlayerParent;
+    // GameplayManagerBrk_Qv::WaveKillPosition: the player at its own house's start point.
+    static inline std::function<void()> waveKillPosition;
 
-    // PlayerBrk_Qv::IsStealing: nobody steals without a player.
-    static bool IsStealing() { return false; }
+    static void ResetPlayerParent() {
+        if (resetPlayerParent) resetPlayerParent();
+    }
+    // No house to go to without the manager: the player stays where it is.
+    static void WaveKillPosition() {
+        if (waveKillPosition) waveKillPosition();
+    }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,24 @@ struct LoadingFlag {
     LoadingFlag& operator=(const LoadingFlag&) = delete;
     bool& flag;
 };
+
+// Out of the way of the scene change, idle until the new world is in.
+void ParkPlayer() {
+    if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins()) {
+        if (auto* motion = player->Controller())
+            motion->SetPosition({9999.f, 9999.f, 9999.f}, engine::Quaternion::identity);
+        player->IsActivated = false;
+        if (auto* motion = player->Controller()) motion->Deactive();
+    }
+    PlayerSeam::ResetPlayerParent();
+}
+
+void ReleasePlayer() {
+    PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!player) return;
+    player->IsActivated = true;
+    if (auto* motion = player->Controller()) motion->Active();
+}
 }  // namespace
 
 bool WorldLoaderBrk_Qv::CanLoad(const WorldPtr& world) const {
@@ -46,9 +65,7 @@ engine::Routine WorldLoaderBrk_Qv::IELoadWorld(WorldPtr world, std::function<voi
     OnLoadWorldStart.Invoke();
     engine::Debug::Log("Load World: " + world->ID);
     currentWorld = world;
-    PlayerSeam::OnPark.Invoke();
-    // The player leaves the old scene's objects before they go.
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->ResetPlayerParent();
+    ParkPlayer();
     ShowLoadGUI();
     co_await engine::WaitSecondsRealtime(1.f);
     auto scene = engine::SceneManager::LoadSceneAsync(world->Name);
@@ -58,7 +75,7 @@ engine::Routine WorldLoaderBrk_Qv::IELoadWorld(WorldPtr world, std::function<voi
     IsInitialized = true;
     OnLoadedNewWorld.Invoke();
     OnLoadWorldComplete.Invoke(world);
-    PlayerSeam::OnRelease.Invoke();
+    ReleasePlayer();
     if (finish) finish();
     engine::Debug::Log("loaded world");
 }

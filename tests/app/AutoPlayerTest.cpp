@@ -16,26 +16,6 @@
 
 namespace {
 
-// Stands in for the player: put where the gameplay manager says, walking the "Move" stick at 5 m/s
-// along the world axes (the boot scene has no camera yet).
-class StickWalker : public engine::Component {
-protected:
-    void Awake() override {
-        placed = game::GameplayPlayerSeam::OnSetPosition.Subscribe(
-            [this](const engine::Vector3& p, const engine::Quaternion&) { transform().SetPosition(p); });
-    }
-    void Update() override {
-        const engine::InputAction* move = engine::Input::FindAction("Move");
-        if (!move) return;
-        const auto v = move->ReadValue<engine::Vector2>();
-        const float dt = engine::Time::deltaTime();
-        transform().SetPosition(transform().position() + engine::Vector3{v.x, 0.f, v.y} * (5.f * dt));
-    }
-
-private:
-    engine::Subscription placed;
-};
-
 class AutoPlay : public testsupport::ServicesTest {
 protected:
     AutoPlay() { content::RegisterAll(); }
@@ -74,9 +54,6 @@ TEST_F(AutoPlay, ClosesTheModeMenuThroughItsPlayButton) {
 
 TEST_F(AutoPlay, WalksThePlayerFromHisHouseToTheFieldAndOn) {
     runtime().Boot(content::kBootScene);
-    auto& walker = engine::GameObject::Create(game::GameplayPlayerSeam::kPlayerName);
-    engine::DontDestroyOnLoad(walker);
-    walker.AddComponent<StickWalker>();
     const float closest = Play(40.0);
     EXPECT_LT(closest, 1.5f) << "the field's centre is the first stop";
     EXPECT_GT(odometer.Metres(), 20.0);

@@ -6,6 +6,7 @@
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/ServicesTest.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(BootScene, LoadsTheSelectedWorldSceneBehindTheLoadingScreenThenPlays) {
     StepSeconds(12.0);
     EXPECT_TRUE(game::AppManagerBrk_Qv::Ins()->IsInitialized());
     EXPECT_EQ(ReadLines("events.jsonl", "event").back()["name"], "complete_load");
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(BootScene, ThePlayerOutlivesTheBootSceneParkedWhileTheWorldLoadsThenWearsItsSkinAndTheWorldsSkates) {
+    engine::PlayerPrefs::SetString("selected_world_id", "roller");
+    runtime().Boot(content::kBootScene);
+    game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->gameObject().isPersistent());
+    StepSeconds(1.0);
+    EXPECT_FALSE(player->IsActivated) << "parked while the world loads";
+    EXPECT_GT(player->GetPosition().y, 9000.f);
+    StepSeconds(2.0);
+    ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "RollerWorld");
+    ASSERT_EQ(game::PlayerBrk_Qv::Ins(), player) << "the same player in the new world";
+    EXPECT_TRUE(player->IsActivated);
+    ASSERT_TRUE(player->Graphic()->Model);
+    EXPECT_TRUE(player->Graphic()->currentRollerSkate) << "the roller world puts the worn skates on";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

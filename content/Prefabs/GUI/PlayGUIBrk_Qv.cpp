@@ -12,6 +12,7 @@ namespace content {
 void RegisterPlayGUIBrk_QvPrefab() {
     RegisterPrefab("GUI/PlayGUIBrk_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUIBrk_Qv>(root, false);
+        HudMoveArea(root);
         screen.pauseButton = HudButton(root, "PauseButton", {-440.f, 860.f});
         screen.modeButton = HudButton(root, "ModeButton", {440.f, 860.f});
         screen.shopButton = HudButton(root, "ShopButton", {-440.f, 640.f});

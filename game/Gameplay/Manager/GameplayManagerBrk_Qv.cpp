@@ -15,6 +15,7 @@
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/PlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
@@ -22,6 +23,18 @@ namespace game {
 bool GameplayManagerBrk_Qv::Initialized() {
     const GameplayManagerBrk_Qv* gameplay = Ins();
     return gameplay && gameplay->IsInitialized;
+}
+
+void GameplayManagerBrk_Qv::SetUp() {
+    // The player and the world loader reach the manager through these while it lives.
+    PlayerSeam::resetPlayerParent = [this] { ResetPlayerParent(); };
+    PlayerSeam::waveKillPosition = [this] { WaveKillPosition(); };
+}
+
+void GameplayManagerBrk_Qv::OnDestroy() {
+    Singleton::OnDestroy();
+    PlayerSeam::resetPlayerParent = nullptr;
+    PlayerSeam::waveKillPosition = nullptr;
 }
 
 void GameplayManagerBrk_Qv::Start() { StartCoroutine(IEWaitData()); }

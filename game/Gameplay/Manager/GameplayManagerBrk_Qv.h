@@ -41,6 +41,8 @@ public:
     static bool Initialized();
 
 protected:
+    void SetUp() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
 

@@ -19,7 +19,7 @@
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/PlayerSeam.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/GUI/LoadingGUI.h"
 #include "publisher/GUI/RateGUI.h"
 #include "support/GameDataTest.h"
@@ -216,8 +216,9 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
     auto& loader = managers.AddComponent<game::WorldLoaderBrk_Qv>();
     auto& app = managers.AddComponent<AppManagerBrk_Qv>();
     managers.AddComponent<game::GameplayManagerBrk_Qv>();
-    int played = 0;
-    auto sub = game::PlayerSeam::OnPlay.Subscribe([&] { ++played; });
+    engine::GameObject& playerObject = engine::GameObject::Create("Player");
+    engine::DontDestroyOnLoad(playerObject);
+    auto& player = playerObject.AddComponent<game::PlayerBrk_Qv>();
 
     StepFrame();
     EXPECT_TRUE(Showing<publisher::LoadingGUI>());
@@ -227,11 +228,12 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
     EXPECT_EQ(loader.currentWorld->ID, "lava") << "nothing saved: the list's default world";
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "LavaWorld");
     EXPECT_FALSE(app.IsInitialized()) << "the loading screen still shows";
-    EXPECT_EQ(played, 0);
+    EXPECT_TRUE(player.IsActivated) << "released by the world loader";
+    player.IsActivated = false;
     ASSERT_TRUE(StepUntil([&] { return app.IsInitialized(); }, 20.0, 0.05f));
     EXPECT_FALSE(Showing<publisher::LoadingGUI>());
     EXPECT_EQ(Showing<game::ModeGUI_Qv>(), showMode);
-    EXPECT_EQ(played, 1);
+    EXPECT_TRUE(player.IsActivated) << "play starts the player";
     EXPECT_EQ(SentEvents("complete_load").size(), 1u);
 }
 

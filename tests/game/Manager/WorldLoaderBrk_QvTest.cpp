@@ -10,17 +10,22 @@
 #include "engine/core/Time.h"
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
 using game::PlayerSeam;
 using game::WorldLoaderBrk_Qv;
 
-// A persistent loader, as on the boot scene, with every step it announces written down with its time.
+// A persistent loader and player, as on the boot scene, with every step the loader announces written down
+// with its time; the player's parking is noted where the loader hands the player to the gameplay manager.
 class WorldLoader : public testsupport::GameDataTest {
 protected:
-    WorldLoader() : loader(AddLoader()) {
+    WorldLoader() : loader(AddLoader()), player(Add<game::PlayerBrk_Qv>("Player")) {
         engine::DontDestroyOnLoad(loader.gameObject());
+        engine::DontDestroyOnLoad(player.gameObject());
+        player.IsActivated = true;
+        PlayerSeam::resetPlayerParent = [this] { Write(player.IsActivated ? "park (still live)" : "park"); };
         RegisterScene("LoaderTestA", [] { engine::GameObject::Create("GroundA"); });
         RegisterScene("LoaderTestB", [] { engine::GameObject::Create("GroundB"); });
         engine::Prefab::Register("GUI/LoadWorldGUIBrk_Qv", [](engine::GameObject& root) {
@@ -29,14 +34,15 @@ protected:
         worldA = World("a", "LoaderTestA");
         worldB = World("b", "LoaderTestB");
         Note(WorldLoaderBrk_Qv::OnLoadWorldStart, "start");
-        Note(PlayerSeam::OnPark, "park");
         Note(WorldLoaderBrk_Qv::OnLoadedNewWorld, "loaded");
-        Note(PlayerSeam::OnRelease, "release");
         subs.push_back(WorldLoaderBrk_Qv::OnLoadWorldComplete.Subscribe(
-            [this](const WorldLoaderBrk_Qv::WorldPtr& world) { Write("complete " + world->ID); }));
+            [this](const WorldLoaderBrk_Qv::WorldPtr& world) {
+                Write("complete " + world->ID + (player.IsActivated ? "" : " (parked)"));
+            }));
         subs.push_back(engine::SceneManager::sceneLoaded().Subscribe(
             [this](const std::string& scene) { Write("scene " + scene); }));
     }
+    ~WorldLoader() override { PlayerSeam::resetPlayerParent = nullptr; }
     static WorldLoaderBrk_Qv::WorldPtr World(const std::string& id, const std::string& scene) {
         auto world = MakeWorld(id);
         world->Name = scene;
@@ -52,7 +58,7 @@ protected:
             fmt::format("{} @{:.1f} [{}]", what, engine::Time::unscaledTime(), current ? current->ID : "-"));
     }
     std::function<void()> Finish(const std::string& what) {
-        return [this, what] { Write(what); };
+        return [this, what] { Write(what + (player.IsActivated ? "" : " (parked)")); };
     }
     bool LoadScreenOpen() {
         auto* screen = engine::GameObject::Find("LoadWorldGUIBrk_Qv");
@@ -60,6 +66,7 @@ protected:
     }
 
     WorldLoaderBrk_Qv& loader;
+    game::PlayerBrk_Qv& player;
     WorldLoaderBrk_Qv::WorldPtr worldA;
     WorldLoaderBrk_Qv::WorldPtr worldB;
     std::vector<std::string> steps;
@@ -71,11 +78,14 @@ TEST_F(WorldLoader, WaitsASecondLoadsTheSceneWaitsASecondThenAnnouncesTheWorld) 
     loader.LoadWorld(worldA, Finish("finish"));
     EXPECT_TRUE(loader.IsLoading());
     StepSeconds(3.0);
-    const std::vector<std::string> expected{
-        "start @0.0 [-]",  "park @0.0 [a]",       "scene LoaderTestA @1.0 [a]",
-        "loaded @2.0 [a]", "complete a @2.0 [a]", "release @2.0 [a]",
-        "finish @2.0 [a]"};
+    const std::vector<std::string> expected{"start @0.0 [-]",
+                                            "park @0.0 [a]",
+                                            "scene LoaderTestA @1.0 [a]",
+                                            "loaded @2.0 [a]",
+                                            "complete a (parked) @2.0 [a]",
+                                            "finish @2.0 [a]"};
     EXPECT_EQ(steps, expected);
+    EXPECT_TRUE(player.IsActivated) << "released once the world is in";
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "LoaderTestA");
     EXPECT_TRUE(loader.IsInitialized);
     EXPECT_FALSE(loader.IsLoading());

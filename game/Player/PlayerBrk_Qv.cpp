@@ -1,0 +1,543 @@
+#include "game/Player/PlayerBrk_Qv.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/CharacterController.h"
+#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/Level/StrengthDataBrk_Qv.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Booster/BoosterBrk_Qv.h"
+#include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/PlayerSeam.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/ListShopDataBrk_Qv.h"
+#include "game/Player/SkinDataBrk_Qv.h"
+#include "game/Player/WeaponData_Qv.h"
+#include "game/Player/WingData_Qv.h"
+#include "game/Roller/RollerData.h"
+#include "publisher/Ads/AdManager.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+namespace {
+using engine::Quaternion;
+using engine::Vector3;
+
+// The list's own shared item behind an event's plain pointer, so the body keeps it alive.
+template <typename T>
+std::shared_ptr<const T> Shared(const std::shared_ptr<ListShopDataBrk_Qv>& list, const T* item) {
+    if (!list || !item) return nullptr;
+    for (const auto& entry : list->Datas) {
+        if (entry.get() == item) return std::dynamic_pointer_cast<const T>(entry);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ListShopDataBrk_Qv> SkinList() {
+    const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    return data ? data->ShopSkins : nullptr;
+}
+std::shared_ptr<ListShopDataBrk_Qv> RollerList() {
+    const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    return data ? data->Rollers : nullptr;
+}
+
+// The saved levels; without the data manager every level is 0.
+int SpeedLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()->Speed() : 0; }
+int SpeedWqLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()->SpeedWq() : 0; }
+int JumpLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()->Jump() : 0; }
+int JumpWqLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()->JumpWq() : 0; }
+
+void PlaySFX(const engine::AudioClipPtr& clip) {
+    if (!clip) return;
+    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
+}
+void PlayAll(const PlayerSoundConfigBrk_Qv::Clips& clips) {
+    if (clips.empty()) return;
+    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clips);
+}
+}  // namespace
+
+// --- Creation ---
+
+void PlayerBrk_Qv::SetUp() {
+    if (graphic) {
+        onChangeModel =
+            graphic->OnChangeModel.Subscribe([this](CharacterModelBrk_Qv& m) { OnChangeModel(m); });
+    }
+    IsAlive = true;
+    onChangeSkin =
+        DataManagerBrk_Qv::OnChangeUsingSkin.Subscribe([this](SkinDataBrk_Qv* s) { ChangeSkin(s); });
+    onChangeWeapon =
+        DataManagerBrk_Qv::OnChangeUsingWeapon.Subscribe([this](WeaponData_Qv* w) { ChangeWeapon(w); });
+    onChangeWing = DataManagerBrk_Qv::OnChangeUsingWing.Subscribe([this](WingData_Qv* w) { ChangeWing(w); });
+    if (controller) {
+        onEnterGround = controller->OnEnterGround.Subscribe(
+            [this](const engine::RaycastHit& hit, float v) { EnterGround(hit, v); });
+    }
+    if (jumpAbility) onStartJump = jumpAbility->OnStartJump.Subscribe([this] { Jump(); });
+    onChangeRoller =
+        DataManagerBrk_Qv::OnChangeUsingRoller.Subscribe([this](RollerData* r) { ChangeRoller(r); });
+    onChangeRollers =
+        DataManagerBrk_Qv::OnChangeUsingRoller.Subscribe([this](RollerData* r) { OnChangeRollers(r); });
+    onSetPosition = GameplayPlayerSeam::OnSetPosition.Subscribe(
+        [this](const engine::Vector3& position, const engine::Quaternion& rotation) {
+            SetPosition(position, rotation);
+        });
+    onRevive = GameplayPlayerSeam::OnRevive.Subscribe([this] { Revive(); });
+    onUpdateData = GameplayPlayerSeam::OnUpdateData.Subscribe([this] { UpdateData(); });
+}
+
+void PlayerBrk_Qv::Start() {
+    StartCoroutine(IEWaitLoadData());
+    attackAction = engine::Input::FindAction("Attack");
+    dropAction = engine::Input::FindAction("Drop");
+    teleAction = engine::Input::FindAction("Tele");
+    ToggleShield(false);
+}
+
+engine::Routine PlayerBrk_Qv::IEWaitLoadData() {
+    auto ready = engine::WaitUntil([] {
+        const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+        return data && data->IsLoaded && WorldLoaderBrk_Qv::CurrentWorld();
+    });
+    co_await ready;
+    UpdateData();
+}
+
+void PlayerBrk_Qv::UpdateData() {
+    const GameMode mode = WorldLoaderBrk_Qv::CurrentMode();
+    if (graphic) {
+        if (auto skins = SkinList())
+            graphic->ChangeModel(std::dynamic_pointer_cast<const SkinDataBrk_Qv>(skins->Using()));
+        if (graphic->Model) graphic->Model->SwitchAnimatorController(mode == GameMode::JvMode);
+    }
+    std::shared_ptr<const RollerData> roller;
+    if (mode == GameMode::JvMode) {
+        if (auto rollers = RollerList())
+            roller = std::dynamic_pointer_cast<const RollerData>(rollers->Using());
+    }
+    speedBonus = roller ? roller->SpeedBonus : 0.f;
+    if (graphic) graphic->SetRollerSkate(std::move(roller));
+    SyncJumpForce();
+}
+
+// --- Outfit ---
+
+void PlayerBrk_Qv::ChangeSkin(const SkinDataBrk_Qv* skin) {
+    auto shared = Shared(SkinList(), skin);
+    if (graphic && shared) graphic->ChangeModel(std::move(shared));
+}
+
+void PlayerBrk_Qv::ChangeWeapon(const WeaponData_Qv* weapon) {
+    const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    if (graphic) graphic->EquipWeapon(Shared(data ? data->Weapons : nullptr, weapon));
+}
+
+void PlayerBrk_Qv::ChangeWing(const WingData_Qv* wing) {
+    const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    if (graphic) graphic->SetWing(Shared(data ? data->Wings : nullptr, wing));
+}
+
+void PlayerBrk_Qv::ChangeRoller(const RollerData* roller) {
+    if (graphic) graphic->SetRollerSkate(Shared(RollerList(), roller));
+}
+
+// No roller worn gives no bonus.
+void PlayerBrk_Qv::OnChangeRollers(const RollerData* roller) {
+    speedBonus = roller ? roller->SpeedBonus : 0.f;
+}
+
+void PlayerBrk_Qv::OnChangeModel(CharacterModelBrk_Qv& model) {
+    if (workerCollector) workerCollector->SetNewSlot(model.StealSlot.get());
+}
+
+// --- Per frame ---
+
+void PlayerBrk_Qv::Update() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return;
+
+    const bool hit = IsKnockedOut || IsStunning;
+    if (moveForceAbility) moveForceAbility->SetEnabled(hit);
+    if (jumpAbility) jumpAbility->SetEnabled(!hit);
+    if (ladderCheck) ladderCheck->SetEnabled(!hit);
+
+    UpdateAnimationState();
+    UpdateRotation();
+
+    float speed = static_cast<float>(configs->BaseMoveSpeed);
+    switch (world->CurrentMode()) {
+        case GameMode::WqMode:
+            speed = BaseSpeedWq();
+            BaseJump();
+            break;
+        case GameMode::JvMode:
+            speed = BaseSpeedJv();
+            BaseJumpJv();
+            break;
+        case GameMode::LvMode:
+            speed = BaseSpeed();
+            SyncJumpForce();
+            break;
+    }
+
+    GetActionInput();
+
+    if (move3DAbility) move3DAbility->SetSpeed(speed);
+    if (graphic) {
+        if (configs->BaseMoveSpeed != 0)
+            graphic->SetAnimatorSpeed(speed / static_cast<float>(configs->BaseMoveSpeed));
+        graphic->SetMoveSpeed(controller && controller->IsMoving() ? speed : 0.f);
+    }
+}
+
+CharacterAnimatorBrk_Qv* PlayerBrk_Qv::BodyAnimator() const {
+    if (!graphic || !graphic->Model) return nullptr;
+    return graphic->Model->animator.get();
+}
+
+bool PlayerBrk_Qv::CanAction() const {
+    const CharacterAnimatorBrk_Qv* animator = BodyAnimator();
+    return !animator || !animator->IsDoingAction;
+}
+
+void PlayerBrk_Qv::UpdateAnimationState() {
+    CharacterAnimatorBrk_Qv* animator = BodyAnimator();
+    if (!animator) return;
+    if (!animator->IsDoingAction) {
+        AnimationState state = AnimationState::Falling;
+        if (IsStunning) {
+            state = AnimationState::Dead;
+        } else if (IsKnockedOut) {
+            state = AnimationState::Falling;
+        } else if (ladderCheck && ladderCheck->IsClimbingLadder()) {
+            state = AnimationState::ClimbLadder;
+        } else if (controller && controller->IsGrounded() && !controller->IsJumping()) {
+            state = AnimationState::Locomotion;
+        }
+        animator->ChangeState(state);
+    }
+    const bool carrying = workerCollector && workerCollector->CollectedWorker;
+    animator->ChangeCarryType(carrying ? CarryType::HeadCarry : CarryType::None);
+}
+
+void PlayerBrk_Qv::UpdateRotation() {
+    if (!rotator || !controller) return;
+    const engine::CharacterController* capsule = controller->Controller();
+    if (capsule && !capsule->enabled()) return;
+    if (ladderCheck && ladderCheck->IsClimbingLadder()) {
+        rotator->SetTargetRotation(Quaternion::LookRotation(-ladderCheck->ladderNormal(), Vector3::up));
+        return;
+    }
+    const Vector3 move = controller->MoveDirection();
+    if (move.magnitude() > 0.1f) rotator->SetTargetRotation(Quaternion::LookRotation(move, Vector3::up));
+}
+
+// --- Speed and jump ---
+
+float PlayerBrk_Qv::SpeedCurve(int level) {
+    const float l = static_cast<float>(level);
+    if (level <= 20) return 10.f * std::sqrt(l / 20.f);
+    if (level <= 100) return 10.f + 25.f * std::pow((l - 20.f) / 80.f, 0.8f);
+    return 35.f + 0.03f * (l - 100.f);
+}
+
+float PlayerBrk_Qv::JumpCurve(int level) {
+    const float j = static_cast<float>(level);
+    if (level <= 30) return 25.f * std::sqrt(j / 20.f);
+    if (level <= 60) return 30.6f + 0.21f * (j - 30.f);
+    return 36.9f + 0.105f * (j - 60.f);
+}
+
+float PlayerBrk_Qv::SlowedSpeed(int valueSpeed) const {
+    return static_cast<float>(valueSpeed > configs->BaseSlowSpeed ? configs->BaseSlowSpeed
+                                                                  : configs->BaseMoveSpeed);
+}
+
+float PlayerBrk_Qv::BaseSpeed() const {
+    const int level = SpeedLevel();
+    if (IsSlowDown) return SlowedSpeed(configs->BaseMoveSpeed + level);
+    return SpeedCurve(level) + static_cast<float>(configs->BaseMoveSpeed);
+}
+
+float PlayerBrk_Qv::BaseSpeedWq() const {
+    const int level = SpeedWqLevel();
+    if (IsSlowDown) return SlowedSpeed(configs->BaseMoveSpeed + level);
+    return SpeedCurve(level) + static_cast<float>(configs->BaseMoveSpeed);
+}
+
+float PlayerBrk_Qv::BaseSpeedJv() const {
+    if (IsInStealZone() && speedStats) return speedStats->value + speedBonus;
+    return static_cast<float>(configs->BaseMoveSpeed);
+}
+
+float PlayerBrk_Qv::LavaJumpForce() const {
+    int j = static_cast<int>(configs->JumpForce) + JumpLevel();
+    if (IsDoubleJump) j = static_cast<int>(static_cast<float>(j) * 1.4f);
+    return static_cast<float>(j);
+}
+
+float PlayerBrk_Qv::JumpWorldForce() const {
+    const float force = configs->JumpForce + JumpCurve(JumpWqLevel());
+    return IsSlowDown ? std::min(force, configs->JumpForce) : force;
+}
+
+float PlayerBrk_Qv::RollerJumpForce() const {
+    if (IsInStealZone() && jumpStats) return jumpStats->value;
+    return configs->JumpForce;
+}
+
+void PlayerBrk_Qv::SyncJumpForce() {
+    if (jumpAbility) jumpAbility->SetJumpForce(LavaJumpForce());
+}
+void PlayerBrk_Qv::BaseJump() {
+    if (jumpAbility) jumpAbility->SetJumpForce(JumpWorldForce());
+}
+void PlayerBrk_Qv::BaseJumpJv() {
+    if (jumpAbility) jumpAbility->SetJumpForce(RollerJumpForce());
+}
+
+int PlayerBrk_Qv::UpdateValueSpeed() const { return configs->BaseMoveSpeed + SpeedLevel(); }
+int PlayerBrk_Qv::UpdateValueSpeedWq() const { return configs->BaseMoveSpeed + SpeedWqLevel(); }
+int PlayerBrk_Qv::UpdateValueSpeedJv() const { return speedStats ? speedStats->GetLevel() : 0; }
+int PlayerBrk_Qv::UpdateValueJump() const { return static_cast<int>(LavaJumpForce()); }
+int PlayerBrk_Qv::UpdateValueJumpWq() const { return static_cast<int>(configs->JumpForce) + JumpWqLevel(); }
+int PlayerBrk_Qv::UpdateValueJumpJv() const { return jumpStats ? jumpStats->GetLevel() : 0; }
+
+// --- Boosters and switches ---
+
+void PlayerBrk_Qv::SetSpeedUp(bool on) {
+    IsSpeedUp = on;
+    UpdateAnimatorSpeed();
+}
+
+void PlayerBrk_Qv::SetSpeedDown(bool on) {
+    IsSlowDown = on;
+    UpdateAnimatorSpeed();
+}
+
+void PlayerBrk_Qv::UpdateAnimatorSpeed() {
+    if (!graphic) return;
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    graphic->SetAnimatorSpeed(world && world->IsLvMode ? BaseSpeed() : BaseSpeedWq());
+}
+
+void PlayerBrk_Qv::SetDoubleJump(bool on) {
+    IsDoubleJump = on;
+    SyncJumpForce();
+}
+
+void PlayerBrk_Qv::DoubleJump(const BoosterBrk_Qv& booster, bool active) {
+    if (graphic && graphic->Model) graphic->Model->SetSpring(booster.ModelTemplate, active);
+}
+
+void PlayerBrk_Qv::SuperJump() {
+    if (jumpAbility) jumpAbility->SuperJump();
+}
+
+// --- Movement ---
+
+void PlayerBrk_Qv::PlayRandom(const PlayerSoundConfigBrk_Qv::Clips& clips) const {
+    PlaySFX(foundation::ListExtension::RandomElement(clips));
+}
+
+void PlayerBrk_Qv::EnterGround(const engine::RaycastHit& /*hit*/, float minFallVelocity) {
+    if (IsKnockedOut) {
+        if (moveForceAbility) moveForceAbility->direction = Vector3::zero;
+        IsStunning = true;
+        IsKnockedOut = false;
+        StartCoroutine(IEStun());
+    }
+    CharacterAnimatorBrk_Qv* animator = BodyAnimator();
+    if (minFallVelocity <= configs->HardLandingVelocity) {
+        PlayRandom(soundConfigs->hardLandingSounds);
+        if (animator) animator->Landing(LandingType::Hard);
+        return;
+    }
+    if (minFallVelocity <= configs->NormalLandingVelocity && animator) animator->Landing(LandingType::Normal);
+    PlayRandom(soundConfigs->landingSounds);
+}
+
+engine::Routine PlayerBrk_Qv::IEStun() {
+    co_await engine::WaitSecondsRealtime(kStunTime);
+    IsStunning = false;
+}
+
+void PlayerBrk_Qv::Jump() {
+    PlayRandom(soundConfigs->jumpSounds);
+    if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) animator->Jump();
+}
+
+void PlayerBrk_Qv::SetCrouch(bool crouch) {
+    if (isCrouching == crouch) return;
+    if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) {
+        animator->ChangeVehicle(crouch ? VehicleType::Crouch : VehicleType::Foot);
+    }
+    isCrouching = crouch;
+    if (controller) controller->SetCrouch(crouch);
+}
+
+void PlayerBrk_Qv::StartClimb() {
+    PlayRandom(soundConfigs->climbSounds);
+    if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) animator->Climb();
+    if (graphic) graphic->SetAnimatorSpeed(1.f);
+}
+
+void PlayerBrk_Qv::Look(const engine::Transform& target) {
+    if (!rotator) return;
+    Vector3 direction = target.position() - transform().position();
+    direction.y = 0.f;
+    if (direction.magnitude() <= 1e-5f) return;  // standing on the target: no way to face
+    rotator->SetRotation(Quaternion::LookRotation(direction, Vector3::up));
+}
+
+void PlayerBrk_Qv::SetPosition(const engine::Transform& point) {
+    SetPosition(point.position(), point.rotation());
+}
+
+void PlayerBrk_Qv::SetPosition(Vector3 position, Quaternion rotation) {
+    if (controller) {
+        controller->SetPosition(position, rotation);
+    } else {
+        transform().SetPosition(position);
+    }
+    if (rotator) rotator->SetRotation(rotation);
+    if (cameraTarget) cameraTarget->ResetAngle();
+}
+
+// --- Actions ---
+
+bool PlayerBrk_Qv::CarriesUnstolenWorker() const {
+    if (!workerCollector || !workerCollector->CollectedWorker) return false;
+    return !workerCollector->CollectedWorker->BeStealed();
+}
+
+void PlayerBrk_Qv::GetActionInput() {
+    if (engine::Input::keyboardPresent() && engine::Input::GetKeyDown(engine::KeyCode::C)) {
+        SetCrouch(!isCrouching);
+    }
+    if (attackAction && attackAction->WasPressedThisFrame()) SpinAttack();
+    if (dropAction && dropAction->WasPressedThisFrame() && workerCollector) workerCollector->TryDrop();
+    if (teleAction && teleAction->WasPressedThisFrame()) {
+        if (auto* ads = publisher::AdManager::Ins()) {
+            ads->ShowRewardedVideo("teleport_to_base", [](bool success) {
+                if (success) PlayerSeam::WaveKillPosition();
+            });
+        } else {
+            engine::Debug::LogWarning("[Player] no ad service; the paid teleport home is not offered");
+        }
+    }
+}
+
+void PlayerBrk_Qv::SpinAttack() {
+    if (IsKnockedOut || IsStunning || CarriesUnstolenWorker() || !CanAction()) return;
+    if (!spinTimer.Call()) return;
+    PlayAll(soundConfigs->actionSounds);
+    CharacterAnimatorBrk_Qv* animator = BodyAnimator();
+    if (!animator) {
+        spinTimer.ResetNextTime();  // no body to swing: the cooldown counts from now
+        return;
+    }
+    engine::Ref<PlayerBrk_Qv> self(this);
+    animator->Action(
+        ActionType::Attack, nullptr,
+        [self] {
+            if (self) self->TryAttack();
+        },
+        [self] {
+            if (self) self->spinTimer.ResetNextTime();
+        });
+}
+
+void PlayerBrk_Qv::Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
+                          std::function<void()> finish) {
+    if (!CanAction()) return;
+    if (target) Look(*target);
+    PlayAll(soundConfigs->actionSounds);
+    if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) {
+        animator->Action(type, nullptr, std::move(callback), std::move(finish));
+    }
+}
+
+// No character wears a weapon yet, and the bots it would knock back are not in the game.
+void PlayerBrk_Qv::TryAttack() {
+    if (!graphic || !graphic->equipingWeapon || !graphic->Model) return;
+    if (auto* hand = graphic->Model->HandStorage_Qv.get(); hand && hand->HoldingItem) {
+        hand->HoldingItem->SpawnEffect(graphic->transform());
+    }
+}
+
+// --- Hits ---
+
+void PlayerBrk_Qv::KnockUp(Vector3 direction, float jumpforce, float moveSpeed) {
+    std::string workerId = "not_have";
+    if (CarriesUnstolenWorker()) workerId = workerCollector->CollectedWorker->DataID();
+    if (auto* logger = publisher::FirebaseLogger::Ins()) {
+        logger->LogEvent(
+            "boss_attack_player",
+            {{"worker_id", workerId}, {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
+    }
+    KnockOut(direction, jumpforce, moveSpeed);
+}
+
+void PlayerBrk_Qv::KnockOut(Vector3 direction, float jumpforce, float moveSpeed) {
+    if (IsUsingShield || !IsAlive || IsKnockedOut) return;
+    if (moveForceAbility) {
+        moveForceAbility->direction = Vector3(direction.x, 0.f, direction.z);
+        moveForceAbility->SetSpeed(moveSpeed);
+    }
+    PlaySFX(soundConfigs->PunchSound);
+    if (workerCollector) workerCollector->TryDrop();
+    IsKnockedOut = true;
+    if (controller) controller->Jump(jumpforce);
+    if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) animator->CancelAction();
+}
+
+void PlayerBrk_Qv::Die(std::function<void()> finish) {
+    if (IsStunning) return;
+    IsStunning = true;
+    StartCoroutine(IEDie(std::move(finish)));
+}
+
+engine::Routine PlayerBrk_Qv::IEDie(std::function<void()> finish) {
+    co_await engine::WaitSecondsRealtime(kDieTime);
+    IsStunning = false;
+    if (finish) finish();
+}
+
+void PlayerBrk_Qv::Revive() {
+    IsStunning = false;
+    IsKnockedOut = false;
+    IsAlive = true;
+    UpdateAnimationState();
+}
+
+void PlayerBrk_Qv::ToggleShield(bool active) {
+    IsUsingShield = active;
+    if (shield) shield->SetActive(active);
+}
+
+void PlayerBrk_Qv::CheckShield() {
+    if (shield) shield->SetActive(IsInvincible());
+}
+
+bool PlayerBrk_Qv::IsInvincible() const {
+    const BoosterManagerBrk_Qv* boosters = BoosterManagerBrk_Qv::Ins();
+    return boosters && boosters->shieldBooster && boosters->shieldBooster->Quantity() > 0;
+}
+
+bool PlayerBrk_Qv::IsStealing() const { return IsInStealZone() && CarriesUnstolenWorker(); }
+
+// Completing the theft on the way out comes with the field workers.
+void PlayerBrk_Qv::ExitStealZone() { --stealZoneCount; }
+
+}  // namespace game

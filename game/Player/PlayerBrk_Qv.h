@@ -1,0 +1,193 @@
+#pragma once
+
+#include <functional>
+
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
+#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
+#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
+#include "character_template/Scripts/CharacterAbility/LadderCheckQx.h"
+#include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/input/InputAction.h"
+#include "foundation/Scripts/Common/FixedCooldownTimer.h"
+#include "foundation/Scripts/Common/Singleton.h"
+#include "game/Player/AttackType.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
+#include "game/Player/IStealer.h"
+#include "game/Player/PlayerConfigBrk_Qv.h"
+#include "game/Player/PlayerSoundConfigBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
+#include "game/Roller/StatsListener.h"
+
+namespace game {
+
+class BoosterBrk_Qv;
+class SkinDataBrk_Qv;
+class WeaponData_Qv;
+class WingData_Qv;
+class RollerData;
+
+// The one player of the game, on the motion template and the character rig: each mode's speed and jump
+// from the saved levels, slowing, landing, the hits it takes and its actions. Its object persists across
+// world loads; it does nothing until a world is current.
+class PlayerBrk_Qv : public foundation::Singleton<PlayerBrk_Qv>, public IStealer {
+public:
+    PlayerConfigBrk_Qv::Ptr configs = std::make_shared<PlayerConfigBrk_Qv>();
+    PlayerSoundConfigBrk_Qv::Ptr soundConfigs = std::make_shared<PlayerSoundConfigBrk_Qv>();
+    engine::Ref<CharacterGraphicBrk_Qv> graphic;
+    engine::Ref<engine::GameObject> shield;
+    engine::Ref<SimpleCharacter::SimpleCharacterControllerQx> controller;
+    engine::Ref<SimpleCharacter::CharacterRotatorQx> rotator;
+    engine::Ref<SimpleCharacter::CharacterControllerTriggerQx> triggerManager;
+    engine::Ref<WorkerCollectorBrk_Qv> workerCollector;
+    foundation::FixedCooldownTimer spinTimer{1.f};
+    engine::Ref<SimpleCharacter::CharacterJumpQx> jumpAbility;
+    engine::Ref<CharacterMoveForce> moveForceAbility;
+    engine::Ref<SimpleCharacter::LadderCheckQx> ladderCheck;
+    engine::Ref<SimpleCharacter::CharacterMove3DQx> move3DAbility;
+    engine::Ref<SimpleCharacter::TPSCameraTargetQx> cameraTarget;
+    engine::Ref<StatsListener> speedStats;
+    engine::Ref<StatsListener> jumpStats;
+    int stealZoneCount = 0;
+    bool isCrouching = false;
+    bool IsSpeedUp = false;
+    bool IsSlowDown = false;
+    bool IsDoubleJump = false;
+    bool IsActivated = false;
+    bool IsAlive = false;
+    bool IsUsingShield = false;
+    bool IsStunning = false;
+    bool IsKnockedOut = false;
+    float speedBonus = 0.f;
+    engine::InputAction* attackAction = nullptr;  // the project's actions, owned by the input service
+    engine::InputAction* dropAction = nullptr;
+    engine::InputAction* teleAction = nullptr;
+
+    // Seconds a knock-out's landing stuns, and a death lasts; both on the unscaled clock.
+    static constexpr float kStunTime = 1.5f;
+    static constexpr float kDieTime = 1.f;
+
+    bool IsInStealZone() const { return stealZoneCount > 0; }
+    bool IsGrounded() const { return controller && controller->IsGrounded(); }
+    bool IsFlying() const { return false; }
+    CharacterGraphicBrk_Qv* Graphic() const { return graphic.get(); }
+    SimpleCharacter::SimpleCharacterControllerQx* Controller() const { return controller.get(); }
+    SimpleCharacter::CharacterRotatorQx* Rotator_Qv() const { return rotator.get(); }
+    SimpleCharacter::TPSCameraTargetQx* CameraTarget() const { return cameraTarget.get(); }
+    WorkerCollectorBrk_Qv* WorkerCollector() const { return workerCollector.get(); }
+    // The shield booster has stock; the keeper and the hazards spare the player then.
+    bool IsInvincible() const;
+    bool CanAction() const;
+
+    void UpdateData();
+    void Refocus() {}
+
+    // The move speed of the lava, jump and roller worlds.
+    float BaseSpeed() const;
+    float BaseSpeedWq() const;
+    float BaseSpeedJv() const;
+    // Write the jump force of the lava, jump and roller worlds into the jump ability.
+    void SyncJumpForce();
+    void BaseJump();
+    void BaseJumpJv();
+    // The jump force each writes.
+    float LavaJumpForce() const;
+    float JumpWorldForce() const;
+    float RollerJumpForce() const;
+
+    int UpdateValueSpeed() const;
+    int UpdateValueSpeedWq() const;
+    int UpdateValueSpeedJv() const;
+    int UpdateValueJump() const;
+    int UpdateValueJumpWq() const;
+    int UpdateValueJumpJv() const;
+
+    void SetSpeedUp(bool on);
+    void SetSpeedDown(bool on);
+    void UpdateAnimatorSpeed();
+    void SetDoubleJump(bool on);
+    void DoubleJump(const BoosterBrk_Qv& booster, bool active);
+    void SuperJump();
+
+    void SetCrouch(bool crouch);
+    void ToggleCrouch() { SetCrouch(!isCrouching); }
+    void StartClimb();
+    void Look(const engine::Transform& target);
+    void SetPosition(const engine::Transform& point);
+    void SetPosition(engine::Vector3 position, engine::Quaternion rotation);
+
+    // Outfit.
+    void ChangeSkin(const SkinDataBrk_Qv* skin);
+    void ChangeWeapon(const WeaponData_Qv* weapon);
+    void ChangeWing(const WingData_Qv* wing);
+    void ChangeRoller(const RollerData* roller);
+    void OnChangeRollers(const RollerData* roller);
+
+    // Actions and hits.
+    void SpinAttack();
+    // A timed action of the body toward `target` (none: facing as it is).
+    void Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
+                std::function<void()> finish);
+    void TryAttack();
+    AttackType GetAttackType() const { return AttackType::KnockUp; }
+    void KnockOut(engine::Vector3 direction, float jumpforce, float moveSpeed);
+    void Die(std::function<void()> finish);
+    void Revive();
+    void Push(const engine::Transform& /*target*/) {}
+    void ToggleShield(bool active);
+    void CheckShield();
+    void EnterStealZone() { ++stealZoneCount; }
+    void ExitStealZone();
+
+    // IStealer
+    int GetInstanceID() const override { return gameObject().GetInstanceID(); }
+    bool CanAttack() const override { return !IsKnockedOut; }
+    bool IsStealing() const override;
+    void KnockUp(engine::Vector3 direction, float jumpforce, float moveSpeed) override;
+    engine::Vector3 GetPosition() const override { return transform().position(); }
+
+    // Speed curve of the lava and jump worlds by upgrade level, and the jump world's jump curve.
+    static float SpeedCurve(int level);
+    static float JumpCurve(int level);
+
+protected:
+    void SetUp() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine IEWaitLoadData();
+    engine::Routine IEStun();
+    engine::Routine IEDie(std::function<void()> finish);
+    void EnterGround(const engine::RaycastHit& hit, float minFallVelocity);
+    void Jump();
+    void OnChangeModel(CharacterModelBrk_Qv& model);
+    void UpdateAnimationState();
+    void UpdateRotation();
+    void GetActionInput();
+    float SlowedSpeed(int valueSpeed) const;
+    CharacterAnimatorBrk_Qv* BodyAnimator() const;
+    bool CarriesUnstolenWorker() const;
+    void PlayRandom(const PlayerSoundConfigBrk_Qv::Clips& clips) const;
+
+    engine::Subscription onChangeModel;
+    engine::Subscription onChangeSkin;
+    engine::Subscription onChangeWeapon;
+    engine::Subscription onChangeWing;
+    engine::Subscription onLoadedNewWorld;
+    engine::Subscription onEnterGround;
+    engine::Subscription onStartJump;
+    engine::Subscription onStrengthLevel;
+    engine::Subscription onChangeRoller;
+    engine::Subscription onChangeRollers;
+    engine::Subscription onSetPosition;
+    engine::Subscription onRevive;
+    engine::Subscription onUpdateData;
+};
+
+}  // namespace game
