@@ -1,5 +1,7 @@
 #include "game/GUI/ModeGUI_Qv.h"
 
+#include <cmath>
+
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +13,7 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -58,7 +61,14 @@ TEST_F(ModeMenu, TappingACardsPlayButtonSwitchesTheScreenSavesTheWorldAndLoadsIt
     EXPECT_TRUE(Showing(engine::FindObjectOfType<game::PlayGUI_Jv>()));
     EXPECT_EQ(engine::PlayerPrefs::GetString("selected_world_id", ""), "roller");
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveSceneName() == "RollerWorld"; }, 5.0));
-    EXPECT_TRUE(StepUntil([] { return game::GameplayManagerBrk_Qv::Ins()->PlayerHouse != nullptr; }, 5.0));
+    ASSERT_TRUE(StepUntil([] { return game::GameplayManagerBrk_Qv::Ins()->PlayerHouse != nullptr; }, 5.0));
+    StepSeconds(1.0);
+    const game::WorkerHouseBrk_Qv* home = game::GameplayManagerBrk_Qv::Ins()->PlayerHouse.get();
+    ASSERT_TRUE(home && home->StartPoint);
+    ASSERT_NE(game::PlayerBrk_Qv::Ins(), nullptr);
+    const engine::Vector3 at = game::PlayerBrk_Qv::Ins()->transform().position();
+    const engine::Vector3 start = home->StartPoint->position();
+    EXPECT_LT(std::hypot(at.x - start.x, at.z - start.z), 1.f) << "the player stands at his new house";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
