@@ -7,5 +7,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 cmake --preset release >/dev/null
 cmake --build --preset release --target game_app
-if [ $# -eq 0 ]; then set -- --seconds 60; fi
+if [ $# -eq 0 ]; then set -- --seconds 60 --fixed-dt 0.0166667 --autoplay; fi
 exec "$root/build/release/app/game" "$@"
