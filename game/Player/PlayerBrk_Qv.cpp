@@ -328,7 +328,11 @@ void PlayerBrk_Qv::SetSpeedDown(bool on) {
 void PlayerBrk_Qv::UpdateAnimatorSpeed() {
     if (!graphic) return;
     const auto world = WorldLoaderBrk_Qv::CurrentWorld();
-    graphic->SetAnimatorSpeed(world && world->IsLvMode ? BaseSpeed() : BaseSpeedWq());
+    const float speed = world && world->IsLvMode ? BaseSpeed() : BaseSpeedWq();
+    // The playback speed is a factor of the base speed, as the per-frame update writes it; the raw speed
+    // would play the body several times too fast until the next frame.
+    const float base = configs ? static_cast<float>(configs->BaseMoveSpeed) : 0.f;
+    if (base != 0.f) graphic->SetAnimatorSpeed(speed / base);
 }
 
 void PlayerBrk_Qv::SetDoubleJump(bool on) {

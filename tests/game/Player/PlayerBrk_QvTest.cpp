@@ -148,6 +148,18 @@ TEST_F(Player, ALevelBoughtAndASlowTakeEffectOnTheNextFrameAndStayUntilCleared) 
     EXPECT_TRUE(player->IsSpeedUp);
 }
 
+TEST_F(Player, SlowingOrSpeedingUpSetsThePlaybackSpeedAsAFactorOfTheBaseSpeedAtOnce) {
+    GiveBody();
+    StepFrame();
+    engine::PlayerPrefs::SetInt("speed_values", 20);
+    StepFrame();
+    const engine::Animator& body = *player->Graphic()->Model->animator->animator;
+    player->SetSpeedDown(true);  // no frame in between: the factor, never the raw speed
+    EXPECT_FLOAT_EQ(body.speed, 1.f) << "slowed to the base speed";
+    player->SetSpeedDown(false);
+    EXPECT_FLOAT_EQ(body.speed, 3.f) << "15 m/s over a base of 5";
+}
+
 // The jump force written into the jump ability, by mode, level, double jump and slowing.
 struct JumpCase {
     const char* name;
