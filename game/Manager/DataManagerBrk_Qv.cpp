@@ -12,6 +12,7 @@
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Roller/RollerData.h"
 #include "publisher/Ads/AdManager.h"
@@ -118,6 +119,15 @@ BigNumber DataManagerBrk_Qv::GetTotalCost(int from, int to) const {
                                  : std::pow(rate, from) * (std::pow(rate, to - from) - 1.0) / (rate - 1.0);
     const double rounded = std::nearbyint(f * 10000.0) / 10000.0;  // halves to even
     return baseCost * rounded;
+}
+
+bool DataManagerBrk_Qv::RefeshSpeed() const {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return false;
+    // Without a player the level is the saved default.
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    const int level = player ? player->UpdateValueSpeedJv() : 0;
+    return world->Money() >= GetTotalCost(level, level + 1);
 }
 
 void DataManagerBrk_Qv::CompleteTutorial() {

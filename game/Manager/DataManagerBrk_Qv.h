@@ -101,6 +101,8 @@ public:
     void SpendAds(int amount, const std::string& location, std::function<void()> success);
     // The roller speed levels from `from` up to `to` (exclusive): a geometric sum of `rate`.
     foundation::BigNumber GetTotalCost(int from, int to) const;
+    // The current world's money covers the player's next roller speed level.
+    bool RefeshSpeed() const;
     void CompleteTutorial();
     void UpdateIncomeMult();
     void OnChangeUsing(const std::string& listID, ShopDataBrk_Qv* item);

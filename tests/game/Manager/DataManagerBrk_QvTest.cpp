@@ -127,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RollerCost,
                                          CostCase{1.3, 0, 2, 535.9}, CostCase{1.3, 4, 4, 0.0},
                                          CostCase{1.0, 0, 3, 699.0}, CostCase{1.0, 2, 3, 233.0}));
 
+// The roller screen asks whether the next roller speed level (233 at level 0) is affordable.
+TEST_F(DataManager, RefeshSpeedTellsWhetherTheWorldsMoneyCoversTheNextRollerSpeedLevel) {
+    auto& data = Add<DataManagerBrk_Qv>("DataManager");
+    data.rate = 1.3;
+    EXPECT_FALSE(data.RefeshSpeed()) << "no current world";
+    auto& loader = AddLoader();
+    const std::pair<double, bool> cases[] = {{232.9, false}, {233.0, true}, {5000.0, true}};
+    for (const auto& [money, affordable] : cases) {
+        auto world = MakeWorld("roller");
+        world->defaultMoney = BigNumber(money);
+        loader.currentWorld = world;
+        EXPECT_EQ(data.RefeshSpeed(), affordable) << money;
+    }
+}
+
 TEST_F(DataManager, NewInstallSettings) {
     auto& data = AddDataManager();
     EXPECT_FLOAT_EQ(data.SensitiveSeting(), 0.5f);
