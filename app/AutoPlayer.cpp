@@ -13,10 +13,10 @@
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace app {
 namespace {
@@ -95,7 +95,7 @@ std::vector<engine::Vector3> AutoPlayer::WalkTargets() const {
 }
 
 void AutoPlayer::Walk() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     const bool popupOpen = HjExtension::GUI::BasePopupGUI::HasOpeningPopup();
     if (!player || !game::GameplayManagerBrk_Qv::Initialized() || popupOpen) {
         if (moving) input.ReleaseAction("Move");
@@ -142,7 +142,7 @@ void AutoPlayer::Walk() {
 }
 
 void Odometer::AfterFrame() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player) {
         last.reset();
         return;

@@ -6,11 +6,11 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 
@@ -80,7 +80,7 @@ void ModeItem_Qv::Play() {
         loader->LoadWorld(world);
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (data && data->Worlds) data->Worlds->SetSelectedWorldID(world->ID);
-    GameplayPlayerSeam::OnUpdateData.Invoke();
+    if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins()) player->UpdateData();
     HjExtension::GUI::GUIController::Ins().Close<ModeGUI_Qv>();
 }
 

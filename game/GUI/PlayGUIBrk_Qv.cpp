@@ -1,9 +1,13 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -31,5 +35,18 @@ void PlayGUIBrk_Qv::OnClickRefreshButton() {
 }
 
 void PlayGUIBrk_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+
+foundation::BigNumber PlayGUIBrk_Qv::GetTotalCost(int fromLevel, int toLevel) {
+    return LadderCost(233.0, 1.1619, 7, fromLevel, toLevel);
+}
+
+void PlayGUIBrk_Qv::TutorialClickSpeedUp() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!world || !player) return;
+    const int from = player->UpdateValueSpeed();
+    const foundation::BigNumber cost = GetTotalCost(from, from + 1);
+    if (world->TotalMoneyEarned() < cost) world->Get(cost, 0);
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/BaseGUI.h"
 
 namespace game {
@@ -28,9 +29,10 @@ public:
     void OnSpeedUp() {}
     void ClickDaily();
     void ClickPet();
-    // The tutorial's grant of the next speed level's price needs the player's speed value; it joins
-    // with the player.
-    void TutorialClickSpeedUp() {}
+    // The price of raising the lava world's speed value from one level to another.
+    static foundation::BigNumber GetTotalCost(int fromLevel, int toLevel);
+    // The collect-money guide's reward: a first player gets the next speed level for free.
+    void TutorialClickSpeedUp();
 
 protected:
     void Start() override;

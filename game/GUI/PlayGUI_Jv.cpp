@@ -6,6 +6,7 @@
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
@@ -32,6 +33,11 @@ void PlayGUI_Jv::OnClickRefreshButton() {
 }
 
 void PlayGUI_Jv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+
+void PlayGUI_Jv::Update() {
+    const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    if (speedNoti) speedNoti->SetActive(data && data->RefeshSpeed());
+}
 
 void PlayGUI_Jv::TutorialClickSpeedUp() {
     const auto world = WorldLoaderBrk_Qv::CurrentWorld();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/GUI/BaseGUI.h"
 
 namespace game {
 
-// The play screen of the roller world: the buttons that reach the other screens, and the tutorial's
-// fixed grant. The carrying controls and the speed notice join with the features they show.
+// The play screen of the roller world: the buttons that reach the other screens, the tutorial's fixed
+// grant and the notice that the next roller speed level is affordable. The carrying controls join with
+// the features they show.
 class PlayGUI_Jv : public HjExtension::GUI::BaseGUI {
 public:
     static constexpr double kTutorialGrant = 233.0;
@@ -20,6 +22,7 @@ public:
     engine::Ref<engine::Button> modeButton;
     engine::Ref<engine::Button> speedUpButton;
     engine::Ref<engine::Button> shopButton;
+    engine::Ref<engine::GameObject> speedNoti;
 
     void OnClickPauseButton();
     void OnClickRefreshButton();
@@ -33,6 +36,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     engine::Subscription onClaimMoney;

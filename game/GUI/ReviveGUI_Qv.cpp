@@ -1,8 +1,7 @@
 #include "game/GUI/ReviveGUI_Qv.h"
 
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
-#include "game/Player/WorkerCollectorBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -13,7 +12,8 @@ void ReviveGUI_Qv::Accept() {
 
 void ReviveGUI_Qv::Deny() {
     Close();
-    if (WorkerCollectorBrk_Qv* collector = GameplayPlayerSeam::Collector()) collector->TryDrop();
+    if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins(); player && player->WorkerCollector())
+        player->WorkerCollector()->TryDrop();
     if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->WaveKillPosition();
 }
 

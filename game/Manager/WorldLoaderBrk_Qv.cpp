@@ -8,7 +8,6 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Manager/PlayerSeam.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -31,7 +30,7 @@ void ParkPlayer() {
         player->IsActivated = false;
         if (auto* motion = player->Controller()) motion->Deactive();
     }
-    PlayerSeam::ResetPlayerParent();
+    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->ResetPlayerParent();
 }
 
 void ReleasePlayer() {

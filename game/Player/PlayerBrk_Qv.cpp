@@ -14,9 +14,8 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/PlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
@@ -88,12 +87,6 @@ void PlayerBrk_Qv::SetUp() {
         DataManagerBrk_Qv::OnChangeUsingRoller.Subscribe([this](RollerData* r) { ChangeRoller(r); });
     onChangeRollers =
         DataManagerBrk_Qv::OnChangeUsingRoller.Subscribe([this](RollerData* r) { OnChangeRollers(r); });
-    onSetPosition = GameplayPlayerSeam::OnSetPosition.Subscribe(
-        [this](const engine::Vector3& position, const engine::Quaternion& rotation) {
-            SetPosition(position, rotation);
-        });
-    onRevive = GameplayPlayerSeam::OnRevive.Subscribe([this] { Revive(); });
-    onUpdateData = GameplayPlayerSeam::OnUpdateData.Subscribe([this] { UpdateData(); });
 }
 
 void PlayerBrk_Qv::Start() {
@@ -434,7 +427,9 @@ void PlayerBrk_Qv::GetActionInput() {
     if (teleAction && teleAction->WasPressedThisFrame()) {
         if (auto* ads = publisher::AdManager::Ins()) {
             ads->ShowRewardedVideo("teleport_to_base", [](bool success) {
-                if (success) PlayerSeam::WaveKillPosition();
+                if (!success) return;
+                if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins())
+                    gameplay->WaveKillPosition();
             });
         } else {
             engine::Debug::LogWarning("[Player] no ad service; the paid teleport home is not offered");

@@ -185,9 +185,6 @@ private:
     engine::Subscription onStrengthLevel;
     engine::Subscription onChangeRoller;
     engine::Subscription onChangeRollers;
-    engine::Subscription onSetPosition;
-    engine::Subscription onRevive;
-    engine::Subscription onUpdateData;
 };
 
 }  // namespace game

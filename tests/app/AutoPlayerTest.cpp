@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -28,7 +28,7 @@ protected:
             StepFrame();
             odometer.AfterFrame();
             player.AfterFrame();
-            const auto* walker = engine::GameObject::Find(game::GameplayPlayerSeam::kPlayerName);
+            const auto* walker = game::PlayerBrk_Qv::Ins();
             const auto* field = engine::GameObject::Find(content::kFieldName);
             if (walker && field) {
                 const auto d = walker->transform().position() - field->transform().position();

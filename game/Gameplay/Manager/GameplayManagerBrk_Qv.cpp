@@ -9,14 +9,13 @@
 #include "engine/input/Input.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/PlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -25,16 +24,9 @@ bool GameplayManagerBrk_Qv::Initialized() {
     return gameplay && gameplay->IsInitialized;
 }
 
-void GameplayManagerBrk_Qv::SetUp() {
-    // The player and the world loader reach the manager through these while it lives.
-    PlayerSeam::resetPlayerParent = [this] { ResetPlayerParent(); };
-    PlayerSeam::waveKillPosition = [this] { WaveKillPosition(); };
-}
-
-void GameplayManagerBrk_Qv::OnDestroy() {
-    Singleton::OnDestroy();
-    PlayerSeam::resetPlayerParent = nullptr;
-    PlayerSeam::waveKillPosition = nullptr;
+PlayerBrk_Qv* GameplayManagerBrk_Qv::Player() {
+    if (!player) player = PlayerBrk_Qv::Ins();
+    return player.get();
 }
 
 void GameplayManagerBrk_Qv::Start() { StartCoroutine(IEWaitData()); }
@@ -48,8 +40,7 @@ engine::Routine GameplayManagerBrk_Qv::IEWaitData() {
 }
 
 void GameplayManagerBrk_Qv::Update() {
-    if (const engine::GameObject* player = GameplayPlayerSeam::PlayerObject())
-        playerPos = player->transform().position();
+    if (const PlayerBrk_Qv* p = Player()) playerPos = p->transform().position();
     if (engine::Input::keyboardPresent()) CheckShortcuts();
 }
 
@@ -87,11 +78,12 @@ void GameplayManagerBrk_Qv::PutPlayerAtHome() {
                                         PlayerHouse->name());
         return;
     }
-    GameplayPlayerSeam::OnSetPosition.Invoke(point->position(), point->rotation());
+    if (PlayerBrk_Qv* p = Player()) p->SetPosition(*point);
 }
 
 void GameplayManagerBrk_Qv::RefreshPosition() {
-    if (GameplayPlayerSeam::IsCarrying()) {
+    const PlayerBrk_Qv* p = Player();
+    if (p && p->WorkerCollector() && p->WorkerCollector()->CollectedWorker) {
         AppManagerBrk_Qv::Notify("cant reset position!");
         return;
     }
@@ -101,14 +93,13 @@ void GameplayManagerBrk_Qv::RefreshPosition() {
 void GameplayManagerBrk_Qv::WaveKillPosition() { PutPlayerAtHome(); }
 
 void GameplayManagerBrk_Qv::Revive() {
-    GameplayPlayerSeam::OnRevive.Invoke();
+    if (PlayerBrk_Qv* p = Player()) p->Revive();
     // Only the lava world has a lava loop to restart.
     if (LavaManager_Qv* lava = LavaManager_Qv::Ins()) lava->RestartCycle();
 }
 
 void GameplayManagerBrk_Qv::ResetPlayerParent() {
-    if (engine::GameObject* player = GameplayPlayerSeam::PlayerObject())
-        player->transform().SetParent(&transform(), true);
+    if (PlayerBrk_Qv* p = Player()) p->transform().SetParent(&transform(), true);
 }
 
 void GameplayManagerBrk_Qv::CheckShortcuts() const {

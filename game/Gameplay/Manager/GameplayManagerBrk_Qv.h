@@ -8,15 +8,16 @@
 
 namespace game {
 
+class PlayerBrk_Qv;
 class WorkerHouseBrk_Qv;
 class WorldManagerBrk_Qv;
 
 // The boot scene's keeper of the player's side of the loaded world: the player's house and the world
-// manager, placing the player there, revives and the debug shortcuts. The player is reached through
-// GameplayPlayerSeam.
+// manager, placing the player there, revives and the debug shortcuts.
 class GameplayManagerBrk_Qv : public foundation::Singleton<GameplayManagerBrk_Qv> {
 public:
-    // player joins with PlayerBrk_Qv (reached through GameplayPlayerSeam until then).
+    // The player joins the boot scene on his own; left empty, the player singleton is taken.
+    engine::Ref<PlayerBrk_Qv> player;
     // boosterShield joins with BoosterBrk_Qv.
     engine::Ref<WorkerHouseBrk_Qv> PlayerHouse;
     engine::Ref<WorldManagerBrk_Qv> RoomManager;
@@ -39,10 +40,9 @@ public:
 
     // IsInitialized on the instance; false without one.
     static bool Initialized();
+    PlayerBrk_Qv* Player();
 
 protected:
-    void SetUp() override;
-    void OnDestroy() override;
     void Start() override;
     void Update() override;
 

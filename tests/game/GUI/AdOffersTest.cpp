@@ -8,15 +8,15 @@
 #include "game/GUI/GetMoreSlotGUI.h"
 #include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
 using HjExtension::GUI::BasePopupGUI;
 using HjExtension::GUI::GUIController;
 
-// The real offer templates over a ready ad service, with a player's house to be sent back to.
+// The real offer templates over a ready ad service, with a knocked-out player away from his house.
 class AdOffers : public testsupport::GameDataTest {
 protected:
     AdOffers() {
@@ -24,9 +24,8 @@ protected:
         auto& house = Add<game::WorkerHouseBrk_Qv>("House");
         house.StartPoint = &engine::GameObject::Create("StartPoint").transform();
         gameplay.PlayerHouse = house;
-        homes = game::GameplayPlayerSeam::OnSetPosition.Subscribe(
-            [this](const engine::Vector3&, const engine::Quaternion&) { ++sentHome; });
-        revives = game::GameplayPlayerSeam::OnRevive.Subscribe([this] { ++revived; });
+        player.transform().SetPosition({30.f, 0.f, 30.f});
+        player.IsAlive = false;
         EXPECT_TRUE(StepUntil(
             [&] { return ads.firstShowAOACalled && !engine::AdMediation::Get().IsShowingFullscreenAd(); },
             20.0));
@@ -34,24 +33,24 @@ protected:
         popupsBefore = BasePopupGUI::OpeningCount;
     }
     static bool Showing(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+    bool AtHome() const {
+        return player.transform().position() == gameplay.PlayerHouse->StartPoint->position();
+    }
 
     publisher::AdManager& ads = AddAdManager();
     game::GameplayManagerBrk_Qv& gameplay = Add<game::GameplayManagerBrk_Qv>("Gameplay");
-    int sentHome = 0;
-    int revived = 0;
+    game::PlayerBrk_Qv& player = Add<game::PlayerBrk_Qv>("Player");
     int popupsBefore = 0;
-    engine::Subscription homes;
-    engine::Subscription revives;
 };
 
 TEST_F(AdOffers, ReviveLeftAloneIsRefusedAndSendsThePlayerHome) {
     auto* revive = GUIController::Ins().Open<game::ReviveGUI_Qv>();
     ASSERT_NE(revive, nullptr);
     StepSeconds(4.5);
-    EXPECT_EQ(sentHome, 0);
+    EXPECT_FALSE(AtHome());
     StepSeconds(1.5);
-    EXPECT_EQ(sentHome, 1);
-    EXPECT_EQ(revived, 0);
+    EXPECT_TRUE(AtHome());
+    EXPECT_FALSE(player.IsAlive);
     StepSeconds(1.0);
     EXPECT_FALSE(Showing(revive));
     EXPECT_EQ(BasePopupGUI::OpeningCount, popupsBefore);
@@ -62,8 +61,8 @@ TEST_F(AdOffers, ReviveWatchedRevivesOnceAndClosesOnce) {
     StepFrame();
     revive->acceptButton->Press();
     StepSeconds(8.0);
-    EXPECT_EQ(revived, 1);
-    EXPECT_EQ(sentHome, 0) << "the drained bar stopped at the tap";
+    EXPECT_TRUE(player.IsAlive);
+    EXPECT_FALSE(AtHome()) << "the drained bar stopped at the tap";
     EXPECT_FALSE(Showing(revive));
     EXPECT_EQ(BasePopupGUI::OpeningCount, popupsBefore) << "the accept step and the base close it once";
     EXPECT_EQ(ReadLines(engine::AdMediation::kFile, "show").back()["placement"], "popup_revive_wave");

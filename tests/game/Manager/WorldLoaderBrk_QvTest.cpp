@@ -9,23 +9,25 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
-#include "game/Manager/PlayerSeam.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
-using game::PlayerSeam;
 using game::WorldLoaderBrk_Qv;
 
-// A persistent loader and player, as on the boot scene, with every step the loader announces written down
-// with its time; the player's parking is noted where the loader hands the player to the gameplay manager.
+// A persistent loader, gameplay manager and player, as on the boot scene, with every step the loader
+// announces written down with its time.
 class WorldLoader : public testsupport::GameDataTest {
 protected:
-    WorldLoader() : loader(AddLoader()), player(Add<game::PlayerBrk_Qv>("Player")) {
+    WorldLoader()
+        : loader(AddLoader()),
+          gameplay(Add<game::GameplayManagerBrk_Qv>("GameplayManager")),
+          player(Add<game::PlayerBrk_Qv>("Player")) {
         engine::DontDestroyOnLoad(loader.gameObject());
+        engine::DontDestroyOnLoad(gameplay.gameObject());
         engine::DontDestroyOnLoad(player.gameObject());
         player.IsActivated = true;
-        PlayerSeam::resetPlayerParent = [this] { Write(player.IsActivated ? "park (still live)" : "park"); };
         RegisterScene("LoaderTestA", [] { engine::GameObject::Create("GroundA"); });
         RegisterScene("LoaderTestB", [] { engine::GameObject::Create("GroundB"); });
         engine::Prefab::Register("GUI/LoadWorldGUIBrk_Qv", [](engine::GameObject& root) {
@@ -42,7 +44,6 @@ protected:
         subs.push_back(engine::SceneManager::sceneLoaded().Subscribe(
             [this](const std::string& scene) { Write("scene " + scene); }));
     }
-    ~WorldLoader() override { PlayerSeam::resetPlayerParent = nullptr; }
     static WorldLoaderBrk_Qv::WorldPtr World(const std::string& id, const std::string& scene) {
         auto world = MakeWorld(id);
         world->Name = scene;
@@ -66,6 +67,7 @@ protected:
     }
 
     WorldLoaderBrk_Qv& loader;
+    game::GameplayManagerBrk_Qv& gameplay;
     game::PlayerBrk_Qv& player;
     WorldLoaderBrk_Qv::WorldPtr worldA;
     WorldLoaderBrk_Qv::WorldPtr worldB;
@@ -75,15 +77,15 @@ protected:
 
 TEST_F(WorldLoader, WaitsASecondLoadsTheSceneWaitsASecondThenAnnouncesTheWorld) {
     engine::Time::SetTimeScale(0.f);  // a paused game still loads: the waits are unscaled
+    engine::GameObject& ride = engine::GameObject::Create("Platform");
+    player.transform().SetParent(ride.transform());
     loader.LoadWorld(worldA, Finish("finish"));
     EXPECT_TRUE(loader.IsLoading());
+    EXPECT_FALSE(player.IsActivated) << "parked before the scene changes";
+    EXPECT_EQ(player.transform().parent(), &gameplay.transform()) << "off the old world's objects";
     StepSeconds(3.0);
-    const std::vector<std::string> expected{"start @0.0 [-]",
-                                            "park @0.0 [a]",
-                                            "scene LoaderTestA @1.0 [a]",
-                                            "loaded @2.0 [a]",
-                                            "complete a (parked) @2.0 [a]",
-                                            "finish @2.0 [a]"};
+    const std::vector<std::string> expected{"start @0.0 [-]", "scene LoaderTestA @1.0 [a]", "loaded @2.0 [a]",
+                                            "complete a (parked) @2.0 [a]", "finish @2.0 [a]"};
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(player.IsActivated) << "released once the world is in";
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "LoaderTestA");

@@ -7,18 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 #include "support/InputDriver.h"
 
 namespace {
 using game::GameplayManagerBrk_Qv;
-using game::GameplayPlayerSeam;
 using game::HouseType;
 using game::WorkerHouseBrk_Qv;
 using game::WorldManagerBrk_Qv;
@@ -33,18 +32,17 @@ public:
     std::string DataID() const override { return "w0"; }
 };
 
-// The boot side (data and gameplay managers, loaded) and a world whose houses the test chooses; the
-// player's placements are recorded from the seam.
+// The boot side (data and gameplay managers, loaded, and a bare player) and a world whose houses the test
+// chooses; the player is sent home when he stands on his house's start point.
 class GameplayManager : public testsupport::GameDataTest {
 protected:
     GameplayManager() {
         content::RegisterAll();  // the data lists name the outfit templates
         Add<game::DataManagerBrk_Qv>("DataManager");
         EXPECT_TRUE(StepUntil([] { return game::DataManagerBrk_Qv::Ins()->IsLoaded; }, 2.0));
-        placed = GameplayPlayerSeam::OnSetPosition.Subscribe(
-            [this](const engine::Vector3& position, const engine::Quaternion&) {
-                placements.push_back(position);
-            });
+        player.gameObject().AddComponent<game::WorkerCollectorBrk_Qv>();
+        player.workerCollector = player.GetComponent<game::WorkerCollectorBrk_Qv>();
+        player.transform().SetPosition(kAway);
     }
     WorkerHouseBrk_Qv& AddHouse(float x, HouseType type = HouseType::Empty) {
         engine::GameObject& go = engine::GameObject::Create("House" + std::to_string(houses.size()));
@@ -70,10 +68,18 @@ protected:
         return n;
     }
 
+    // Then back out, so the next send is seen too.
+    bool SentHome() {
+        const bool home = gameplay.PlayerHouse &&
+                          player.transform().position() == gameplay.PlayerHouse->StartPoint->position();
+        player.transform().SetPosition(kAway);
+        return home;
+    }
+
+    static constexpr engine::Vector3 kAway{-50.f, 0.f, -50.f};
     GameplayManagerBrk_Qv& gameplay = Add<GameplayManagerBrk_Qv>("GameplayManager");
+    game::PlayerBrk_Qv& player = Add<game::PlayerBrk_Qv>("Player");
     std::vector<WorkerHouseBrk_Qv*> houses;
-    std::vector<engine::Vector3> placements;
-    engine::Subscription placed;
 };
 
 TEST_F(GameplayManager, WorldStartEmptiesEveryHouseAndGivesThePlayerOneAtItsStartPoint) {
@@ -90,8 +96,7 @@ TEST_F(GameplayManager, WorldStartEmptiesEveryHouseAndGivesThePlayerOneAtItsStar
     EXPECT_EQ(gameplay.PlayerHouse->type, HouseType::Player_Qv);
     EXPECT_EQ(gameplay.RoomManager.get(), &world);
     EXPECT_EQ(inits, 1);
-    ASSERT_EQ(placements.size(), 1u);
-    EXPECT_EQ(placements[0], gameplay.PlayerHouse->StartPoint->position());
+    EXPECT_TRUE(SentHome());
 }
 
 TEST_F(GameplayManager, InitialisedHalfASecondOfUnscaledTimeAfterTheMap) {
@@ -124,7 +129,7 @@ TEST_F(GameplayManager, NoEmptyHouseIsAnErrorNamingTheWorldAndEveryReaderCopes) 
     gameplay.RefreshPosition();
     gameplay.WaveKillPosition();
     gameplay.Revive();
-    EXPECT_TRUE(placements.empty());
+    EXPECT_EQ(player.transform().position(), kAway);
     EXPECT_TRUE(gameplay.IsInitialized) << "the boot still ends: the player can change worlds";
 }
 
@@ -132,19 +137,18 @@ TEST_F(GameplayManager, ResetPositionIsRefusedWhileCarryingButWaveKillAlwaysSend
     AddHouse(0.f);
     AddWorld();
     StepFrame();
-    placements.clear();
-    engine::GameObject& player = engine::GameObject::Create(GameplayPlayerSeam::kPlayerName);
-    auto& collector = player.AddComponent<game::WorkerCollectorBrk_Qv>();
+    ASSERT_TRUE(SentHome());
+    auto& collector = *player.WorkerCollector();
     collector.CollectedWorker = &engine::GameObject::Create("Worker").AddComponent<Carried>();
     testsupport::LogCapture log;
     gameplay.RefreshPosition();
-    EXPECT_TRUE(placements.empty());
+    EXPECT_FALSE(SentHome());
     EXPECT_TRUE(log.Contains("cant reset position!"));
     gameplay.WaveKillPosition();
-    EXPECT_EQ(placements.size(), 1u);
+    EXPECT_TRUE(SentHome());
     collector.CollectedWorker = nullptr;
     gameplay.RefreshPosition();
-    EXPECT_EQ(placements.size(), 2u);
+    EXPECT_TRUE(SentHome());
 }
 
 TEST_F(GameplayManager, ReviveRevivesThePlayerAndRestartsTheLavaFromItsQuietWait) {
@@ -154,10 +158,11 @@ TEST_F(GameplayManager, ReviveRevivesThePlayerAndRestartsTheLavaFromItsQuietWait
     StepFrame();
     marker.SetActive(true);
     lava.isPaused = true;
-    int revived = 0;
-    auto sub = GameplayPlayerSeam::OnRevive.Subscribe([&] { ++revived; });
+    player.IsAlive = false;
+    player.IsKnockedOut = true;
     gameplay.Revive();
-    EXPECT_EQ(revived, 1);
+    EXPECT_TRUE(player.IsAlive);
+    EXPECT_FALSE(player.IsKnockedOut);
     EXPECT_FALSE(marker.activeSelf());
     EXPECT_FALSE(lava.isPaused);
     EXPECT_TRUE(lava.mainLoopRoutine.IsRunning());
@@ -165,7 +170,6 @@ TEST_F(GameplayManager, ReviveRevivesThePlayerAndRestartsTheLavaFromItsQuietWait
 
 TEST_F(GameplayManager, ResetPlayerParentTakesThePlayerOffTheWorldsObjects) {
     engine::GameObject& ride = engine::GameObject::Create("Platform");
-    engine::GameObject& player = engine::GameObject::Create(GameplayPlayerSeam::kPlayerName);
     player.transform().SetParent(ride.transform());
     gameplay.ResetPlayerParent();
     EXPECT_EQ(player.transform().parent(), &gameplay.transform());
