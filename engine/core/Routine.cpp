@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 // Frame lengths are floats; without slack, ten frames of 0.01 s would fall short of a 0.1 s wait.
 constexpr double kTimeSlack = 1e-6;
+constexpr size_t kPrefetchAhead = 8;
 }  // namespace
 
 using detail::RoutineTask;
@@ -300,15 +301,44 @@ void RoutineScheduler::AfterStep(RoutineTask& task) {
 
 // Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
 // pass, wait for the next pass.
-void RoutineScheduler::ResumeQueue(std::vector<Queued>& queue, size_t count) {
+void RoutineScheduler::TaskQueue::Grow(size_t needed) {
+    slots.resize(std::max({needed + kMargin, slots.size() * 2, size_t{16}}));
+    limit = slots.size() - kMargin;
+}
+
+void RoutineScheduler::TaskQueue::Append(const Queued* first, const Queued* last) {
+    const auto n = static_cast<size_t>(last - first);
+    if (count + n > limit) Grow(count + n);
+    std::copy(first, last, slots.begin() + static_cast<std::ptrdiff_t>(count));
+    count += n;
+}
+
+void RoutineScheduler::TaskQueue::Prepend(const Queued* first, const Queued* last) {
+    const auto n = static_cast<size_t>(last - first);
+    if (count + n > limit) Grow(count + n);
+    const auto begin = slots.begin();
+    std::move_backward(begin, begin + static_cast<std::ptrdiff_t>(count),
+                       begin + static_cast<std::ptrdiff_t>(count + n));
+    std::copy(first, last, begin);
+    count += n;
+}
+
+void RoutineScheduler::ResumeQueue(TaskQueue& queue, size_t count) {
     const size_t end = std::min(count, queue.size());
     if (end == 0) return;
     batch.swap(queue);
-    queue.insert(queue.end(), batch.begin() + static_cast<std::ptrdiff_t>(end), batch.end());
+    queue.Append(batch.data() + end, batch.data() + batch.size());
+    // Nothing but this pass touches the batch, so its entries stay put while routines run.
+    const Queued* entries = batch.data();
     size_t i = 0;
     try {
         for (; i < end; ++i) {
-            const Queued entry = batch[i];
+            // Tasks and frames are spread over the pools: fetch ahead, into the margin past the end at
+            // worst, where a stale entry costs nothing.
+            static_assert(kPrefetchAhead <= TaskQueue::kMargin);
+            __builtin_prefetch(entries[i + kPrefetchAhead].task);
+            __builtin_prefetch(entries[i + kPrefetchAhead].leaf.address());
+            const Queued entry = entries[i];
             RoutineTask& t = *entry.task;
             t.queued = false;
             if (t.done) {
@@ -319,8 +349,7 @@ void RoutineScheduler::ResumeQueue(std::vector<Queued>& queue, size_t count) {
         }
     } catch (...) {
         // The test mode rethrows a routine's error: the rest keep waiting.
-        queue.insert(queue.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                     batch.begin() + static_cast<std::ptrdiff_t>(end));
+        queue.Prepend(batch.data() + i + 1, batch.data() + end);
         batch.clear();
         throw;
     }

@@ -113,9 +113,10 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
-// The waits that need nothing but their phase's queue; the commonest, so kept small and inline.
+// The waits that need nothing but their phase's queue; the commonest, so kept small, inline, and with
+// their queue known at compile time.
+template <WaitKind Kind>
 struct PhaseAwaiter {
-    WaitKind kind;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -123,9 +124,9 @@ struct PhaseAwaiter {
 }  // namespace detail
 
 // Awaitables. Each one suspends at least until the next frame's matching phase (a zero wait takes a frame).
-inline detail::PhaseAwaiter NextFrame() { return {detail::WaitKind::NextFrame}; }
-inline detail::PhaseAwaiter EndOfFrame() { return {detail::WaitKind::EndOfFrame}; }
-inline detail::PhaseAwaiter NextFixedStep() { return {detail::WaitKind::FixedStep}; }
+inline detail::PhaseAwaiter<detail::WaitKind::NextFrame> NextFrame() { return {}; }
+inline detail::PhaseAwaiter<detail::WaitKind::EndOfFrame> EndOfFrame() { return {}; }
+inline detail::PhaseAwaiter<detail::WaitKind::FixedStep> NextFixedStep() { return {}; }
 detail::WaitAwaiter WaitSeconds(float seconds);          // scaled time
 detail::WaitAwaiter WaitSecondsRealtime(float seconds);  // unscaled time
 // Predicates are first tested on the next frame. g++ 12 destroys a capturing lambda written inside the
@@ -180,6 +181,7 @@ private:
     friend class Runtime;
     friend class Coroutine;
     friend struct detail::WaitAwaiter;
+    template <detail::WaitKind>
     friend struct detail::PhaseAwaiter;
 
     struct Waiting {
@@ -191,6 +193,37 @@ private:
     struct Queued {
         detail::RoutineTask* task;
         Routine::Handle leaf;
+    };
+    // The tasks waiting for one phase, in the order they began waiting. Growth stays out of line so that a
+    // routine's suspension inlines to a few stores; the storage keeps a margin past the last task so
+    // that a pass may look ahead without a bounds check.
+    class TaskQueue {
+    public:
+        static constexpr size_t kMargin = 8;
+
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        void clear() { count = 0; }
+        void push_back(const Queued& entry) {
+            if (count == limit) [[unlikely]]
+                Grow(count + 1);
+            slots[count++] = entry;
+        }
+        void swap(TaskQueue& other) noexcept {
+            slots.swap(other.slots);
+            std::swap(count, other.count);
+            std::swap(limit, other.limit);
+        }
+        void Append(const Queued* first, const Queued* last);
+        void Prepend(const Queued* first, const Queued* last);
+        // The entries, followed by the margin.
+        const Queued* data() const { return slots.data(); }
+
+    private:
+        [[gnu::noinline]] void Grow(size_t needed);
+        std::vector<Queued> slots;  // only the first `count` hold tasks
+        size_t count = 0;
+        size_t limit = 0;  // slots.size() less the margin
     };
     struct Timed {
         double due;
@@ -208,11 +241,13 @@ private:
         nextFrameDue = nextFrame.size();
     }
     void Enqueue(detail::RoutineTask& task, double seconds);
-    void EnqueuePhase(detail::RoutineTask& task) {
-        task.queued = true;
-        PhaseQueue(task.wait).push_back({&task, task.leaf});
+    template <detail::WaitKind Kind>
+    TaskQueue& PhaseQueue() {
+        if constexpr (Kind == detail::WaitKind::NextFrame) return nextFrame;
+        if constexpr (Kind == detail::WaitKind::EndOfFrame) return endOfFrame;
+        if constexpr (Kind == detail::WaitKind::FixedStep) return fixedStep;
     }
-    std::vector<Queued>& PhaseQueue(detail::WaitKind kind) {
+    TaskQueue& PhaseQueue(detail::WaitKind kind) {
         return kind == detail::WaitKind::NextFrame    ? nextFrame
                : kind == detail::WaitKind::EndOfFrame ? endOfFrame
                                                       : fixedStep;
@@ -227,7 +262,7 @@ private:
     }
     void AfterStep(detail::RoutineTask& task);
     void Retire(detail::RoutineTask& task);
-    void ResumeQueue(std::vector<Queued>& queue, size_t count);
+    void ResumeQueue(TaskQueue& queue, size_t count);
     void ResumeTimed(std::vector<Timed>& heap, double now);
     void ResumePolled();
     void DropStaleTimed();
@@ -235,13 +270,13 @@ private:
 
     std::vector<std::shared_ptr<detail::RoutineTask>> tasks;  // start order
     std::unordered_map<const Component*, std::vector<detail::RoutineTask*>> byOwner;
-    std::vector<Queued> nextFrame;
-    std::vector<Queued> endOfFrame;
-    std::vector<Queued> fixedStep;
+    TaskQueue nextFrame;
+    TaskQueue endOfFrame;
+    TaskQueue fixedStep;
     std::vector<Waiting> polled;
     std::vector<Timed> scaled;  // min-heaps by (due, order)
     std::vector<Timed> unscaled;
-    std::vector<Queued> batch;  // the entries a queue pass is working through
+    TaskQueue batch;  // the entries a queue pass is working through
     std::vector<Waiting> polledBatch;
     std::vector<Timed> deferred;  // due seconds waits that began this frame
     size_t nextFrameDue = 0;      // next-frame waits begun before this frame: the front of the queue
@@ -251,10 +286,13 @@ private:
     bool dirty = false;
 };
 
-inline void detail::PhaseAwaiter::await_suspend(Routine::Handle h) const {
+// The awaiting frame is the task's leaf.
+template <detail::WaitKind Kind>
+inline void detail::PhaseAwaiter<Kind>::await_suspend(Routine::Handle h) const {
     RoutineTask* t = h.promise().task;
-    t->wait = kind;
-    t->scheduler->EnqueuePhase(*t);
+    t->wait = Kind;
+    t->queued = true;
+    t->scheduler->template PhaseQueue<Kind>().push_back({t, h});
 }
 
 }  // namespace engine
