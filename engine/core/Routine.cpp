@@ -191,7 +191,7 @@ void RoutineScheduler::Enqueue(RoutineTask& t, double seconds) {
         case WaitKind::NextFrame:
         case WaitKind::EndOfFrame:
         case WaitKind::FixedStep:
-            PhaseQueue(t.wait).push_back({&t, t.leaf});
+            PhaseQueue(t.wait).push_back(&t, t.leaf);
             break;
         case WaitKind::Seconds:
             scaled.push_back({Time::timeAsDouble() + seconds, nextOrder++, &t, frame});
@@ -299,8 +299,6 @@ void RoutineScheduler::AfterStep(RoutineTask& task) {
     dirty = true;
 }
 
-// Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
-// pass, wait for the next pass.
 void RoutineScheduler::TaskQueue::Grow(size_t needed) {
     slots.resize(std::max({needed + kMargin, slots.size() * 2, size_t{16}}));
     limit = slots.size() - kMargin;
@@ -323,6 +321,8 @@ void RoutineScheduler::TaskQueue::Prepend(const Queued* first, const Queued* las
     count += n;
 }
 
+// Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
+// pass, wait for the next pass.
 void RoutineScheduler::ResumeQueue(TaskQueue& queue, size_t count) {
     const size_t end = std::min(count, queue.size());
     if (end == 0) return;

@@ -204,10 +204,12 @@ private:
         size_t size() const { return count; }
         bool empty() const { return count == 0; }
         void clear() { count = 0; }
-        void push_back(const Queued& entry) {
+        void push_back(detail::RoutineTask* task, Routine::Handle leaf) {
             if (count == limit) [[unlikely]]
                 Grow(count + 1);
-            slots[count++] = entry;
+            Queued& slot = slots[count++];
+            slot.task = task;
+            slot.leaf = leaf;
         }
         void swap(TaskQueue& other) noexcept {
             slots.swap(other.slots);
@@ -292,7 +294,7 @@ inline void detail::PhaseAwaiter<Kind>::await_suspend(Routine::Handle h) const {
     RoutineTask* t = h.promise().task;
     t->wait = Kind;
     t->queued = true;
-    t->scheduler->template PhaseQueue<Kind>().push_back({t, h});
+    t->scheduler->template PhaseQueue<Kind>().push_back(t, h);
 }
 
 }  // namespace engine
