@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "game/Gameplay/Worker/House/HouseType.h"
+#include "game/Gameplay/World/TutorialPointBrk_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
@@ -23,7 +24,7 @@ public:
     // locker joins with HouseLockerBrk_Qv.
     engine::Ref<TogglerGroup_Qv> toggler;
     engine::Ref<engine::TextMesh> nameText;
-    // stealTutorial joins with TutorialPointBrk_Qv.
+    engine::Ref<TutorialPointBrk_Qv> stealTutorial;
     foundation::FixedCooldownTimer notifyTimer;
     engine::Ref<engine::Transform> StartPoint;
     engine::Ref<engine::Transform> StealPoint;
