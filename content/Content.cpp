@@ -29,6 +29,7 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
+    RegisterTutorialLinePrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -5,6 +5,7 @@
 
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -99,6 +100,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildWorldManager(layout, houses);
+    BuildWorldGuides(groundSize);
 }
 
 }  // namespace content

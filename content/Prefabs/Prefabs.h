@@ -37,5 +37,8 @@ void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
 void RegisterPlayerPrefab();
+// The pooled guide line of the tutorials.
+inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
+void RegisterTutorialLinePrefab();
 
 }  // namespace content
