@@ -98,6 +98,7 @@ private:
     void OnSpinFinished(WorkerBrk_Qv& won);
 
     engine::Ref<WorkerBrk_Qv> worker;
+    bool awaitingSpin = false;  // from the spin's start until its prize is seated
 };
 
 }  // namespace game
