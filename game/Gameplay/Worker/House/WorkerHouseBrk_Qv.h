@@ -13,6 +13,8 @@
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "game/Data/Level/WorkerDataBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseType.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
@@ -36,8 +38,8 @@ public:
     using DataList = std::vector<WorkerDataBrk_Qv::Ptr>;
     using DataPredicate = std::function<bool(const WorkerDataBrk_Qv&)>;
 
-    // slots join with WorkerSlotBrk_Qv.
-    // savers join with WorkerSlotSaverBrk_Qv.
+    std::vector<engine::Ref<WorkerSlotBrk_Qv>> slots;
+    std::vector<engine::Ref<WorkerSlotSaverBrk_Qv>> savers;
     // locker joins with HouseLockerBrk_Qv.
     engine::Ref<TogglerGroup_Qv> toggler;
     engine::Ref<engine::TextMesh> nameText;
