@@ -12,6 +12,8 @@
 
 namespace game {
 
+class PlayerBotBrk_Qv;
+
 // One house plot of a world scene. The world manager empties every house at load, then makes one the
 // player's and some the bots'; the toggler group shows which (state 1 for the player's house).
 class WorkerHouseBrk_Qv : public engine::Component {
@@ -28,7 +30,7 @@ public:
     engine::Ref<engine::Transform> StartPoint;
     engine::Ref<engine::Transform> StealPoint;
     HouseType type = HouseType::Empty;
-    // OwnerBot joins with PlayerBotBrk_Qv.
+    engine::Ref<PlayerBotBrk_Qv> OwnerBot;
 
     void Empty();
     void InitPlayerHouse();
