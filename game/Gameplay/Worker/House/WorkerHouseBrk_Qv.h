@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::Transform> StartPoint;
     engine::Ref<engine::Transform> StealPoint;
     HouseType type = HouseType::Empty;
-    // OwnerBot joins with PlayerBotBrk_Qv.
+    engine::Ref<PlayerBotBrk_Qv> OwnerBot;
     // Only stored; nothing reads it.
     bool IsUsing = false;
 
