@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -8,6 +9,8 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "game/Gameplay/Worker/House/HouseType.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
@@ -18,8 +21,8 @@ class WorkerHouseBrk_Qv : public engine::Component {
 public:
     static constexpr const char* kPlayerHouseName = "YOUR HOUSE";
 
-    // slots join with WorkerSlotBrk_Qv.
-    // savers join with WorkerSlotSaverBrk_Qv.
+    std::vector<engine::Ref<WorkerSlotBrk_Qv>> slots;
+    std::vector<engine::Ref<WorkerSlotSaverBrk_Qv>> savers;
     // locker joins with HouseLockerBrk_Qv.
     engine::Ref<TogglerGroup_Qv> toggler;
     engine::Ref<engine::TextMesh> nameText;
