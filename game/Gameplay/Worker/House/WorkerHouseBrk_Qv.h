@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
+#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseType.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
@@ -20,7 +21,7 @@ public:
 
     // slots join with WorkerSlotBrk_Qv.
     // savers join with WorkerSlotSaverBrk_Qv.
-    // locker joins with HouseLockerBrk_Qv.
+    engine::Ref<HouseLockerBrk_Qv> locker;
     engine::Ref<TogglerGroup_Qv> toggler;
     engine::Ref<engine::TextMesh> nameText;
     // stealTutorial joins with TutorialPointBrk_Qv.
