@@ -30,6 +30,7 @@ void RegisterAll() {
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
     RegisterTutorialLinePrefab();
+    RegisterWorldButtonPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

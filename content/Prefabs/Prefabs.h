@@ -40,5 +40,12 @@ void RegisterPlayerPrefab();
 // The pooled guide line of the tutorials.
 inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
 void RegisterTutorialLinePrefab();
+// The screen buttons that world buttons show over their points (content/Prefabs/GUI/WorldButtons.cpp).
+inline constexpr const char* kWorldButtonPrefab = "GUI/FollowTransformButtonBrk_Qv";
+inline constexpr const char* kTextButtonPrefab = "GUI/TextButtonBrk_Qv";
+inline constexpr const char* kBuyButtonPrefab = "GUI/BuyButton_Qv";
+inline constexpr const char* kUpgradeButtonPrefab = "GUI/UpgradeButtonBrk_Qv";
+inline constexpr const char* kUpgradeStrengthButtonPrefab = "GUI/UpgradeStrengthButtonBrk_Qv";
+void RegisterWorldButtonPrefabs();
 
 }  // namespace content
