@@ -29,8 +29,8 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
-    RegisterTutorialLinePrefab();
     RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
 
     // Scenes, by name.
     RegisterBootScene();
