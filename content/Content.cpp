@@ -29,6 +29,7 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
+    RegisterWorldButtonPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();
