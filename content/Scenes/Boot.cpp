@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/Builders/WorldButtonTally.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
@@ -81,6 +82,7 @@ void BuildBootScene() {
     BuildServices();
     BuildManagers();
     BuildPlayer();
+    BuildWorldButtonTally();
 }
 }  // namespace
 
@@ -100,6 +102,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeWorldButtons(out);
     return out;
 }
 
