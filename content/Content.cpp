@@ -30,6 +30,7 @@ void RegisterAll() {
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
     RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
 
     // Scenes, by name.
     RegisterBootScene();

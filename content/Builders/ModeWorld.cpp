@@ -6,6 +6,7 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorldButtons.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -101,6 +102,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
     BuildWorldManager(layout, houses);
+    BuildWorldGuides(groundSize);
 }
 
 }  // namespace content

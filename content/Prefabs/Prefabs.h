@@ -44,5 +44,8 @@ inline constexpr const char* kBuyButtonPrefab = "GUI/BuyButton_Qv";
 inline constexpr const char* kUpgradeButtonPrefab = "GUI/UpgradeButtonBrk_Qv";
 inline constexpr const char* kUpgradeStrengthButtonPrefab = "GUI/UpgradeStrengthButtonBrk_Qv";
 void RegisterWorldButtonPrefabs();
+// The pooled guide line of the tutorials.
+inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
+void RegisterTutorialLinePrefab();
 
 }  // namespace content
