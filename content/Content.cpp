@@ -29,6 +29,8 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
+    RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -5,6 +5,8 @@
 
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/WorldButtons.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -98,7 +100,9 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
 
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
+    BuildWorldButtons(layout);
     BuildWorldManager(layout, houses);
+    BuildWorldGuides(groundSize);
 }
 
 }  // namespace content

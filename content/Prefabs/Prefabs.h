@@ -37,5 +37,15 @@ void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
 void RegisterPlayerPrefab();
+// The screen buttons that world buttons show over their points (content/Prefabs/GUI/WorldButtons.cpp).
+inline constexpr const char* kWorldButtonPrefab = "GUI/FollowTransformButtonBrk_Qv";
+inline constexpr const char* kTextButtonPrefab = "GUI/TextButtonBrk_Qv";
+inline constexpr const char* kBuyButtonPrefab = "GUI/BuyButton_Qv";
+inline constexpr const char* kUpgradeButtonPrefab = "GUI/UpgradeButtonBrk_Qv";
+inline constexpr const char* kUpgradeStrengthButtonPrefab = "GUI/UpgradeStrengthButtonBrk_Qv";
+void RegisterWorldButtonPrefabs();
+// The pooled guide line of the tutorials.
+inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
+void RegisterTutorialLinePrefab();
 
 }  // namespace content
