@@ -29,6 +29,7 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
+    RegisterKeeperPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
@@ -98,6 +99,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
 
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
+    BuildKeeper(layout.fieldSize);
     BuildWorldManager(layout, houses);
 }
 

@@ -37,5 +37,9 @@ void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
 void RegisterPlayerPrefab();
+// The field's keeper and its body.
+inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
+inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
+void RegisterKeeperPrefab();
 
 }  // namespace content
