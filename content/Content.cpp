@@ -31,6 +31,7 @@ void RegisterAll() {
     RegisterPlayerPrefab();
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
+    RegisterKeeperPrefab();
 
     // Scenes, by name.
     RegisterBootScene();
