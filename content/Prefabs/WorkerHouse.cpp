@@ -92,6 +92,7 @@ void BuildWorkerHouse(GameObject& root) {
     house.StartPoint = Point(root, "StartPoint", {0.f, kPlotTop, kHalf - 1.5f}).transform();
     house.StealPoint = Point(root, "StealPoint", {0.f, kPlotTop, -kHalf + 1.5f}).transform();
     BuildHouseLock(root, house);
+    BuildWorkerSlots(root, house);
 }
 
 }  // namespace
