@@ -32,6 +32,7 @@ void RegisterAll() {
     RegisterPlayerPrefab();
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
+    RegisterKeeperPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorldButtons.h"
 #include "content/Builders/WorldGuides.h"
@@ -101,6 +102,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
+    BuildKeeper(layout.fieldSize);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
 }

@@ -62,5 +62,9 @@ void RegisterWorldButtonPrefabs();
 // The pooled guide line of the tutorials.
 inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
 void RegisterTutorialLinePrefab();
+// The field's keeper and its body.
+inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
+inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
+void RegisterKeeperPrefab();
 
 }  // namespace content

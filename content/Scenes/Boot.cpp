@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/Builders/CameraRig.h"
+#include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
@@ -41,6 +42,16 @@ size_t SentEvents() {
     if (!Runtime::HasCurrent()) return 0;
     const Analytics* analytics = Runtime::Current().FindService<Analytics>();
     return analytics ? analytics->SentEvents().size() : 0;
+}
+
+// The keeper's strikes that reached the player: each one is logged as "boss_attack_player".
+size_t KeeperStrikes() {
+    if (!Runtime::HasCurrent()) return 0;
+    const Analytics* analytics = Runtime::Current().FindService<Analytics>();
+    if (!analytics) return 0;
+    size_t count = 0;
+    for (const auto& event : analytics->SentEvents()) count += event.name == "boss_attack_player" ? 1 : 0;
+    return count;
 }
 
 // The game's managers, after the services they bind to; they too live for the whole run.
@@ -85,6 +96,7 @@ void BuildBootScene() {
     BuildManagers();
     BuildCameraRig(BuildPlayer());
     ResetFlightsFlown();
+    BuildWorldButtonTally();
 }
 }  // namespace
 
@@ -103,9 +115,11 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
                      fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
+    out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
     out.emplace_back("loaded", LoadedWorld());
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
+    DescribeWorldButtons(out);
     return out;
 }
 
