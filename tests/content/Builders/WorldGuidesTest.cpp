@@ -8,6 +8,7 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/World/CollectMoneyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/CutSceneReview_Qv.h"
 #include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
 #include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
@@ -69,6 +70,10 @@ TEST_F(WorldGuides, EveryWorldHasItsFieldGuideAndOnlyThePlayersHouseMayPointAtIt
         ASSERT_NE(pointer, nullptr) << house->gameObject().name();
         const bool mine = house.get() == gameplay->PlayerHouse.get();
         EXPECT_EQ(pointer->canShow, mine) << house->gameObject().name();
+        const auto* collect = house->GetComponentInChildren<game::CollectMoneyTutorialBrk_Qv>(true);
+        ASSERT_NE(collect, nullptr);
+        EXPECT_EQ(collect->producers.size(), house->slots.size()) << "one pile a slot";
+        EXPECT_EQ(collect->gameObject().activeInHierarchy(), mine);
         players += mine ? 1 : 0;
     }
     EXPECT_EQ(players, 1);

@@ -8,8 +8,11 @@
 #include "engine/resources/Prefab.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Gameplay/World/BuyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/CollectMoneyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -45,6 +48,85 @@ protected:
     std::shared_ptr<game::WorldDataBrk_Qv> world;
     GameObject& player = GameObject::Create(game::GameplayPlayerSeam::kPlayerName);
 };
+
+// --- The field guide -------------------------------------------------------------------------------------
+
+class FieldGuide : public Tutorials {
+protected:
+    game::BuyTutorialBrk_Qv& AddGuide() {
+        auto& generatorObject = GameObject::Create("Generator");
+        generator = &generatorObject.AddComponent<game::WorkerGeneratorBrk_Qv>();
+        auto& guide = Add<game::BuyTutorialBrk_Qv>("StealTutorial");
+        guide.line = PlacedLine();
+        guide.generator = generator;
+        StepFrame();  // the generator starts with an empty field
+        return guide;
+    }
+    game::WorkerBrk_Qv& AddFieldWorker(Vector3 at) {
+        GameObject& go = GameObject::Create("Worker");
+        go.transform().SetPosition(at);
+        auto& worker = go.AddComponent<game::WorkerBrk_Qv>();
+        generator->workers.emplace_back(worker);
+        return worker;
+    }
+    game::WorkerGeneratorBrk_Qv* generator = nullptr;
+};
+
+TEST_F(FieldGuide, OnAFreshInstallItLeadsToTheNearestWorkerAndSwitchesAsThePlayerMoves) {
+    auto& guide = AddGuide();
+    EXPECT_TRUE(guide.needShow);
+    auto& west = AddFieldWorker({-10.f, 0.f, 0.f});
+    auto& east = AddFieldWorker({10.f, 0.f, 0.f});
+    player.transform().SetPosition({-4.f, 0.f, 0.f});
+    StepFrame();
+    EXPECT_EQ(guide.buyingWorker.get(), &west);
+    EXPECT_EQ(Ends(guide.line), Line({-4.f, 0.f, 0.f}, {-10.f, 0.f, 0.f}));
+    player.transform().SetPosition({6.f, 0.f, 0.f});
+    StepFrame();
+    EXPECT_EQ(guide.buyingWorker.get(), &east);
+    EXPECT_EQ(Ends(guide.line), Line({6.f, 0.f, 0.f}, {10.f, 0.f, 0.f}));
+
+    guide.Stop();  // the player picked a worker up
+    StepFrame();
+    EXPECT_TRUE(Ends(guide.line).empty());
+    guide.Show();  // and dropped it on the field
+    StepFrame();
+    EXPECT_EQ(Ends(guide.line).size(), 2u);
+}
+
+TEST_F(FieldGuide, WithNoWorkerOnTheFieldItDrawsNothing) {
+    auto& guide = AddGuide();
+    auto& worker = AddFieldWorker({3.f, 0.f, 3.f});
+    StepFrame();
+    EXPECT_EQ(Ends(guide.line).size(), 2u);
+    engine::Destroy(worker.gameObject());
+    StepFrames(2);
+    EXPECT_TRUE(Ends(guide.line).empty());
+}
+
+struct FlagCase {
+    const char* label;
+    bool lavaWorld;
+    bool stealDone;
+    bool jumpDone;
+    bool shows;
+};
+class FieldGuideFlags : public FieldGuide, public testing::WithParamInterface<FlagCase> {};
+TEST_P(FieldGuideFlags, EachFamilyOfWorldsReadsItsOwnFirstDepositFlag) {
+    const FlagCase& c = GetParam();
+    world->IsLvMode = c.lavaWorld;
+    // Saved by an earlier launch: the data manager reads them as it starts.
+    engine::PlayerPrefs::SetInt("complete_steal_tutorial", c.stealDone ? 1 : 0);
+    engine::PlayerPrefs::SetInt("complete_jump_tutorial", c.jumpDone ? 1 : 0);
+    EXPECT_EQ(AddGuide().needShow, c.shows);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, FieldGuideFlags,
+                         testing::Values(FlagCase{"LavaFresh", true, false, false, true},
+                                         FlagCase{"LavaDone", true, true, false, false},
+                                         FlagCase{"LavaWithJumpDone", true, false, true, true},
+                                         FlagCase{"RollerDone", false, false, true, false},
+                                         FlagCase{"RollerWithStealDone", false, true, false, true}),
+                         [](const auto& p) { return std::string(p.param.label); });
 
 // --- The collect-money guide
 // --------------------------------------------------------------------------------
