@@ -31,6 +31,8 @@ void RegisterAll() {
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
     RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
+    RegisterKeeperPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorldButtons.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -100,7 +102,9 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
+    BuildKeeper(layout.fieldSize);
     BuildWorldManager(layout, houses);
+    BuildWorldGuides(groundSize);
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "content/Builders/CameraRig.h"
+#include "content/Builders/WorldButtonTally.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
@@ -41,6 +44,16 @@ size_t SentEvents() {
     return analytics ? analytics->SentEvents().size() : 0;
 }
 
+// The keeper's strikes that reached the player: each one is logged as "boss_attack_player".
+size_t KeeperStrikes() {
+    if (!Runtime::HasCurrent()) return 0;
+    const Analytics* analytics = Runtime::Current().FindService<Analytics>();
+    if (!analytics) return 0;
+    size_t count = 0;
+    for (const auto& event : analytics->SentEvents()) count += event.name == "boss_attack_player" ? 1 : 0;
+    return count;
+}
+
 // The game's managers, after the services they bind to; they too live for the whole run.
 void BuildManagers() {
     GameObject& go = GameObject::Create("Managers");
@@ -72,15 +85,18 @@ std::string LoadedWorld() {
 }
 
 // The player lives for the whole run; the world loader parks it while a world changes.
-void BuildPlayer() {
+GameObject* BuildPlayer() {
     GameObject* player = Instantiate(Prefab::Find(kPlayerPrefab));
     if (player) DontDestroyOnLoad(*player);
+    return player;
 }
 
 void BuildBootScene() {
     BuildServices();
     BuildManagers();
-    BuildPlayer();
+    BuildCameraRig(BuildPlayer());
+    ResetFlightsFlown();
+    BuildWorldButtonTally();
 }
 }  // namespace
 
@@ -99,7 +115,11 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
                      fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
+    out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
     out.emplace_back("loaded", LoadedWorld());
+    out.emplace_back("camera", CameraFollowName());
+    out.emplace_back("flights", std::to_string(FlightsFlown()));
+    DescribeWorldButtons(out);
     return out;
 }
 

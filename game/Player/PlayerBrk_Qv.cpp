@@ -16,6 +16,7 @@
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/World Button/ClicktableExtension.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -545,7 +546,26 @@ bool PlayerBrk_Qv::IsInvincible() const {
 
 bool PlayerBrk_Qv::IsStealing() const { return IsInStealZone() && CarriesUnstolenWorker(); }
 
-// Completing the theft on the way out comes with the field workers.
-void PlayerBrk_Qv::ExitStealZone() { --stealZoneCount; }
+void PlayerBrk_Qv::ExitStealZone() {
+    --stealZoneCount;
+    if (!CarriesUnstolenWorker()) return;
+    workerCollector->CollectedWorker->StealSuccess();
+    AppManagerBrk_Qv::Notify("Take success!");
+    PlaySFX(soundConfigs->StealSuccess);
+}
+
+// --- Carrying ---
+
+void PlayerBrk_Qv::Collect(CollectableWorker* worker) {
+    if (!worker) return;
+    const Vector3 at = worker->transform().position();
+    if (controller) {
+        controller->SetPosition(at, transform().rotation());
+    } else {
+        transform().SetPosition(at);
+    }
+    if (workerCollector) workerCollector->Collect(worker);
+    OnCollectWorker.Invoke(*worker);
+}
 
 }  // namespace game
