@@ -30,6 +30,7 @@ void RegisterAll() {
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
     RegisterKeeperPrefab();
+    RegisterWakeZonePrefab();
 
     // Scenes, by name.
     RegisterBootScene();
