@@ -24,9 +24,10 @@ void WorkerKeeperBrk_Qv::Start() {
     const std::string& name = gameObject().name();
     if (!AgentController)
         engine::Debug::LogErrorFormat("[Keeper] '{}' has no agent controller; it stands still", name);
+    // The zones are the scene's to wire; a keeper placed without them stands guard over nothing.
     if (!PatrolZone)
-        engine::Debug::LogErrorFormat("[Keeper] '{}' has no patrol zone; it does not patrol", name);
-    if (!bossZone) engine::Debug::LogErrorFormat("[Keeper] '{}' has no boss zone; it chases nobody", name);
+        engine::Debug::LogWarningFormat("[Keeper] '{}' has no patrol zone; it does not patrol", name);
+    if (!bossZone) engine::Debug::LogWarningFormat("[Keeper] '{}' has no boss zone; it chases nobody", name);
     if (!graphic) engine::Debug::LogErrorFormat("[Keeper] '{}' has no body; its strikes never land", name);
     if (AgentController) AgentController->Active(true);
     stateMachine->ChangeState<Keeper::PatrolStateBrk_Qv>();
