@@ -6,6 +6,7 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/WorldButtons.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -100,6 +101,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildKeeper(layout.fieldSize);
+    BuildWorldButtons(layout);
     BuildWorldManager(layout, houses);
 }
 

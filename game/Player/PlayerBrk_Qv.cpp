@@ -15,6 +15,7 @@
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/World Button/ClicktableExtension.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/PlayerSeam.h"
@@ -440,6 +441,9 @@ void PlayerBrk_Qv::GetActionInput() {
         } else {
             engine::Debug::LogWarning("[Player] no ad service; the paid teleport home is not offered");
         }
+    }
+    if (engine::Input::keyboardPresent() && engine::Input::GetKeyDown(engine::KeyCode::E) && triggerManager) {
+        ClicktableExtension::ClickNearest(triggerManager->stayingColliders(), GetPosition());
     }
 }
 

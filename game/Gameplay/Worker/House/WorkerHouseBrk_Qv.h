@@ -12,6 +12,7 @@
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "game/Data/Level/WorkerDataBrk_Qv.h"
+#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseType.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
@@ -40,7 +41,7 @@ public:
 
     std::vector<engine::Ref<WorkerSlotBrk_Qv>> slots;
     std::vector<engine::Ref<WorkerSlotSaverBrk_Qv>> savers;
-    // locker joins with HouseLockerBrk_Qv.
+    engine::Ref<HouseLockerBrk_Qv> locker;
     engine::Ref<TogglerGroup_Qv> toggler;
     engine::Ref<engine::TextMesh> nameText;
     // stealTutorial joins with TutorialPointBrk_Qv.
