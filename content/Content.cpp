@@ -33,6 +33,7 @@ void RegisterAll() {
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
+    RegisterWakeZonePrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -66,5 +66,8 @@ void RegisterTutorialLinePrefab();
 inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
 inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
 void RegisterKeeperPrefab();
+// The ring a worker shows where a bot takes it.
+inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
+void RegisterWakeZonePrefab();
 
 }  // namespace content

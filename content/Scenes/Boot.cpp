@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/Builders/CameraRig.h"
+#include "content/Builders/WorkerSeatTally.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
@@ -120,6 +121,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeWorkerSeats(out);
     return out;
 }
 
