@@ -5,6 +5,7 @@
 
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
@@ -100,6 +101,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
+    BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
 }
 

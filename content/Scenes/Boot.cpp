@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "content/Builders/QualityLooks.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/FieldTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -48,7 +50,7 @@ void BuildManagers() {
     go.AddComponent<game::AppRemoteDatasBrk_Qv>();
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
-    go.AddComponent<game::AppManagerBrk_Qv>();
+    SetQualityLooks(go.AddComponent<game::AppManagerBrk_Qv>());
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
@@ -100,6 +102,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeField(out);
     return out;
 }
 
