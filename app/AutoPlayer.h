@@ -1,14 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Button;
 class InputService;
 }  // namespace engine
+
+namespace game {
+class WorkerBrk_Qv;
+}
 
 namespace app {
 
@@ -30,7 +36,15 @@ private:
     void Tap(const engine::Button& button);
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
+    // Holds the "Move" stick toward `to`, relative to the camera's view.
     void Steer(const engine::Vector3& at, const engine::Vector3& to);
+
+    // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
+    // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
+    bool PlayField();
+    bool CarryHome(const engine::Vector3& at);
+    bool FetchWorker(const engine::Vector3& at);
+    game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
     // World buttons: stands still while a button over the player fills, taps one whose price the
     // player can pay; true while it holds the player there.
     bool PressWorldButtons(const engine::Vector3& at);
@@ -53,6 +67,12 @@ private:
     double buttonGoalSince = 0.0;
     float buttonGoalBest = 0.f;
     double buttonGoalsPausedUntil = -1.0;
+    engine::Ref<game::WorkerBrk_Qv> fetching;
+    double fetchSince = 0.0;
+    float fetchBest = 0.f;
+    std::set<int> unreachable;  // workers given up on, by instance ID
+    bool throughDoor = false;
+    double homeSince = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few
