@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
@@ -57,6 +59,20 @@ TEST_F(AutoPlay, WalksThePlayerFromHisHouseToTheFieldAndOn) {
     const float closest = Play(40.0);
     EXPECT_LT(closest, 1.5f) << "the field's centre is the first stop";
     EXPECT_GT(odometer.Metres(), 20.0);
+}
+
+// A person stands on his lock pad first, then spends the starting money at the strength stand.
+TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
+    runtime().Boot(content::kBootScene);
+    Play(60.0);
+    std::string houseLocks, strengthBought;
+    for (const auto& [label, value] : content::DescribeRun()) {
+        if (label == "house_locks") houseLocks = value;
+        if (label == "strength_bought") strengthBought = value;
+    }
+    EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
+    EXPECT_EQ(strengthBought, "1");
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
 }  // namespace
