@@ -15,6 +15,7 @@ void RegisterAll() {
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
     RegisterWorkerHousePrefab();
+    RegisterWorkerPrefab();
     RegisterLoadingGUIPrefab();
     RegisterNotifyGUIBrk_QvPrefab();
     RegisterNotiAreaGUIBrk_QvPrefab();

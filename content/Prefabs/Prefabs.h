@@ -1,11 +1,26 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+namespace game {
+class WorkerHouseBrk_Qv;
+}
+
 namespace content {
 
 // The house plot every world scene stands around its field: plot, three walls, toggler group, name
 // board, StartPoint, StealPoint and the deposit trigger. Square, kWorkerHouseSize metres a side.
 inline constexpr const char* kWorkerHousePrefab = "Prefabs/WorkerHouse";
 inline constexpr float kWorkerHouseSize = 8.f;
+// Its row of seats: the same slot IDs in every house, the last ones locked until unlocked.
+inline constexpr int kWorkerHouseSlotCount = 12;
+inline constexpr int kWorkerHouseLockedSlots = 2;
+void BuildWorkerSlots(engine::GameObject& root, game::WorkerHouseBrk_Qv& house);
+// The worker of every world (its WorkerTemplate) and the puff where a worker shows up or vanishes.
+inline constexpr const char* kWorkerPrefab = "Prefabs/Worker";
+inline constexpr const char* kWorkerPuffPrefab = "Prefabs/Effects/WorkerPuff";
+void RegisterWorkerPrefab();
 
 // The player, on its own layer, which none of its probes look at; ladders stand on theirs.
 inline constexpr const char* kPlayerPrefab = "Prefabs/Player";
