@@ -5,6 +5,7 @@
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -117,6 +118,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeHouseTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
