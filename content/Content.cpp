@@ -33,6 +33,7 @@ void RegisterAll() {
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
+    RegisterPlayerBotPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -66,5 +66,8 @@ void RegisterTutorialLinePrefab();
 inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
 inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
 void RegisterKeeperPrefab();
+// The rival bot the world managers spawn for their bot houses.
+inline constexpr const char* kPlayerBotPrefab = "Prefabs/PlayerBot";
+void RegisterPlayerBotPrefab();
 
 }  // namespace content
