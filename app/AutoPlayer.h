@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ class Button;
 class Component;
 class InputService;
 }  // namespace engine
+
+namespace game {
+class WorkerBrk_Qv;
+}
 
 namespace app {
 
@@ -32,7 +38,9 @@ private:
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
     void Steer(const engine::Vector3& at, const engine::Vector3& to);
-    // World buttons: stands still while a button over the player fills, taps one whose price the
+    // World buttons before the rest: false when they want nothing, and the field and the walk go on.
+    bool PlayWorldButtons();
+    // Stands still while a button over the player fills, taps the strength stand's button when the
     // player can pay; true while it holds the player there.
     bool PressWorldButtons(const engine::Vector3& at);
     // Walks to the own house's lock pad while the house is unlocked, and to the strength stand while
@@ -46,6 +54,13 @@ private:
     bool TapShownFollower(const engine::Component* follower);
 
     double lastHouseTapAt = -1.0;
+
+    // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
+    // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
+    bool PlayField();
+    bool CarryHome(const engine::Vector3& at);
+    bool FetchWorker(const engine::Vector3& at);
+    game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;
@@ -61,6 +76,12 @@ private:
     double buttonGoalSince = 0.0;
     float buttonGoalBest = 0.f;
     double buttonGoalsPausedUntil = -1.0;
+    engine::Ref<game::WorkerBrk_Qv> fetching;
+    double fetchSince = 0.0;
+    float fetchBest = 0.f;
+    std::set<int> unreachable;  // workers given up on, by instance ID
+    bool throughDoor = false;
+    double homeSince = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few

@@ -1,6 +1,6 @@
 #include "content/Builders/ChildObject.h"
-#include "content/Builders/HouseGuides.h"
 #include "content/Builders/HouseCounters.h"
+#include "content/Builders/HouseGuides.h"
 #include "content/Builders/HouseLock.h"
 #include "content/Builders/Look.h"
 #include "content/Prefabs/Prefabs.h"
