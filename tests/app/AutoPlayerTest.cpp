@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
@@ -11,6 +13,7 @@
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -57,6 +60,23 @@ TEST_F(AutoPlay, WalksThePlayerFromHisHouseToTheFieldAndOn) {
     const float closest = Play(40.0);
     EXPECT_LT(closest, 1.5f) << "the field's centre is the first stop";
     EXPECT_GT(odometer.Metres(), 20.0);
+}
+
+TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
+    app::AutoPlayer changer(testsupport::InputDriver::Service(), 30.0);
+    runtime().Boot(content::kBootScene);
+    std::vector<std::string> worlds;
+    const double end = engine::Time::unscaledTimeAsDouble() + 70.0;
+    while (engine::Time::unscaledTimeAsDouble() < end) {
+        StepFrame();
+        changer.AfterFrame();
+        const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
+        if (world && (worlds.empty() || worlds.back() != world->ID)) worlds.push_back(world->ID);
+    }
+    ASSERT_EQ(worlds.size(), 2u) << "one world, then one other";
+    EXPECT_NE(worlds[0], worlds[1]);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f) << "the menu closed behind the change";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
 }  // namespace
