@@ -34,6 +34,7 @@ void RegisterAll() {
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
     RegisterPlayerBotPrefab();
+    RegisterWakeZonePrefab();
 
     // Scenes, by name.
     RegisterBootScene();
