@@ -25,7 +25,11 @@ namespace app {
 // go and what to tap; the same seed and start save give the same run.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(engine::InputService& input) : input(input) {}
+    // A long run plays this many seconds in its first world before it tries another one.
+    static constexpr double kChangeWorldAfter = 360.0;
+
+    explicit AutoPlayer(engine::InputService& input, double changeWorldAfter = kChangeWorldAfter)
+        : input(input), changeWorldAfter(changeWorldAfter) {}
 
     void AfterFrame();
     int Taps() const { return taps; }
@@ -35,6 +39,11 @@ private:
     // shown long enough for a person to read it.
     engine::Button* MenuPlayButton();
     void Tap(const engine::Button& button);
+    // Once, after a while in the first world: opens the mode menu from the HUD and plays another world's
+    // card. True while it has the input this frame.
+    bool ChangeWorldOnce();
+    engine::Button* HudModeButton() const;
+    void StopWalking();
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
     void Steer(const engine::Vector3& at, const engine::Vector3& to);
@@ -82,6 +91,9 @@ private:
     std::set<int> unreachable;  // workers given up on, by instance ID
     bool throughDoor = false;
     double homeSince = -1.0;
+    double changeWorldAfter;
+    bool worldChanged = false;
+    double changeMenuSeenAt = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few

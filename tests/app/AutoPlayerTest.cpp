@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
@@ -13,6 +14,7 @@
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -79,6 +81,23 @@ TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
     }
     EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
     EXPECT_EQ(strengthBought, "1");
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
+    app::AutoPlayer changer(testsupport::InputDriver::Service(), 30.0);
+    runtime().Boot(content::kBootScene);
+    std::vector<std::string> worlds;
+    const double end = engine::Time::unscaledTimeAsDouble() + 70.0;
+    while (engine::Time::unscaledTimeAsDouble() < end) {
+        StepFrame();
+        changer.AfterFrame();
+        const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
+        if (world && (worlds.empty() || worlds.back() != world->ID)) worlds.push_back(world->ID);
+    }
+    ASSERT_EQ(worlds.size(), 2u) << "one world, then one other";
+    EXPECT_NE(worlds[0], worlds[1]);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f) << "the menu closed behind the change";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
