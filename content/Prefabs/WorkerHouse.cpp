@@ -1,4 +1,5 @@
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/HouseCounters.h"
 #include "content/Builders/HouseGuides.h"
 #include "content/Builders/HouseLock.h"
 #include "content/Builders/Look.h"
@@ -95,6 +96,7 @@ void BuildWorkerHouse(GameObject& root) {
     BuildHouseLock(root, house);
     BuildWorkerSlots(root, house);
     BuildHouseGuides(root, house);
+    BuildHouseCounters(root, house);
 }
 
 }  // namespace

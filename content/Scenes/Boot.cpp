@@ -8,6 +8,7 @@
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/FieldTally.h"
+#include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +16,7 @@
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -94,7 +96,18 @@ GameObject* BuildPlayer() {
     return player;
 }
 
+// Workers the bots took out of the player's house since this launch's boot.
+int botSteals = 0;
+Subscription onBotSteal;
+
+void CountBotSteals() {
+    botSteals = 0;
+    onBotSteal = game::PlayerBotBrk_Qv::OnStealFromPlayer.Subscribe(
+        [](game::PlayerBotBrk_Qv&, game::WorkerBrk_Qv&) { ++botSteals; });
+}
+
 void BuildBootScene() {
+    CountBotSteals();
     BuildServices();
     BuildManagers();
     BuildCameraRig(BuildPlayer());
@@ -119,12 +132,14 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
+    out.emplace_back("bot_steals", std::to_string(botSteals));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeHouseTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
-    DescribeWorkerSeats(out);
     DescribeField(out);
+    DescribeWorkerSeats(out);
     return out;
 }
 
