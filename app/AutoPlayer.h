@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class InputService;
 }  // namespace engine
 
@@ -38,6 +39,13 @@ private:
     // the world's money pays its next level; true while it steers there.
     bool WalkToWorldButton(const engine::Vector3& at);
     std::optional<engine::Vector3> WorldButtonGoal() const;
+    // The player's own house first: deliver what he carries (selling the weakest worker when every slot
+    // is taken), collect the fullest pile, upgrade a worker the money covers. Taps the house button the
+    // player stands at; none when the house wants nothing.
+    std::optional<engine::Vector3> HouseTarget();
+    bool TapShownFollower(const engine::Component* follower);
+
+    double lastHouseTapAt = -1.0;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

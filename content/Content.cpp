@@ -34,6 +34,7 @@ void RegisterAll() {
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
     RegisterWakeZonePrefab();
+    RegisterPlayerBotPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

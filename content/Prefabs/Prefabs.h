@@ -69,5 +69,8 @@ void RegisterKeeperPrefab();
 // The ring a worker shows where a bot takes it.
 inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
 void RegisterWakeZonePrefab();
+// The rival bot the world managers spawn for their bot houses.
+inline constexpr const char* kPlayerBotPrefab = "Prefabs/PlayerBot";
+void RegisterPlayerBotPrefab();
 
 }  // namespace content

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "content/Builders/CameraRig.h"
-#include "content/Builders/WorkerSeatTally.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +13,7 @@
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -92,7 +93,18 @@ GameObject* BuildPlayer() {
     return player;
 }
 
+// Workers the bots took out of the player's house since this launch's boot.
+int botSteals = 0;
+Subscription onBotSteal;
+
+void CountBotSteals() {
+    botSteals = 0;
+    onBotSteal = game::PlayerBotBrk_Qv::OnStealFromPlayer.Subscribe(
+        [](game::PlayerBotBrk_Qv&, game::WorkerBrk_Qv&) { ++botSteals; });
+}
+
 void BuildBootScene() {
+    CountBotSteals();
     BuildServices();
     BuildManagers();
     BuildCameraRig(BuildPlayer());
@@ -117,11 +129,12 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
+    out.emplace_back("bot_steals", std::to_string(botSteals));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeHouseTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
-    DescribeWorkerSeats(out);
     return out;
 }
 
