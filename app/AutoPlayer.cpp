@@ -4,6 +4,7 @@
 
 #include "content/Builders/HouseCounters.h"
 #include "content/Builders/ModeWorld.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,11 +19,14 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/UpgradeButtonPointBrk_Qv.h"
+#include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
@@ -87,6 +91,8 @@ void AutoPlayer::AfterFrame() {
             Tap(*play);
         return;
     }
+    if (HouseChores()) return;
+    if (PlayField()) return;
     Walk();
 }
 
@@ -123,13 +129,6 @@ void AutoPlayer::Walk() {
             targetSince = now;
         }
         if (distance < kArrived || now - targetSince > kGiveUpSeconds) target.reset();
-    }
-    if (const auto home = HouseTarget()) {
-        if (!target || Flat(*target, *home) > 0.5f) {
-            target = *home;
-            bestDistance = Flat(at, *home);
-            targetSince = now;
-        }
     }
     if (!target) {
         const auto points = WalkTargets();
@@ -205,6 +204,123 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
         return upgrade->transform().position();
     }
     return std::nullopt;
+}
+
+bool AutoPlayer::HouseChores() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    const game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!player || !home || !home->StartPoint || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    // Delivering is the field play's walk home; the house only asks for room when it is full.
+    if (game::GameplayPlayerSeam::IsCarrying() && home->HasAvailableSlot()) return false;
+    const auto goal = HouseTarget();
+    if (!goal) return false;
+    const engine::Vector3 at = player->transform().position();
+    // In through the door: the house's side walls stand between the field and its slots.
+    const engine::Vector3 local = home->transform().InverseTransformPoint(at);
+    const bool inside = std::abs(local.x) < content::kWorkerHouseSize * 0.5f &&
+                        std::abs(local.z) < content::kWorkerHouseSize * 0.5f;
+    const engine::Vector3 to = inside ? *goal : home->StartPoint->position();
+    if (Flat(at, to) < 0.3f) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        return true;
+    }
+    Steer(at, to);
+    return true;
+}
+
+bool AutoPlayer::PlayField() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    const engine::Vector3 at = player->transform().position();
+    if (game::GameplayPlayerSeam::IsCarrying()) return CarryHome(at);
+    throughDoor = false;
+    homeSince = -1.0;
+    return FetchWorker(at);
+}
+
+// In through the door first: a straight line to the deposit at the back would run into a side wall.
+bool AutoPlayer::CarryHome(const engine::Vector3& at) {
+    fetching.reset();
+    unreachable.clear();  // pooled workers come back elsewhere under the same identity
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!house || !house->StartPoint || !house->StealPoint) return false;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
+    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : house->StartPoint->position();
+    if (Flat(at, to) < kArrived) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (homeSince < 0.0) homeSince = now;
+        // A full house keeps the worker in hand: walk on as before rather than stand forever.
+        return now - homeSince < kGiveUpSeconds;
+    }
+    Steer(at, to);
+    return true;
+}
+
+bool AutoPlayer::FetchWorker(const engine::Vector3& at) {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    game::WorkerBrk_Qv* worker = fetching.get();
+    if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;
+    if (worker) {
+        const float distance = Flat(at, worker->transform().position());
+        if (distance < fetchBest - 0.1f) {
+            fetchBest = distance;
+            fetchSince = now;
+        }
+        if (now - fetchSince > kGiveUpSeconds) {
+            unreachable.insert(worker->GetInstanceID());
+            worker = nullptr;
+        }
+    }
+    if (!worker) {
+        worker = NearestFreeWorker(at);
+        if (!worker && !unreachable.empty()) {
+            unreachable.clear();
+            worker = NearestFreeWorker(at);
+        }
+        fetching = worker;
+        if (!worker) return false;
+        fetchBest = Flat(at, worker->transform().position());
+        fetchSince = now;
+    }
+    // Standing in its grab button's volume shows the button on screen: a tap takes the worker.
+    const auto* point = worker->buyButton.get();
+    const auto* follower = point ? point->Shown() : nullptr;
+    const engine::Button* grab = follower ? follower->button.get() : nullptr;
+    if (grab && Showing(grab)) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*grab);
+        return true;
+    }
+    Steer(at, worker->transform().position());
+    return true;
+}
+
+game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) const {
+    const auto* generator = game::WorkerGeneratorBrk_Qv::Ins();
+    if (!generator) return nullptr;
+    game::WorkerBrk_Qv* nearest = nullptr;
+    float best = 0.f;
+    for (const auto& ref : generator->workers) {
+        game::WorkerBrk_Qv* worker = ref.get();
+        if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
+        if (unreachable.contains(worker->GetInstanceID())) continue;
+        const float distance = Flat(at, worker->transform().position());
+        if (!nearest || distance < best) {
+            nearest = worker;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void Odometer::AfterFrame() {

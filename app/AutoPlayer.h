@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ class Button;
 class Component;
 class InputService;
 }  // namespace engine
+
+namespace game {
+class WorkerBrk_Qv;
+}
 
 namespace app {
 
@@ -43,9 +49,17 @@ private:
     // is taken), collect the fullest pile, upgrade a worker the money covers. Taps the house button the
     // player stands at; none when the house wants nothing.
     std::optional<engine::Vector3> HouseTarget();
+    // Steers to what the house wants, in through its door; true while it does.
+    bool HouseChores();
     bool TapShownFollower(const engine::Component* follower);
 
     double lastHouseTapAt = -1.0;
+    // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
+    // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
+    bool PlayField();
+    bool CarryHome(const engine::Vector3& at);
+    bool FetchWorker(const engine::Vector3& at);
+    game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;
@@ -61,6 +75,12 @@ private:
     double buttonGoalSince = 0.0;
     float buttonGoalBest = 0.f;
     double buttonGoalsPausedUntil = -1.0;
+    engine::Ref<game::WorkerBrk_Qv> fetching;
+    double fetchSince = 0.0;
+    float fetchBest = 0.f;
+    std::set<int> unreachable;  // workers given up on, by instance ID
+    bool throughDoor = false;
+    double homeSince = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few
