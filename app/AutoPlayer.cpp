@@ -104,6 +104,7 @@ void AutoPlayer::Walk() {
         return;
     }
     const engine::Vector3 at = player->transform().position();
+    if (PressWorldButtons(at) || WalkToWorldButton(at)) return;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (target) {
         const float distance = Flat(at, *target);
@@ -120,6 +121,10 @@ void AutoPlayer::Walk() {
         bestDistance = Flat(at, *target);
         targetSince = now;
     }
+    Steer(at, *target);
+}
+
+void AutoPlayer::Steer(const engine::Vector3& at, const engine::Vector3& to) {
     // The "Move" stick is read relative to the camera's view, flattened; without a camera, world axes.
     engine::Vector3 forward{0.f, 0.f, 1.f};
     engine::Vector3 right{1.f, 0.f, 0.f};
@@ -131,8 +136,8 @@ void AutoPlayer::Walk() {
             right = {forward.z, 0.f, -forward.x};
         }
     }
-    const float dx = target->x - at.x;
-    const float dz = target->z - at.z;
+    const float dx = to.x - at.x;
+    const float dz = to.z - at.z;
     const float length = std::sqrt(dx * dx + dz * dz);
     if (length < 1e-3f) return;
     const float x = (dx * right.x + dz * right.z) / length;

@@ -30,6 +30,14 @@ private:
     void Tap(const engine::Button& button);
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
+    void Steer(const engine::Vector3& at, const engine::Vector3& to);
+    // World buttons: stands still while a button over the player fills, taps one whose price the
+    // player can pay; true while it holds the player there.
+    bool PressWorldButtons(const engine::Vector3& at);
+    // Walks to the own house's lock pad while the house is unlocked, and to the strength stand while
+    // the world's money pays its next level; true while it steers there.
+    bool WalkToWorldButton(const engine::Vector3& at);
+    std::optional<engine::Vector3> WorldButtonGoal() const;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;
@@ -40,6 +48,11 @@ private:
     double targetSince = 0.0;
     float bestDistance = 0.f;
     bool moving = false;
+    double lastButtonTapAt = -1.0;
+    std::optional<engine::Vector3> buttonGoal;
+    double buttonGoalSince = 0.0;
+    float buttonGoalBest = 0.f;
+    double buttonGoalsPausedUntil = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few

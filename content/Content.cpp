@@ -30,9 +30,10 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
+    RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
     RegisterWakeZonePrefab();
-    RegisterWorldButtonPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -7,6 +7,7 @@
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorldButtons.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -100,9 +101,10 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
 
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
-    BuildKeeper(layout.fieldSize);
     BuildWorldButtons(layout);
+    BuildKeeper(layout.fieldSize);
     BuildWorldManager(layout, houses);
+    BuildWorldGuides(groundSize);
 }
 
 }  // namespace content

@@ -52,13 +52,6 @@ void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
 void RegisterPlayerPrefab();
-// The field's keeper and its body.
-inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
-inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
-void RegisterKeeperPrefab();
-// The ring a worker shows where a bot takes it.
-inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
-void RegisterWakeZonePrefab();
 // The screen buttons that world buttons show over their points (content/Prefabs/GUI/WorldButtons.cpp).
 inline constexpr const char* kWorldButtonPrefab = "GUI/FollowTransformButtonBrk_Qv";
 inline constexpr const char* kTextButtonPrefab = "GUI/TextButtonBrk_Qv";
@@ -66,5 +59,15 @@ inline constexpr const char* kBuyButtonPrefab = "GUI/BuyButton_Qv";
 inline constexpr const char* kUpgradeButtonPrefab = "GUI/UpgradeButtonBrk_Qv";
 inline constexpr const char* kUpgradeStrengthButtonPrefab = "GUI/UpgradeStrengthButtonBrk_Qv";
 void RegisterWorldButtonPrefabs();
+// The pooled guide line of the tutorials.
+inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
+void RegisterTutorialLinePrefab();
+// The field's keeper and its body.
+inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
+inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
+void RegisterKeeperPrefab();
+// The ring a worker shows where a bot takes it.
+inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
+void RegisterWakeZonePrefab();
 
 }  // namespace content

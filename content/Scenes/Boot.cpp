@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "content/Builders/CameraRig.h"
+#include "content/Builders/WorldButtonTally.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
@@ -82,15 +85,18 @@ std::string LoadedWorld() {
 }
 
 // The player lives for the whole run; the world loader parks it while a world changes.
-void BuildPlayer() {
+GameObject* BuildPlayer() {
     GameObject* player = Instantiate(Prefab::Find(kPlayerPrefab));
     if (player) DontDestroyOnLoad(*player);
+    return player;
 }
 
 void BuildBootScene() {
     BuildServices();
     BuildManagers();
-    BuildPlayer();
+    BuildCameraRig(BuildPlayer());
+    ResetFlightsFlown();
+    BuildWorldButtonTally();
 }
 }  // namespace
 
@@ -111,6 +117,9 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
     out.emplace_back("loaded", LoadedWorld());
+    out.emplace_back("camera", CameraFollowName());
+    out.emplace_back("flights", std::to_string(FlightsFlown()));
+    DescribeWorldButtons(out);
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/Gameplay/World/BuyTutorialBrk_Qv.h"
 
 namespace game {
 
@@ -20,13 +21,20 @@ public:
     // botTemplate and nameData join with PlayerBotBrk_Qv.
     int botHouseNumb = 0;
     int maxBotSteal = 0;
-    // updateStealTimer, stealThreshold, refreshWorkerTimer, cutScene and stealTutorial join with the bots,
-    // the cut scene and the tutorials.
+    // updateStealTimer, stealThreshold, refreshWorkerTimer and cutScene join with the bots and the cut scene.
+    engine::Ref<BuyTutorialBrk_Qv> stealTutorial;
 
     int EmptyCount() const { return static_cast<int>(EmptyHouses().size()); }
     std::vector<WorkerHouseBrk_Qv*> EmptyHouses() const;
     // A random empty house; null when none is left.
     WorkerHouseBrk_Qv* GetEmptyHouse() const;
+
+    void ShowStealTutorial() {
+        if (stealTutorial) stealTutorial->Show();
+    }
+    void StopStealTutorial() {
+        if (stealTutorial) stealTutorial->Stop();
+    }
 
 protected:
     void Start() override;
