@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Builders/HouseCounters.h"
 #include "content/Builders/ModeWorld.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -9,17 +10,23 @@
 #include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/BasePopupGUI.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
+#include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
+#include "game/Gameplay/World Button/UpgradeButtonPointBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
+#include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace app {
@@ -29,6 +36,8 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 constexpr float kArrived = 1.5f;          // metres from a target
 constexpr double kGiveUpSeconds = 6.0;    // no progress toward a target for this long: the next one
 constexpr float kTeleport = 3.f;          // metres in one frame
+constexpr double kCollectWorth = 20.0;    // a pile worth the walk
+constexpr float kUpgradeMargin = 2.f;     // upgrade only with money to spare for the next deposit
 
 float Flat(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = b.x - a.x;
@@ -81,7 +90,6 @@ void AutoPlayer::AfterFrame() {
             Tap(*play);
         return;
     }
-    if (PlayField()) return;
     Walk();
 }
 
@@ -109,6 +117,7 @@ void AutoPlayer::Walk() {
         return;
     }
     const engine::Vector3 at = player->transform().position();
+    if (PressWorldButtons(at) || WalkToWorldButton(at)) return;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (target) {
         const float distance = Flat(at, *target);
@@ -117,6 +126,15 @@ void AutoPlayer::Walk() {
             targetSince = now;
         }
         if (distance < kArrived || now - targetSince > kGiveUpSeconds) target.reset();
+    }
+    if (const auto home = HouseTarget()) {
+        if (!target || Flat(*target, *home) > 0.5f) {
+            target = *home;
+            bestDistance = Flat(at, *home);
+            targetSince = now;
+        }
+    } else if (PlayField(at)) {
+        return;
     }
     if (!target) {
         const auto points = WalkTargets();
@@ -150,40 +168,56 @@ void AutoPlayer::Steer(const engine::Vector3& at, const engine::Vector3& to) {
     moving = true;
 }
 
-bool AutoPlayer::PlayField() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
-    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
-        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-        return false;
-    const engine::Vector3 at = player->transform().position();
-    if (game::GameplayPlayerSeam::IsCarrying()) return CarryHome(at);
-    throughDoor = false;
-    homeSince = -1.0;
-    return FetchWorker(at);
-}
-
-// In through the door first: a straight line to the deposit at the back would run into a side wall.
-bool AutoPlayer::CarryHome(const engine::Vector3& at) {
-    fetching.reset();
-    unreachable.clear();  // pooled workers come back elsewhere under the same identity
-    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
-    const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
-    if (!house || !house->StartPoint || !house->StealPoint) return false;
+bool AutoPlayer::TapShownFollower(const engine::Component* follower) {
+    const auto* shown = dynamic_cast<const game::FollowTransformButtonBrk_Qv*>(follower);
+    if (!shown || !shown->button || !Showing(shown->button.get())) return false;
     const double now = engine::Time::unscaledTimeAsDouble();
-    if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
-    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : house->StartPoint->position();
-    if (Flat(at, to) < kArrived) {
-        if (moving) input.ReleaseAction("Move");
-        moving = false;
-        if (homeSince < 0.0) homeSince = now;
-        // A full house keeps the worker in hand: walk on as before rather than stand forever.
-        return now - homeSince < kGiveUpSeconds;
-    }
-    Steer(at, to);
+    if (lastHouseTapAt >= 0.0 && now - lastHouseTapAt < kTapAgainSeconds) return true;
+    Tap(*shown->button);
+    lastHouseTapAt = now;
     return true;
 }
 
-bool AutoPlayer::FetchWorker(const engine::Vector3& at) {
+std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
+    const game::GameplayManagerBrk_Qv* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!home) return std::nullopt;
+    if (game::GameplayPlayerSeam::IsCarrying()) {
+        if (home->HasAvailableSlot()) {
+            const engine::Transform* deposit = home->transform().Find(content::kDepositTriggerPath);
+            if (deposit) return deposit->position();
+            return std::nullopt;
+        }
+        // Every open slot is taken: make room by selling the worker that earns least.
+        game::WorkerSlotBrk_Qv* weakest = home->GetCheapestSlot();
+        if (!weakest || !weakest->sellButton || !weakest->sellButton->Interactable()) return std::nullopt;
+        TapShownFollower(weakest->sellButton->Shown());
+        return weakest->sellButton->transform().position();
+    }
+    game::WorkerSlotBrk_Qv* fullest = nullptr;
+    for (game::WorkerSlotBrk_Qv* slot : home->GetUsingSlots()) {
+        if (slot->GetMoneyEarned() <= foundation::BigNumber(kCollectWorth)) continue;
+        if (!fullest || fullest->GetMoneyEarned() < slot->GetMoneyEarned()) fullest = slot;
+    }
+    if (fullest && fullest->moneyProducer) return fullest->moneyProducer->transform().position();
+    const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return std::nullopt;
+    for (game::WorkerSlotBrk_Qv* slot : home->GetUsingSlots()) {
+        game::UpgradeButtonPointBrk_Qv* upgrade = slot->upgradeButton.get();
+        if (!upgrade || !upgrade->Interactable() || world->Money() < slot->upgradePrice * kUpgradeMargin)
+            continue;
+        TapShownFollower(upgrade->Shown());
+        return upgrade->transform().position();
+    }
+    return std::nullopt;
+}
+
+bool AutoPlayer::PlayField(const engine::Vector3& at) {
+    if (game::GameplayPlayerSeam::IsCarrying()) {
+        fetching.reset();
+        unreachable.clear();  // pooled workers come back elsewhere under the same identity
+        return false;
+    }
     const double now = engine::Time::unscaledTimeAsDouble();
     game::WorkerBrk_Qv* worker = fetching.get();
     if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;

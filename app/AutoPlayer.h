@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class InputService;
 }  // namespace engine
 
@@ -36,14 +37,25 @@ private:
     void Tap(const engine::Button& button);
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
-    // Holds the "Move" stick toward `to`, relative to the camera's view.
     void Steer(const engine::Vector3& at, const engine::Vector3& to);
+    // World buttons: stands still while a button over the player fills, taps one whose price the
+    // player can pay; true while it holds the player there.
+    bool PressWorldButtons(const engine::Vector3& at);
+    // Walks to the own house's lock pad while the house is unlocked, and to the strength stand while
+    // the world's money pays its next level; true while it steers there.
+    bool WalkToWorldButton(const engine::Vector3& at);
+    std::optional<engine::Vector3> WorldButtonGoal() const;
+    // The player's own house first: deliver what he carries (selling the weakest worker when every slot
+    // is taken), collect the fullest pile, upgrade a worker the money covers. Taps the house button the
+    // player stands at; none when the house wants nothing.
+    std::optional<engine::Vector3> HouseTarget();
+    bool TapShownFollower(const engine::Component* follower);
 
-    // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
-    // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
-    bool PlayField();
-    bool CarryHome(const engine::Vector3& at);
-    bool FetchWorker(const engine::Vector3& at);
+    double lastHouseTapAt = -1.0;
+
+    // The field: walk to the nearest free worker and tap its grab button; false while the player carries
+    // one (the house takes it from there) or there is none to fetch.
+    bool PlayField(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
     engine::InputService& input;
@@ -59,8 +71,11 @@ private:
     double fetchSince = 0.0;
     float fetchBest = 0.f;
     std::set<int> unreachable;  // workers given up on, by instance ID
-    bool throughDoor = false;
-    double homeSince = -1.0;
+    double lastButtonTapAt = -1.0;
+    std::optional<engine::Vector3> buttonGoal;
+    double buttonGoalSince = 0.0;
+    float buttonGoalBest = 0.f;
+    double buttonGoalsPausedUntil = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few

@@ -31,6 +31,9 @@ void RegisterAll() {
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
     RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
+    RegisterKeeperPrefab();
+    RegisterPlayerBotPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -102,7 +104,9 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
     BuildWorkerField(layout);
+    BuildKeeper(layout.fieldSize);
     BuildWorldManager(layout, houses);
+    BuildWorldGuides(groundSize);
 }
 
 }  // namespace content

@@ -59,5 +59,15 @@ inline constexpr const char* kBuyButtonPrefab = "GUI/BuyButton_Qv";
 inline constexpr const char* kUpgradeButtonPrefab = "GUI/UpgradeButtonBrk_Qv";
 inline constexpr const char* kUpgradeStrengthButtonPrefab = "GUI/UpgradeStrengthButtonBrk_Qv";
 void RegisterWorldButtonPrefabs();
+// The pooled guide line of the tutorials.
+inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
+void RegisterTutorialLinePrefab();
+// The field's keeper and its body.
+inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
+inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
+void RegisterKeeperPrefab();
+// The rival bot the world managers spawn for their bot houses.
+inline constexpr const char* kPlayerBotPrefab = "Prefabs/PlayerBot";
+void RegisterPlayerBotPrefab();
 
 }  // namespace content

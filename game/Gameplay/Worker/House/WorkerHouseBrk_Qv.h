@@ -16,6 +16,7 @@
 #include "game/Gameplay/Worker/House/HouseType.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
+#include "game/Gameplay/World/TutorialPointBrk_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
@@ -44,7 +45,7 @@ public:
     engine::Ref<HouseLockerBrk_Qv> locker;
     engine::Ref<TogglerGroup_Qv> toggler;
     engine::Ref<engine::TextMesh> nameText;
-    // stealTutorial joins with TutorialPointBrk_Qv.
+    engine::Ref<TutorialPointBrk_Qv> stealTutorial;
     foundation::FixedCooldownTimer notifyTimer;
     engine::Ref<engine::Transform> StartPoint;
     engine::Ref<engine::Transform> StealPoint;
@@ -95,10 +96,16 @@ public:
     foundation::BigNumber GetTotalIncome() const;
     void UnlockSlot(int slotCount);
 
+    // How many of `freeSlots` a bot house starts with: 4 up to 3 short of them, never more than there are.
+    static int BotFillCount(int freeSlots);
+
 protected:
     void Awake() override;
 
 private:
+    std::vector<WorkerSlotBrk_Qv*> SlotsWhere(
+        const std::function<bool(const WorkerSlotBrk_Qv&)>& predicate) const;
+    void StartRandomLock();
     void SetTogglerState(bool state);
     bool warnedNoToggler = false;
     bool warnedNoBoard = false;
