@@ -111,7 +111,7 @@ void BuildWorker(GameObject& root) {
 
     worker.buySound = AudioClip::Create("worker_buy", 0.4f);
     worker.dissapearEffect = Prefab::Find(kWorkerPuffPrefab);
-    // The wake ring joins with WakeZoneBrk_Qv.
+    worker.wakeZone = Prefab::Find(kWakeZonePrefab);
 }
 
 }  // namespace
