@@ -260,110 +260,111 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
         return upgrade->transform().position();
     }
     return std::nullopt;
-    bool AutoPlayer::PlayField() {
-        const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
-        if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
-            HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-            return false;
-        const engine::Vector3 at = player->transform().position();
-        if (game::GameplayPlayerSeam::IsCarrying()) return CarryHome(at);
-        throughDoor = false;
-        homeSince = -1.0;
-        return FetchWorker(at);
-    }
+}
 
-    // In through the door first: a straight line to the deposit at the back would run into a side wall.
-    bool AutoPlayer::CarryHome(const engine::Vector3& at) {
-        fetching.reset();
-        unreachable.clear();  // pooled workers come back elsewhere under the same identity
-        const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
-        const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
-        if (!house || !house->StartPoint || !house->StealPoint) return false;
-        const double now = engine::Time::unscaledTimeAsDouble();
-        if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
-        const engine::Vector3 to =
-            throughDoor ? house->StealPoint->position() : house->StartPoint->position();
-        if (Flat(at, to) < kArrived) {
-            if (moving) input.ReleaseAction("Move");
-            moving = false;
-            if (homeSince < 0.0) homeSince = now;
-            // A full house keeps the worker in hand: walk on as before rather than stand forever.
-            return now - homeSince < kGiveUpSeconds;
-        }
-        Steer(at, to);
-        return true;
-    }
+bool AutoPlayer::PlayField() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    const engine::Vector3 at = player->transform().position();
+    if (game::GameplayPlayerSeam::IsCarrying()) return CarryHome(at);
+    throughDoor = false;
+    homeSince = -1.0;
+    return FetchWorker(at);
+}
 
-    bool AutoPlayer::FetchWorker(const engine::Vector3& at) {
-        const double now = engine::Time::unscaledTimeAsDouble();
-        game::WorkerBrk_Qv* worker = fetching.get();
-        if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;
-        if (worker) {
-            const float distance = Flat(at, worker->transform().position());
-            if (distance < fetchBest - 0.1f) {
-                fetchBest = distance;
-                fetchSince = now;
-            }
-            if (now - fetchSince > kGiveUpSeconds) {
-                unreachable.insert(worker->GetInstanceID());
-                worker = nullptr;
-            }
-        }
-        if (!worker) {
-            worker = NearestFreeWorker(at);
-            if (!worker && !unreachable.empty()) {
-                unreachable.clear();
-                worker = NearestFreeWorker(at);
-            }
-            fetching = worker;
-            if (!worker) return false;
-            fetchBest = Flat(at, worker->transform().position());
+// In through the door first: a straight line to the deposit at the back would run into a side wall.
+bool AutoPlayer::CarryHome(const engine::Vector3& at) {
+    fetching.reset();
+    unreachable.clear();  // pooled workers come back elsewhere under the same identity
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!house || !house->StartPoint || !house->StealPoint) return false;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
+    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : house->StartPoint->position();
+    if (Flat(at, to) < kArrived) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (homeSince < 0.0) homeSince = now;
+        // A full house keeps the worker in hand: walk on as before rather than stand forever.
+        return now - homeSince < kGiveUpSeconds;
+    }
+    Steer(at, to);
+    return true;
+}
+
+bool AutoPlayer::FetchWorker(const engine::Vector3& at) {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    game::WorkerBrk_Qv* worker = fetching.get();
+    if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;
+    if (worker) {
+        const float distance = Flat(at, worker->transform().position());
+        if (distance < fetchBest - 0.1f) {
+            fetchBest = distance;
             fetchSince = now;
         }
-        // Standing in its grab button's volume shows the button on screen: a tap takes the worker.
-        const auto* point = worker->buyButton.get();
-        const auto* follower = point ? point->Shown() : nullptr;
-        const engine::Button* grab = follower ? follower->button.get() : nullptr;
-        if (grab && Showing(grab)) {
-            if (moving) input.ReleaseAction("Move");
-            moving = false;
-            if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*grab);
-            return true;
+        if (now - fetchSince > kGiveUpSeconds) {
+            unreachable.insert(worker->GetInstanceID());
+            worker = nullptr;
         }
-        Steer(at, worker->transform().position());
+    }
+    if (!worker) {
+        worker = NearestFreeWorker(at);
+        if (!worker && !unreachable.empty()) {
+            unreachable.clear();
+            worker = NearestFreeWorker(at);
+        }
+        fetching = worker;
+        if (!worker) return false;
+        fetchBest = Flat(at, worker->transform().position());
+        fetchSince = now;
+    }
+    // Standing in its grab button's volume shows the button on screen: a tap takes the worker.
+    const auto* point = worker->buyButton.get();
+    const auto* follower = point ? point->Shown() : nullptr;
+    const engine::Button* grab = follower ? follower->button.get() : nullptr;
+    if (grab && Showing(grab)) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*grab);
         return true;
     }
+    Steer(at, worker->transform().position());
+    return true;
+}
 
-    game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) const {
-        const auto* generator = game::WorkerGeneratorBrk_Qv::Ins();
-        if (!generator) return nullptr;
-        game::WorkerBrk_Qv* nearest = nullptr;
-        float best = 0.f;
-        for (const auto& ref : generator->workers) {
-            game::WorkerBrk_Qv* worker = ref.get();
-            if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
-            if (unreachable.contains(worker->GetInstanceID())) continue;
-            const float distance = Flat(at, worker->transform().position());
-            if (!nearest || distance < best) {
-                nearest = worker;
-                best = distance;
-            }
+game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) const {
+    const auto* generator = game::WorkerGeneratorBrk_Qv::Ins();
+    if (!generator) return nullptr;
+    game::WorkerBrk_Qv* nearest = nullptr;
+    float best = 0.f;
+    for (const auto& ref : generator->workers) {
+        game::WorkerBrk_Qv* worker = ref.get();
+        if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
+        if (unreachable.contains(worker->GetInstanceID())) continue;
+        const float distance = Flat(at, worker->transform().position());
+        if (!nearest || distance < best) {
+            nearest = worker;
+            best = distance;
         }
-        return nearest;
     }
+    return nearest;
+}
 
-    void Odometer::AfterFrame() {
-        const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
-        if (!player) {
-            last.reset();
-            return;
-        }
-        const engine::Vector3 at = player->transform().position();
-        if (last) {
-            const float step = Flat(*last, at);
-            if (step < kTeleport) metres += step;
-        }
-        last = at;
+void Odometer::AfterFrame() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    if (!player) {
+        last.reset();
+        return;
     }
+    const engine::Vector3 at = player->transform().position();
+    if (last) {
+        const float step = Flat(*last, at);
+        if (step < kTeleport) metres += step;
+    }
+    last = at;
+}
 
 }  // namespace app
