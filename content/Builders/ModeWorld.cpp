@@ -103,8 +103,8 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
-    BuildWorkerField(layout);
     BuildKeeper(layout.fieldSize);
+    BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
 }
