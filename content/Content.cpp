@@ -33,8 +33,8 @@ void RegisterAll() {
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
-    RegisterWakeZonePrefab();
     RegisterPlayerBotPrefab();
+    RegisterWakeZonePrefab();
 
     // Scenes, by name.
     RegisterBootScene();
