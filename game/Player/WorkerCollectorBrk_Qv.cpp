@@ -57,7 +57,9 @@ void WorkerCollectorBrk_Qv::TryDrop() {
     CollectedWorker.reset();
     const auto* data = DataManagerBrk_Qv::Ins();
     if (data && (!data->IsCompleteStealTutorial() || !data->IsCompleteJumpTutorial())) {
-        if (const auto* gameplay = GameplayManagerBrk_Qv::Ins()) {
+        // Only the player's own drop sends him back to the field; a bot's says nothing about him.
+        const auto* gameplay = isPlayer ? GameplayManagerBrk_Qv::Ins() : nullptr;
+        if (gameplay) {
             if (WorkerHouseBrk_Qv* house = gameplay->PlayerHouse.get()) house->StopTutorial();
             if (WorldManagerBrk_Qv* world = gameplay->RoomManager.get()) world->ShowStealTutorial();
         }

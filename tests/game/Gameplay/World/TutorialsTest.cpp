@@ -8,6 +8,7 @@
 #include "engine/resources/Prefab.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
@@ -16,6 +17,7 @@
 #include "game/Gameplay/World/CollectMoneyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -102,6 +104,34 @@ TEST_F(FieldGuide, WithNoWorkerOnTheFieldItDrawsNothing) {
     engine::Destroy(worker.gameObject());
     StepFrames(2);
     EXPECT_TRUE(Ends(guide.line).empty());
+}
+
+// A worker in hand that goes back on the field when dropped.
+class Carried : public game::CollectableWorker {
+public:
+    void EnterSlot(engine::Transform&) override {}
+    bool HasCurrentSlot() const override { return false; }
+    bool BeStealed() const override { return false; }
+    void BackToLastSlot() override {}
+    void BeDrop(engine::Transform&) override {}
+    std::string DataID() const override { return "w0"; }
+};
+
+TEST_F(FieldGuide, OnlyThePlayersOwnDropBringsItBackNotABots) {
+    auto& guide = AddGuide();
+    GameObject& worldObject = GameObject::Create("WorldManager");
+    worldObject.SetActive(false);  // holds the guide; the world's set-up is not under test
+    auto& worldManager = worldObject.AddComponent<game::WorldManagerBrk_Qv>();
+    worldManager.stealTutorial = guide;
+    Add<game::GameplayManagerBrk_Qv>("GameplayManager").RoomManager = worldManager;
+    for (const bool isPlayer : {false, true}) {
+        guide.Stop();  // the carrier picked a worker up
+        auto& collector = GameObject::Create("Carrier").AddComponent<game::WorkerCollectorBrk_Qv>();
+        collector.isPlayer = isPlayer;
+        collector.Collect(&GameObject::Create("Worker").AddComponent<Carried>());
+        collector.TryDrop();
+        EXPECT_EQ(guide.needShow, isPlayer) << (isPlayer ? "the player's drop" : "a bot's drop");
+    }
 }
 
 struct FlagCase {
