@@ -15,6 +15,7 @@ void RegisterAll() {
     // Templates, by resource path.
     RegisterClickTutorialPrefab();
     RegisterWorkerHousePrefab();
+    RegisterWorkerPrefab();
     RegisterLoadingGUIPrefab();
     RegisterNotifyGUIBrk_QvPrefab();
     RegisterNotiAreaGUIBrk_QvPrefab();
@@ -29,6 +30,11 @@ void RegisterAll() {
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();
+    RegisterWorldButtonPrefabs();
+    RegisterTutorialLinePrefab();
+    RegisterKeeperPrefab();
+    RegisterPlayerBotPrefab();
+    RegisterWakeZonePrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -1,11 +1,26 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+namespace game {
+class WorkerHouseBrk_Qv;
+}
+
 namespace content {
 
 // The house plot every world scene stands around its field: plot, three walls, toggler group, name
 // board, StartPoint, StealPoint and the deposit trigger. Square, kWorkerHouseSize metres a side.
 inline constexpr const char* kWorkerHousePrefab = "Prefabs/WorkerHouse";
 inline constexpr float kWorkerHouseSize = 8.f;
+// Its row of seats: the same slot IDs in every house, the last ones locked until unlocked.
+inline constexpr int kWorkerHouseSlotCount = 12;
+inline constexpr int kWorkerHouseLockedSlots = 2;
+void BuildWorkerSlots(engine::GameObject& root, game::WorkerHouseBrk_Qv& house);
+// The worker of every world (its WorkerTemplate) and the puff where a worker shows up or vanishes.
+inline constexpr const char* kWorkerPrefab = "Prefabs/Worker";
+inline constexpr const char* kWorkerPuffPrefab = "Prefabs/Effects/WorkerPuff";
+void RegisterWorkerPrefab();
 
 // The player, on its own layer, which none of its probes look at; ladders stand on theirs.
 inline constexpr const char* kPlayerPrefab = "Prefabs/Player";
@@ -37,5 +52,25 @@ void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
 void RegisterPlayerPrefab();
+// The screen buttons that world buttons show over their points (content/Prefabs/GUI/WorldButtons.cpp).
+inline constexpr const char* kWorldButtonPrefab = "GUI/FollowTransformButtonBrk_Qv";
+inline constexpr const char* kTextButtonPrefab = "GUI/TextButtonBrk_Qv";
+inline constexpr const char* kBuyButtonPrefab = "GUI/BuyButton_Qv";
+inline constexpr const char* kUpgradeButtonPrefab = "GUI/UpgradeButtonBrk_Qv";
+inline constexpr const char* kUpgradeStrengthButtonPrefab = "GUI/UpgradeStrengthButtonBrk_Qv";
+void RegisterWorldButtonPrefabs();
+// The pooled guide line of the tutorials.
+inline constexpr const char* kTutorialLinePrefab = "Prefabs/TutorialLine";
+void RegisterTutorialLinePrefab();
+// The field's keeper and its body.
+inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
+inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
+void RegisterKeeperPrefab();
+// The rival bot the world managers spawn for their bot houses.
+inline constexpr const char* kPlayerBotPrefab = "Prefabs/PlayerBot";
+void RegisterPlayerBotPrefab();
+// The ring a worker shows where a bot takes it.
+inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
+void RegisterWakeZonePrefab();
 
 }  // namespace content

@@ -1,7 +1,13 @@
 #include <fmt/format.h>
 
+#include "content/Builders/CameraRig.h"
+#include "content/Builders/QualityLooks.h"
+#include "content/Builders/WorldButtonTally.h"
+#include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/FieldTally.h"
+#include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -9,6 +15,7 @@
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -41,6 +48,16 @@ size_t SentEvents() {
     return analytics ? analytics->SentEvents().size() : 0;
 }
 
+// The keeper's strikes that reached the player: each one is logged as "boss_attack_player".
+size_t KeeperStrikes() {
+    if (!Runtime::HasCurrent()) return 0;
+    const Analytics* analytics = Runtime::Current().FindService<Analytics>();
+    if (!analytics) return 0;
+    size_t count = 0;
+    for (const auto& event : analytics->SentEvents()) count += event.name == "boss_attack_player" ? 1 : 0;
+    return count;
+}
+
 // The game's managers, after the services they bind to; they too live for the whole run.
 void BuildManagers() {
     GameObject& go = GameObject::Create("Managers");
@@ -48,7 +65,7 @@ void BuildManagers() {
     go.AddComponent<game::AppRemoteDatasBrk_Qv>();
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
-    go.AddComponent<game::AppManagerBrk_Qv>();
+    SetQualityLooks(go.AddComponent<game::AppManagerBrk_Qv>());
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
@@ -72,15 +89,29 @@ std::string LoadedWorld() {
 }
 
 // The player lives for the whole run; the world loader parks it while a world changes.
-void BuildPlayer() {
+GameObject* BuildPlayer() {
     GameObject* player = Instantiate(Prefab::Find(kPlayerPrefab));
     if (player) DontDestroyOnLoad(*player);
+    return player;
+}
+
+// Workers the bots took out of the player's house since this launch's boot.
+int botSteals = 0;
+Subscription onBotSteal;
+
+void CountBotSteals() {
+    botSteals = 0;
+    onBotSteal = game::PlayerBotBrk_Qv::OnStealFromPlayer.Subscribe(
+        [](game::PlayerBotBrk_Qv&, game::WorkerBrk_Qv&) { ++botSteals; });
 }
 
 void BuildBootScene() {
+    CountBotSteals();
     BuildServices();
     BuildManagers();
-    BuildPlayer();
+    BuildCameraRig(BuildPlayer());
+    ResetFlightsFlown();
+    BuildWorldButtonTally();
 }
 }  // namespace
 
@@ -99,7 +130,14 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
                      fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - tally.playTimeAtStart));
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
+    out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
+    out.emplace_back("bot_steals", std::to_string(botSteals));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeField(out);
+    DescribeHouseTally(out);
+    out.emplace_back("camera", CameraFollowName());
+    out.emplace_back("flights", std::to_string(FlightsFlown()));
+    DescribeWorldButtons(out);
     return out;
 }
 

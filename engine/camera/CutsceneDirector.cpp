@@ -10,10 +10,12 @@ namespace engine {
 
 void CutsceneDirector::Play() {
     if (current == DirectorState::Playing) return;
-    if (current == DirectorState::Stopped) endRaised = false;
+    const bool starting = current == DirectorState::Stopped;
+    if (starting) endRaised = false;
     current = DirectorState::Playing;
     // Counting starts with the next frame, like a seconds wait begun in this one.
     playedFrame = Time::frameCount();
+    if (starting) played.Invoke();
 }
 
 void CutsceneDirector::Stop() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     DirectorWrapMode extrapolationMode = DirectorWrapMode::Hold;
     bool playOnAwake = false;
     Event<> reachedEnd;
+    // The scene's bindings to the start of the scene: run by Play when it starts from the stopped state.
+    UIEvent<> played;
 
     // From the current time (0 after Stop); resumes when paused; nothing while playing.
     void Play();

@@ -21,6 +21,8 @@ public:
     // Its theft is complete: the carrier owns it.
     virtual bool BeStealed() const = 0;
     virtual void BackToLastSlot() = 0;
+    // The carrier left the steal zone with it: the theft is complete.
+    virtual void StealSuccess() {}
     // Put back on the field at `target`'s height and rotation, collectable again.
     virtual void BeDrop(engine::Transform& target) = 0;
     // The ID of its worker data, for the drop event.

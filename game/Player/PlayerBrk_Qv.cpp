@@ -15,6 +15,10 @@
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/World Button/ClicktableExtension.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
@@ -435,6 +439,9 @@ void PlayerBrk_Qv::GetActionInput() {
             engine::Debug::LogWarning("[Player] no ad service; the paid teleport home is not offered");
         }
     }
+    if (engine::Input::keyboardPresent() && engine::Input::GetKeyDown(engine::KeyCode::E) && triggerManager) {
+        ClicktableExtension::ClickNearest(triggerManager->stayingColliders(), GetPosition());
+    }
 }
 
 void PlayerBrk_Qv::SpinAttack() {
@@ -536,7 +543,30 @@ bool PlayerBrk_Qv::IsInvincible() const {
 
 bool PlayerBrk_Qv::IsStealing() const { return IsInStealZone() && CarriesUnstolenWorker(); }
 
-// Completing the theft on the way out comes with the field workers.
-void PlayerBrk_Qv::ExitStealZone() { --stealZoneCount; }
+void PlayerBrk_Qv::ExitStealZone() {
+    --stealZoneCount;
+    if (!CarriesUnstolenWorker()) return;
+    workerCollector->CollectedWorker->StealSuccess();
+    AppManagerBrk_Qv::Notify("Take success!");
+    PlaySFX(soundConfigs->StealSuccess);
+}
+
+// --- Carrying ---
+
+void PlayerBrk_Qv::Collect(CollectableWorker* worker) {
+    if (!worker) return;
+    const Vector3 at = worker->transform().position();
+    if (controller) {
+        controller->SetPosition(at, transform().rotation());
+    } else {
+        transform().SetPosition(at);
+    }
+    if (workerCollector) workerCollector->Collect(worker);
+    if (const auto* gameplay = GameplayManagerBrk_Qv::Ins()) {
+        if (WorkerHouseBrk_Qv* house = gameplay->PlayerHouse.get()) house->CheckShowTutorial();
+        if (WorldManagerBrk_Qv* world = gameplay->RoomManager.get()) world->StopStealTutorial();
+    }
+    OnCollectWorker.Invoke(*worker);
+}
 
 }  // namespace game

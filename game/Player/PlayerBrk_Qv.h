@@ -142,7 +142,15 @@ public:
     void ToggleShield(bool active);
     void CheckShield();
     void EnterStealZone() { ++stealZoneCount; }
+    // Leaving any steal zone completes the theft of the carried field worker.
     void ExitStealZone();
+
+    // Carrying. The worker's grab button calls Collect once it has checked the worker is free and the
+    // player's hands are empty: the player steps onto the worker and takes it on the carry slot.
+    void Collect(CollectableWorker* worker);
+    // A worker was taken from the field: the player's house may show its deposit tutorial and the steal
+    // tutorial is over.
+    static inline engine::Event<CollectableWorker&> OnCollectWorker;
 
     // IStealer
     int GetInstanceID() const override { return gameObject().GetInstanceID(); }

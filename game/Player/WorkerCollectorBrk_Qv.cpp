@@ -4,6 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Analytics/FirebaseLogger.h"
@@ -54,6 +57,12 @@ void WorkerCollectorBrk_Qv::TryDrop() {
     CollectedWorker.reset();
     const auto* data = DataManagerBrk_Qv::Ins();
     if (data && (!data->IsCompleteStealTutorial() || !data->IsCompleteJumpTutorial())) {
+        // Only the player's own drop sends him back to the field; a bot's says nothing about him.
+        const auto* gameplay = isPlayer ? GameplayManagerBrk_Qv::Ins() : nullptr;
+        if (gameplay) {
+            if (WorkerHouseBrk_Qv* house = gameplay->PlayerHouse.get()) house->StopTutorial();
+            if (WorldManagerBrk_Qv* world = gameplay->RoomManager.get()) world->ShowStealTutorial();
+        }
         OnDropWhileTutorial.Invoke();
     }
 }

@@ -96,3 +96,21 @@ TEST_F(Directors, EndsOnTheFrameASameLengthWaitStartedWithItWouldEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Directors, RunsItsStartBindingsOnlyWhenStartingFromStopped) {
+    int starts = 0;
+    director.played.AddListener([&starts] { ++starts; });
+    director.Play();
+    director.Play();  // already playing
+    Seconds(0.3);
+    director.Pause();
+    director.Play();  // a resume, not a start
+    EXPECT_EQ(starts, 1);
+    director.Stop();
+    director.Play();
+    EXPECT_EQ(starts, 2);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -202,6 +203,9 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
         auto& screen = content::ScreenTemplate::Build<publisher::LoadingGUI>(root, false);
         screen.loadImage = &root.AddComponent<engine::Image>();
     });
+    // The world data names its worker template; a bare one will do here.
+    engine::Prefab::Register(content::kWorkerPrefab, [](engine::GameObject&) {});
+    content::RegisterCharacterModelPrefabs();  // the workers' bodies
     // The world's manager hands its one house to the gameplay manager, which then counts as set up.
     RegisterScene("LavaWorld", [] {
         auto& house = engine::GameObject::Create("House").AddComponent<game::WorkerHouseBrk_Qv>();

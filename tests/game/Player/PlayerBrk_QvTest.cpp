@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
+#include "engine/services/AdMediation.h"
+#include "game/GUI/NotiAreaGUIBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/RareZoneBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/FallZOne.h"
 #include "game/Player/SkinDataBrk_Qv.h"
@@ -304,8 +311,20 @@ public:
     bool BeStealed() const override { return stealed; }
     void BackToLastSlot() override { calls.push_back("back to slot"); }
     void BeDrop(engine::Transform&) override { calls.push_back("dropped"); }
+    void StealSuccess() override {
+        stealed = true;
+        calls.push_back("stolen");
+    }
     std::string DataID() const override { return "w1"; }
 };
+
+// Presses a key bound to one of the player's actions for a frame.
+void PressFor(engine::KeyCode key, const std::function<void()>& step) {
+    testsupport::InputDriver::Press(key);
+    step();
+    testsupport::InputDriver::Release(key);
+    step();
+}
 
 TEST_F(Player, AttackIsRefusedWhileCarryingAnUnstolenWorkerAndAgainUntilTheCooldownAfterTheSwing) {
     GiveBody();
@@ -348,6 +367,72 @@ TEST_F(Player, AKnockOutPutsACarriedFieldWorkerBackOnTheGround) {
     EXPECT_EQ(worker.calls, std::vector<std::string>{"dropped"});
     EXPECT_FALSE(player->workerCollector->CollectedWorker);
     EXPECT_FALSE(player->IsStealing());
+}
+
+TEST_F(Player, TakingAWorkerStepsOntoItAndLeavingTheStealZoneCompletesTheTheftOnce) {
+    auto& worker = engine::GameObject::Create("Worker").AddComponent<FieldWorker>();
+    worker.transform().SetPosition({3.f, 0.f, 2.f});
+    int taken = 0;
+    auto sub = PlayerBrk_Qv::OnCollectWorker.Subscribe([&](game::CollectableWorker&) { ++taken; });
+    player->Collect(&worker);
+    EXPECT_LT(engine::Vector3::Distance(player->GetPosition(), {3.f, 0.f, 2.f}), 1e-3f);
+    EXPECT_EQ(player->workerCollector->CollectedWorker.get(), &worker);
+    EXPECT_EQ(taken, 1);
+
+    auto& zone = engine::GameObject::Create("StealZone").AddComponent<game::StealZoneBrk_Qv>();
+    zone.OnCharacterEnter(*player->controller->Controller());
+    zone.OnCharacterEnter(*player->controller->Controller());
+    EXPECT_TRUE(player->IsStealing());
+    zone.OnCharacterExit(*player->controller->Controller());
+    EXPECT_EQ(worker.calls, std::vector<std::string>{"stolen"}) << "any exit completes it";
+    EXPECT_FALSE(player->IsStealing());
+    zone.OnCharacterExit(*player->controller->Controller());
+    EXPECT_EQ(worker.calls, std::vector<std::string>{"stolen"});
+    EXPECT_EQ(player->stealZoneCount, 0);
+}
+
+TEST_F(Player, TheRareAreaShowsItsNoticeToThePlayerOnly) {
+    auto& zone = engine::GameObject::Create("RareZone").AddComponent<game::RareZoneBrk_Qv>();
+    zone.content = "Rare workers ahead";
+    auto& bot = engine::GameObject::Create("Bot").AddComponent<engine::CharacterController>();
+    zone.OnCharacterEnter(bot);
+    EXPECT_EQ(engine::FindObjectOfType<game::NotiAreaGUIBrk_Qv>(), nullptr);
+    zone.OnCharacterEnter(*player->controller->Controller());
+    auto* notice = engine::FindObjectOfType<game::NotiAreaGUIBrk_Qv>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->gameObject().activeInHierarchy());
+    EXPECT_EQ(notice->contentText->text, "Rare workers ahead");
+}
+
+TEST_F(Player, TheDropActionPutsAFieldWorkerDownOnlyUntilItsTheftIsComplete) {
+    auto& worker = engine::GameObject::Create("Worker").AddComponent<FieldWorker>();
+    player->Collect(&worker);
+    player->EnterStealZone();
+    PressFor(engine::KeyCode::G, [this] { StepFrame(); });
+    EXPECT_EQ(worker.calls, std::vector<std::string>{"dropped"});
+    EXPECT_FALSE(player->workerCollector->CollectedWorker);
+
+    player->Collect(&worker);
+    player->ExitStealZone();
+    PressFor(engine::KeyCode::G, [this] { StepFrame(); });
+    EXPECT_EQ(player->workerCollector->CollectedWorker.get(), &worker) << "a stolen worker stays carried";
+}
+
+TEST_F(Player, TheTeleportActionPaysWithARewardedVideoThenPutsThePlayerAtHome) {
+    auto& ads = AddAdManager();
+    auto& house = Add<game::WorkerHouseBrk_Qv>("House");
+    auto& start = engine::GameObject::Create("StartPoint");
+    start.transform().SetPosition({8.f, 0.f, -6.f});
+    house.StartPoint = start.transform();
+    Add<game::GameplayManagerBrk_Qv>("Gameplay").PlayerHouse = house;
+    ASSERT_TRUE(StepUntil(
+        [&] { return ads.firstShowAOACalled && !engine::AdMediation::Get().IsShowingFullscreenAd(); }, 30.0));
+    ASSERT_TRUE(StepUntil([&] { return ads.IsRewardedReady(); }, 30.0));
+    auto atHome = [&] { return engine::Vector3::Distance(player->GetPosition(), {8.f, 0.f, -6.f}) < 0.1f; };
+    ASSERT_FALSE(atHome());
+    PressFor(engine::KeyCode::H, [this] { StepFrame(); });
+    EXPECT_FALSE(atHome()) << "not before the video paid";
+    EXPECT_TRUE(StepUntil(atHome, 30.0));
 }
 
 TEST_F(Player, AFallOutVolumeTouchedByAnyCharacterPutsThePlayerAtItsPointFacingItsWay) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+inline constexpr const char* kMainCameraName = "Main Camera";
+inline constexpr const char* kCameraRigName = "CameraRig";
+
+// The main camera with its brain and the rig of two virtual cameras that film the player from behind
+// his camera pivot; both live for the whole run. The player's walking is read relative to this camera.
+void BuildCameraRig(engine::GameObject* player);
+
+// The name of what the live camera follows, "-" without a rig or a target; for the run summary.
+std::string CameraFollowName();
+
+}  // namespace content

@@ -1,0 +1,137 @@
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/ListWorkerDataBrk_Qv.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "publisher/Ads/AdManager.h"
+
+namespace game {
+
+using foundation::BigNumber;
+using foundation::PlayerPrefsExtension;
+
+std::string WorkerSlotSaverBrk_Qv::WorkerID() const {
+    return engine::PlayerPrefs::GetString(Key(kWorkerIdPrefix), "");
+}
+void WorkerSlotSaverBrk_Qv::SetWorkerID(const std::string& value) {
+    engine::PlayerPrefs::SetString(Key(kWorkerIdPrefix), value);
+}
+
+BigNumber WorkerSlotSaverBrk_Qv::Money() const {
+    return PlayerPrefsExtension::GetBigNumber(Key(kMoneyPrefix), BigNumber());
+}
+void WorkerSlotSaverBrk_Qv::SetMoney(const BigNumber& value) {
+    PlayerPrefsExtension::SetBigNumber(Key(kMoneyPrefix), value);
+}
+
+bool WorkerSlotSaverBrk_Qv::IsLocked() const {
+    return PlayerPrefsExtension::GetBool(Key(kLockedPrefix), defaultLock);
+}
+void WorkerSlotSaverBrk_Qv::SetIsLocked(bool value) {
+    PlayerPrefsExtension::SetBool(Key(kLockedPrefix), value);
+}
+
+engine::DateTime WorkerSlotSaverBrk_Qv::SaveTime() const {
+    return PlayerPrefsExtension::GetDateTime(Key(kEnterTimePrefix), engine::DateTime());
+}
+void WorkerSlotSaverBrk_Qv::SetSaveTime(const engine::DateTime& value) {
+    PlayerPrefsExtension::SetDateTime(Key(kEnterTimePrefix), value);
+}
+
+int WorkerSlotSaverBrk_Qv::CurrentLevel() const { return engine::PlayerPrefs::GetInt(Key(kLevelPrefix), 0); }
+void WorkerSlotSaverBrk_Qv::SetCurrentLevel(int value) {
+    engine::PlayerPrefs::SetInt(Key(kLevelPrefix), value);
+}
+
+void WorkerSlotSaverBrk_Qv::Start() {
+    if (!unlockButton) return;
+    engine::Ref<WorkerSlotSaverBrk_Qv> self(this);
+    unlockButton->OnClickEvent = [self] {
+        if (self) self->ClickUnlock();
+    };
+}
+
+void WorkerSlotSaverBrk_Qv::LoadPlayerData() {
+    SetPlayer(true);
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    worldId = world ? world->ID : std::string();
+    SetLock(IsLocked());
+    if (producer) {
+        onPileChanged =
+            producer->OnUpdateMoney.Subscribe([this](const BigNumber& money) { OnUpdateMoney(money); });
+    }
+    const std::string savedId = WorkerID();
+    WorkerDataBrk_Qv::Ptr record;
+    if (!savedId.empty() && world && world->AllWorkers) record = world->AllWorkers->GetData(savedId);
+    if (!savedId.empty() && !record) {
+        engine::Debug::LogWarning("Slot '" + Key(kWorkerIdPrefix) + "' names no worker '" + savedId +
+                                  "'; left empty");
+    }
+    if (record && slot) {
+        slot->InitWorker(record);
+        if (producer) producer->Init(Money());
+    }
+    gameObject().SetActive(true);
+}
+
+void WorkerSlotSaverBrk_Qv::InitBot() {
+    SetPlayer(false);
+    SetLock(defaultLock);
+    gameObject().SetActive(!defaultLock);
+}
+
+void WorkerSlotSaverBrk_Qv::SetPlayer(bool isPlayer) {
+    if (slot) slot->SetOwner(isPlayer);
+    if (producer) producer->IsCollectable = isPlayer;
+    if (unlockButton) unlockButton->SetInteractable(isPlayer);
+}
+
+void WorkerSlotSaverBrk_Qv::SetLock(bool value) {
+    if (slot) slot->SetLock(value);
+    if (lockGroup) lockGroup->SetActive(value);
+}
+
+void WorkerSlotSaverBrk_Qv::ClickUnlock() {
+    auto* ads = publisher::AdManager::Ins();
+    if (!ads) return;
+    engine::Ref<WorkerSlotSaverBrk_Qv> self(this);
+    ads->ShowRewardedVideo("unlock_slot", [self](bool success) {
+        if (success && self) self->Unlock();
+    });
+}
+
+void WorkerSlotSaverBrk_Qv::Unlock() {
+    SetIsLocked(false);
+    if (slot) slot->SetLock(false);
+    if (lockGroup) lockGroup->SetActive(false);
+}
+
+void WorkerSlotSaverBrk_Qv::SetWorker(const WorkerBrk_Qv& worker) { SetWorkerID(worker.DataID()); }
+
+void WorkerSlotSaverBrk_Qv::RemoveWorker() {
+    SetWorkerID("");
+    SetCurrentLevel(0);
+}
+
+void WorkerSlotSaverBrk_Qv::OnUpdateMoney(const BigNumber& money) { SetMoney(money); }
+
+float WorkerSlotSaverBrk_Qv::GetTimeWait(float totalTime) const {
+    const double passed = static_cast<double>(engine::DateTime::Now().Ticks() - SaveTime().Ticks()) /
+                          static_cast<double>(engine::DateTime::TicksPerSecond);
+    engine::Debug::Log("Time passed: " + std::to_string(passed));
+    // A clock set back must not lengthen the wait beyond its whole.
+    const double elapsed = std::max(passed, 0.0);
+    return static_cast<float>(std::max(static_cast<double>(totalTime) - elapsed, 0.0));
+}
+
+}  // namespace game

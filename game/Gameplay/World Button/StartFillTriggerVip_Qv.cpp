@@ -1,0 +1,19 @@
+#include "game/Gameplay/World Button/StartFillTriggerVip_Qv.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "game/Player/PlayerBrk_Qv.h"
+
+namespace game {
+
+void StartFillTriggerVip_Qv::OnCharacterEnter(engine::CharacterController& character) {
+    const PlayerBrk_Qv* player = character.GetComponent<PlayerBrk_Qv>();
+    if (player && player->IsKnockedOut) return;
+    if (button) button->StartFill();
+}
+
+void StartFillTriggerVip_Qv::OnCharacterExit(engine::CharacterController& /*character*/) {
+    if (button) button->StopFill();
+}
+
+}  // namespace game
