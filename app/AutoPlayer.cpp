@@ -4,6 +4,7 @@
 
 #include "content/Builders/HouseCounters.h"
 #include "content/Builders/ModeWorld.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -142,6 +143,7 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (PlayWorldButtons()) return;
+    if (HouseChores()) return;
     if (PlayField()) return;
     Walk();
 }
@@ -178,13 +180,6 @@ void AutoPlayer::Walk() {
             targetSince = now;
         }
         if (distance < kArrived || now - targetSince > kGiveUpSeconds) target.reset();
-    }
-    if (const auto home = HouseTarget()) {
-        if (!target || Flat(*target, *home) > 0.5f) {
-            target = *home;
-            bestDistance = Flat(at, *home);
-            targetSince = now;
-        }
     }
     if (!target) {
         const auto points = WalkTargets();
@@ -260,6 +255,32 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
         return upgrade->transform().position();
     }
     return std::nullopt;
+}
+
+bool AutoPlayer::HouseChores() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    const game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!player || !home || !home->StartPoint || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    // Delivering is the field play's walk home; the house only asks for room when it is full.
+    if (game::GameplayPlayerSeam::IsCarrying() && home->HasAvailableSlot()) return false;
+    const auto goal = HouseTarget();
+    if (!goal) return false;
+    const engine::Vector3 at = player->transform().position();
+    // In through the door: the house's side walls stand between the field and its slots.
+    const engine::Vector3 local = home->transform().InverseTransformPoint(at);
+    const bool inside = std::abs(local.x) < content::kWorkerHouseSize * 0.5f &&
+                        std::abs(local.z) < content::kWorkerHouseSize * 0.5f;
+    const engine::Vector3 to = inside ? *goal : home->StartPoint->position();
+    if (Flat(at, to) < 0.3f) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        return true;
+    }
+    Steer(at, to);
+    return true;
 }
 
 bool AutoPlayer::PlayField() {

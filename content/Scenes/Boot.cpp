@@ -2,7 +2,6 @@
 
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/QualityLooks.h"
-#include "content/Builders/WorkerSeatTally.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
@@ -139,7 +138,6 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
     DescribeField(out);
-    DescribeWorkerSeats(out);
     return out;
 }
 

@@ -62,6 +62,9 @@ TEST_F(WorldGuides, EveryWorldHasItsFieldGuideAndOnlyThePlayersHouseMayPointAtIt
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->line);
     EXPECT_TRUE(guide->needShow) << "a fresh install has brought no worker home";
+    ASSERT_TRUE(guide->generator) << "it watches the world's spawner";
+    StepSeconds(1.0);
+    EXPECT_EQ(guide->line->line->GetPositions().size(), 2u) << "a line to the nearest worker on the field";
     int players = 0;
     for (const auto& house : gameplay->RoomManager->houses) {
         ASSERT_TRUE(house);
