@@ -20,7 +20,6 @@
 #include "game/GUI/PlayGUI_Jv.h"
 #include "game/GUI/PlayGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
@@ -32,6 +31,7 @@
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace app {
 namespace {
@@ -163,7 +163,7 @@ std::vector<engine::Vector3> AutoPlayer::WalkTargets() const {
 }
 
 void AutoPlayer::Walk() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     const bool popupOpen = HjExtension::GUI::BasePopupGUI::HasOpeningPopup();
     if (!player || !game::GameplayManagerBrk_Qv::Initialized() || popupOpen) {
         if (moving) input.ReleaseAction("Move");
@@ -227,7 +227,7 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
     const game::GameplayManagerBrk_Qv* gameplay = game::GameplayManagerBrk_Qv::Ins();
     game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     if (!home) return std::nullopt;
-    if (game::GameplayPlayerSeam::IsCarrying()) {
+    if (game::PlayerBrk_Qv::Carrying()) {
         if (home->HasAvailableSlot()) {
             const engine::Transform* deposit = home->transform().Find(content::kDepositTriggerPath);
             if (deposit) return deposit->position();
@@ -258,14 +258,14 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
 }
 
 bool AutoPlayer::HouseChores() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
     const game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     if (!player || !home || !home->StartPoint || !game::GameplayManagerBrk_Qv::Initialized() ||
         HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
         return false;
     // Delivering is the field play's walk home; the house only asks for room when it is full.
-    if (game::GameplayPlayerSeam::IsCarrying() && home->HasAvailableSlot()) return false;
+    if (game::PlayerBrk_Qv::Carrying() && home->HasAvailableSlot()) return false;
     const auto goal = HouseTarget();
     if (!goal) return false;
     const engine::Vector3 at = player->transform().position();
@@ -284,12 +284,12 @@ bool AutoPlayer::HouseChores() {
 }
 
 bool AutoPlayer::PlayField() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
         HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
         return false;
     const engine::Vector3 at = player->transform().position();
-    if (game::GameplayPlayerSeam::IsCarrying()) return CarryHome(at);
+    if (game::PlayerBrk_Qv::Carrying()) return CarryHome(at);
     throughDoor = false;
     homeSince = -1.0;
     return FetchWorker(at);
@@ -375,7 +375,7 @@ game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) con
 }
 
 void Odometer::AfterFrame() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player) {
         last.reset();
         return;

@@ -66,9 +66,11 @@ private:
 
     double lastHouseTapAt = -1.0;
 
-    // The field: walk to the nearest free worker and tap its grab button; false while the player carries
-    // one (the house takes it from there) or there is none to fetch.
-    bool PlayField(const engine::Vector3& at);
+    // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
+    // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
+    bool PlayField();
+    bool CarryHome(const engine::Vector3& at);
+    bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
     engine::InputService& input;
@@ -89,6 +91,8 @@ private:
     double fetchSince = 0.0;
     float fetchBest = 0.f;
     std::set<int> unreachable;  // workers given up on, by instance ID
+    bool throughDoor = false;
+    double homeSince = -1.0;
     double changeWorldAfter;
     bool worldChanged = false;
     double changeMenuSeenAt = -1.0;

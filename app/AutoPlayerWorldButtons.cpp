@@ -12,13 +12,13 @@
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Gameplay/World Button/UpgradeStrengthButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace app {
 namespace {
@@ -41,7 +41,7 @@ bool Affordable(const game::FollowTransformButtonBrk_Qv& follower) {
 }  // namespace
 
 bool AutoPlayer::PlayWorldButtons() {
-    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
         HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
         return false;

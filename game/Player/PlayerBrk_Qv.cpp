@@ -71,6 +71,16 @@ void PlayAll(const PlayerSoundConfigBrk_Qv::Clips& clips) {
 
 // --- Creation ---
 
+WorkerCollectorBrk_Qv* PlayerBrk_Qv::Collector() {
+    const PlayerBrk_Qv* player = Ins();
+    return player ? player->WorkerCollector() : nullptr;
+}
+
+bool PlayerBrk_Qv::Carrying() {
+    const WorkerCollectorBrk_Qv* collector = Collector();
+    return collector && collector->CollectedWorker;
+}
+
 void PlayerBrk_Qv::SetUp() {
     if (graphic) {
         onChangeModel =

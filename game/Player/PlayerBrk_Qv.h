@@ -80,6 +80,9 @@ public:
     SimpleCharacter::CharacterRotatorQx* Rotator_Qv() const { return rotator.get(); }
     SimpleCharacter::TPSCameraTargetQx* CameraTarget() const { return cameraTarget.get(); }
     WorkerCollectorBrk_Qv* WorkerCollector() const { return workerCollector.get(); }
+    // The player's worker collector, and whether it holds a worker: null and false without a player.
+    static WorkerCollectorBrk_Qv* Collector();
+    static bool Carrying();
     // The shield booster has stock; the keeper and the hazards spare the player then.
     bool IsInvincible() const;
     bool CanAction() const;

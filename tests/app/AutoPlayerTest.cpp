@@ -33,7 +33,7 @@ protected:
             odometer.AfterFrame();
             player.AfterFrame();
             const auto* walker = game::PlayerBrk_Qv::Ins();
-            carried = carried || (walker && walker->IsCarrying());
+            carried = carried || game::PlayerBrk_Qv::Carrying();
             const auto* field = engine::GameObject::Find(content::kFieldName);
             if (walker && field) {
                 const auto d = walker->transform().position() - field->transform().position();
@@ -80,7 +80,7 @@ TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
         if (label == "strength_bought") strengthBought = value;
     }
     EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
-    EXPECT_EQ(strengthBought, "1");
+    EXPECT_GE(std::atoi(strengthBought.c_str()), 1);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

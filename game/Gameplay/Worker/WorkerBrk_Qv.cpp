@@ -8,7 +8,6 @@
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Keeper/WakeZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerInforBarBrk_Qv.h"
@@ -154,23 +153,17 @@ void WorkerBrk_Qv::SpawnDissapearEffect() {
 }
 
 void WorkerBrk_Qv::Collect() {
-    if (BeCollected || GameplayPlayerSeam::IsCarrying()) return;
-    WorkerCollectorBrk_Qv* collector = GameplayPlayerSeam::Collector();
-    if (!collector) return;
-    engine::GameObject* playerObject = GameplayPlayerSeam::PlayerObject();
-    PlayerBrk_Qv* player = playerObject ? playerObject->GetComponent<PlayerBrk_Qv>() : nullptr;
+    if (BeCollected || PlayerBrk_Qv::Carrying()) return;
+    PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!player || !player->WorkerCollector()) return;
     if (auto* logger = publisher::FirebaseLogger::Ins()) {
         logger->LogEvent("steal_worker_boss",
                          {{"worker_id", DataID()},
-                          {"speed_", std::to_string(player ? player->UpdateValueSpeed() : 0)},
-                          {"jump", std::to_string(player ? player->UpdateValueJump() : 0)},
+                          {"speed_", std::to_string(player->UpdateValueSpeed())},
+                          {"jump", std::to_string(player->UpdateValueJump())},
                           {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
     }
-    if (player) {
-        player->Collect(this);  // steps onto the worker and takes it
-    } else {
-        collector->Collect(this);
-    }
+    player->Collect(this);  // steps onto the worker and takes it
     if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(buySound);
 }
 

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void BuyTutorialBrk_Qv::Start() {
 
 void BuyTutorialBrk_Qv::Update() {
     if (!line) return;
-    engine::GameObject* player = GameplayPlayerSeam::PlayerObject();
+    PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (needShow && generator && player) {
         std::vector<WorkerBrk_Qv*> onField;
         for (const auto& worker : generator->workers) {

@@ -6,8 +6,8 @@
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void CollectMoneyTutorialBrk_Qv::Update() {
             return;
         }
         currentLine = spawned;
-        engine::GameObject* player = GameplayPlayerSeam::PlayerObject();
+        PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
         currentLine->SetTarget(player ? &player->transform() : nullptr, &producer->transform());
         return;
     }

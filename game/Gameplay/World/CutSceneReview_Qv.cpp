@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
@@ -16,7 +15,7 @@ constexpr int kPathResolution = 10;
 constexpr float kMinLookSqr = 1e-4f;
 
 engine::Transform* PlayerCameraTarget() {
-    engine::GameObject* player = GameplayPlayerSeam::PlayerObject();
+    PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     const PlayerBrk_Qv* body = player ? player->GetComponent<PlayerBrk_Qv>() : nullptr;
     SimpleCharacter::TPSCameraTargetQx* target = body ? body->CameraTarget() : nullptr;
     return target ? &target->transform() : nullptr;

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void TutorialPointBrk_Qv::Hide() {
 
 void TutorialPointBrk_Qv::Update() {
     if (!currentLine) return;
-    engine::GameObject* player = GameplayPlayerSeam::PlayerObject();
+    PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     currentLine->SetTarget(player ? &player->transform() : nullptr, &transform());
 }
 

@@ -14,12 +14,12 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/GameplayUtilitiesBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
@@ -166,7 +166,7 @@ void WorkerGeneratorBrk_Qv::SetBaseWorker(WorkerBrk_Qv& worker) {
 
 void WorkerGeneratorBrk_Qv::UpdateNearestWorker() {
     if (workers.empty()) return;
-    const engine::GameObject* player = GameplayPlayerSeam::PlayerObject();
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!player) return;
     const engine::Vector3 target = player->transform().position();
     WorkerBrk_Qv* nearest = nullptr;

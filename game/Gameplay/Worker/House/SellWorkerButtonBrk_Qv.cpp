@@ -2,11 +2,11 @@
 
 #include "game/Data/Level/GameMode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 
@@ -21,7 +21,7 @@ void SellWorkerButtonBrk_Qv::Start() {
 }
 
 void SellWorkerButtonBrk_Qv::ClickSell() {
-    WorkerCollectorBrk_Qv* collector = GameplayPlayerSeam::Collector();
+    WorkerCollectorBrk_Qv* collector = PlayerBrk_Qv::Collector();
     engine::Ref<CollectableWorker> carried = collector ? collector->Pop() : nullptr;
     auto* worker = dynamic_cast<WorkerBrk_Qv*>(carried.get());
     if (!worker) {

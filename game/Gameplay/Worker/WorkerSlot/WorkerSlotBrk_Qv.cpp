@@ -10,7 +10,6 @@
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/EffectSpawnerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
@@ -44,10 +43,7 @@ void LogEvent(std::string_view name, std::vector<engine::AnalyticsParameter> par
     if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent(name, std::move(parameters));
 }
 
-const PlayerBrk_Qv* Player() {
-    engine::GameObject* playerObject = GameplayPlayerSeam::PlayerObject();
-    return playerObject ? playerObject->GetComponent<PlayerBrk_Qv>() : nullptr;
-}
+const PlayerBrk_Qv* Player() { return PlayerBrk_Qv::Ins(); }
 
 void PlaySound(const engine::AudioClipPtr& clip) {
     if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
@@ -211,14 +207,13 @@ WorkerBrk_Qv* WorkerSlotBrk_Qv::Steal() {
 }
 
 void WorkerSlotBrk_Qv::StealWorker() {
-    if (GameplayPlayerSeam::IsCarrying()) return;
-    WorkerCollectorBrk_Qv* collector = GameplayPlayerSeam::Collector();
+    if (PlayerBrk_Qv::Carrying()) return;
+    WorkerCollectorBrk_Qv* collector = PlayerBrk_Qv::Collector();
     if (!collector) return;
     WorkerBrk_Qv* stolen = Steal();
     if (!stolen) return;
     collector->Collect(stolen);
-    engine::GameObject* playerObject = GameplayPlayerSeam::PlayerObject();
-    StealingPlayer = playerObject ? playerObject->GetComponent<PlayerBrk_Qv>() : nullptr;
+    StealingPlayer = PlayerBrk_Qv::Ins();
     LogEvent("steal_worker_friend", {{"worker_id", stolen->DataID()}, {"mode", ModeName()}});
 }
 

@@ -7,14 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Gameplay/Worker/WorkerInforBarBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
 using game::WorkerBrk_Qv;
 
-// Workers of the real template in a world, and a stand-in player: an object named "Player" with a
-// carry slot, which is all a grab needs of him.
+// Workers of the real template in a world, and a bare player with a carry slot, which is all a grab
+// needs of him.
 class WorkerLife : public testsupport::GameDataTest {
 protected:
     WorkerLife() : world(MakeWorld("lava", 3)) {
@@ -22,11 +23,12 @@ protected:
         world->WorkerTemplate = engine::Prefab::Find(content::kWorkerPrefab);
         AddLoader(world);
         AddAnalytics();
-        engine::GameObject& player = engine::GameObject::Create("Player");
+        auto& player = Add<game::PlayerBrk_Qv>("Player");
         engine::GameObject& carry = engine::GameObject::Create("WorkerCollector");
         carry.transform().SetParent(player.transform(), false);
         collector = &carry.AddComponent<game::WorkerCollectorBrk_Qv>();
         collector->isPlayer = true;
+        player.workerCollector = collector;
     }
     WorkerBrk_Qv& SpawnOnField(float lifetime, int data = 0) {
         auto* worker = foundation::PoolObjects::Ins().Spawn<WorkerBrk_Qv>(world->WorkerTemplate,
@@ -91,7 +93,7 @@ TEST_F(WorkerLife, GrabIsIgnoredWhenHeldOrWhileThePlayerCarriesAnother) {
     EXPECT_EQ(collector->CollectedWorker.get(), &first);
     EXPECT_FALSE(second.BeCollected);
     EXPECT_EQ(SentEvents("steal_worker_boss"),
-              (std::vector<std::string>{"worker_id=w0 speed_=0 jump=0 mode=LvMode "}));
+              (std::vector<std::string>{"worker_id=w0 speed_=5 jump=12 mode=LvMode "}));
 }
 
 TEST_F(WorkerLife, StolenWorkerStaysCarriedWhenTheCarrierDrops) {

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/resources/Prefab.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/World/TutorialLineBrk_Qv.h"
 #include "game/Gameplay/World/TutorialLine_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
     }
     static std::vector<Vector3> Points(const TutorialLine_Qv& line) { return line.line->GetPositions(); }
 
-    GameObject& player = GameObject::Create(game::GameplayPlayerSeam::kPlayerName);
+    GameObject& player = GameObject::Create("Player").AddComponent<game::PlayerBrk_Qv>().gameObject();
 };
 
 TEST_F(GuideLines, ALineFollowsBothEndsRaisedOffTheGroundAndDrawsNothingOnceAnEndIsGone) {

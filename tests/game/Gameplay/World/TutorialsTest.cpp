@@ -7,7 +7,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
@@ -17,6 +16,7 @@
 #include "game/Gameplay/World/CollectMoneyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 
@@ -48,7 +48,7 @@ protected:
 
     game::DataManagerBrk_Qv* data = nullptr;
     std::shared_ptr<game::WorldDataBrk_Qv> world;
-    GameObject& player = GameObject::Create(game::GameplayPlayerSeam::kPlayerName);
+    GameObject& player = Add<game::PlayerBrk_Qv>("Player").gameObject();
 };
 
 // --- The field guide -------------------------------------------------------------------------------------

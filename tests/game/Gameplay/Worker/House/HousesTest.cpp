@@ -15,7 +15,6 @@
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/GUI/NotifyGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/CollectAllGroup_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
@@ -25,6 +24,7 @@
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 
@@ -50,7 +50,9 @@ protected:
         Add<DataManagerBrk_Qv>("DataManager");
         EXPECT_TRUE(StepUntil([] { return DataManagerBrk_Qv::Ins()->IsLoaded; }, 2.0));
         gameplay = &Add<GameplayManagerBrk_Qv>("Gameplay");
-        carrier = &Add<WorkerCollectorBrk_Qv>(GameplayPlayerSeam::kPlayerName);
+        auto& player = Add<game::PlayerBrk_Qv>("Player");
+        carrier = &player.gameObject().AddComponent<WorkerCollectorBrk_Qv>();
+        player.workerCollector = carrier;
     }
 
     WorkerHouseBrk_Qv& MakeHouse(float x) {
@@ -125,7 +127,7 @@ TEST_F(Houses, AWorkerCarriedOffABotSlotEmptiesItAndCountsAsOwnedOnlyForThePlaye
 
     EXPECT_TRUE(home.Steal(*carrier, true, "player"));
     EXPECT_EQ(SentEvents("steal_friend_complete"),
-              std::vector<std::string>{"worker_id=w6 character_id=player speed_=0 "});
+              std::vector<std::string>{"worker_id=w6 character_id=player speed_=5 "});
     EXPECT_FALSE(botSlot->IsStealing);
     EXPECT_FALSE(botSlot->HasWorker());
     EXPECT_EQ(Data(6)->OwnCount(), 1);

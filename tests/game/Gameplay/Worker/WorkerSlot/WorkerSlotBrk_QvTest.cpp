@@ -20,6 +20,7 @@
 #include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 
@@ -199,10 +200,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StealPrice,
                                          StealPriceCase{29, 4}, StealPriceCase{0, 1}));
 
 TEST_F(SlotRow, PaidStealHandsTheBotsWorkerToThePlayerOnlyWhenHisHandsAreFree) {
-    engine::GameObject& player = engine::GameObject::Create("Player");
+    auto& player = Add<game::PlayerBrk_Qv>("Player");
     engine::GameObject& carry = engine::GameObject::Create("WorkerCollector");
     carry.transform().SetParent(player.transform(), false);
     auto& collector = carry.AddComponent<game::WorkerCollectorBrk_Qv>();
+    player.workerCollector = collector;
     LoadBotHouse();
     Seat(0, Data(4), 10);
     Seat(1, Data(5), 10);
