@@ -101,13 +101,8 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
 
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
-<<<<<<< HEAD
     BuildWorldButtons(layout);
     BuildKeeper(layout.fieldSize);
-=======
-    BuildKeeper(layout.fieldSize);
-    BuildWorldButtons(layout);
->>>>>>> h-keeper
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
 }
