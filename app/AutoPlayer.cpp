@@ -21,11 +21,14 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/UpgradeButtonPointBrk_Qv.h"
+#include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
@@ -181,6 +184,8 @@ void AutoPlayer::Walk() {
             bestDistance = Flat(at, *home);
             targetSince = now;
         }
+    } else if (PlayField(at)) {
+        return;
     }
     if (!target) {
         const auto points = WalkTargets();
@@ -256,6 +261,69 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
         return upgrade->transform().position();
     }
     return std::nullopt;
+}
+
+bool AutoPlayer::PlayField(const engine::Vector3& at) {
+    if (game::GameplayPlayerSeam::IsCarrying()) {
+        fetching.reset();
+        unreachable.clear();  // pooled workers come back elsewhere under the same identity
+        return false;
+    }
+    const double now = engine::Time::unscaledTimeAsDouble();
+    game::WorkerBrk_Qv* worker = fetching.get();
+    if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;
+    if (worker) {
+        const float distance = Flat(at, worker->transform().position());
+        if (distance < fetchBest - 0.1f) {
+            fetchBest = distance;
+            fetchSince = now;
+        }
+        if (now - fetchSince > kGiveUpSeconds) {
+            unreachable.insert(worker->GetInstanceID());
+            worker = nullptr;
+        }
+    }
+    if (!worker) {
+        worker = NearestFreeWorker(at);
+        if (!worker && !unreachable.empty()) {
+            unreachable.clear();
+            worker = NearestFreeWorker(at);
+        }
+        fetching = worker;
+        if (!worker) return false;
+        fetchBest = Flat(at, worker->transform().position());
+        fetchSince = now;
+    }
+    // Standing in its grab button's volume shows the button on screen: a tap takes the worker.
+    const auto* point = worker->buyButton.get();
+    const auto* follower = point ? point->Shown() : nullptr;
+    const engine::Button* grab = follower ? follower->button.get() : nullptr;
+    if (grab && Showing(grab)) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*grab);
+        return true;
+    }
+    Steer(at, worker->transform().position());
+    return true;
+}
+
+game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) const {
+    const auto* generator = game::WorkerGeneratorBrk_Qv::Ins();
+    if (!generator) return nullptr;
+    game::WorkerBrk_Qv* nearest = nullptr;
+    float best = 0.f;
+    for (const auto& ref : generator->workers) {
+        game::WorkerBrk_Qv* worker = ref.get();
+        if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
+        if (unreachable.contains(worker->GetInstanceID())) continue;
+        const float distance = Flat(at, worker->transform().position());
+        if (!nearest || distance < best) {
+            nearest = worker;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void Odometer::AfterFrame() {

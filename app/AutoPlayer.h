@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ class Button;
 class Component;
 class InputService;
 }  // namespace engine
+
+namespace game {
+class WorkerBrk_Qv;
+}
 
 namespace app {
 
@@ -56,6 +62,11 @@ private:
 
     double lastHouseTapAt = -1.0;
 
+    // The field: walk to the nearest free worker and tap its grab button; false while the player carries
+    // one (the house takes it from there) or there is none to fetch.
+    bool PlayField(const engine::Vector3& at);
+    game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
+
     engine::InputService& input;
     double menuSeenAt = -1.0;
     double lastTapAt = -1.0;
@@ -65,6 +76,10 @@ private:
     double targetSince = 0.0;
     float bestDistance = 0.f;
     bool moving = false;
+    engine::Ref<game::WorkerBrk_Qv> fetching;
+    double fetchSince = 0.0;
+    float fetchBest = 0.f;
+    std::set<int> unreachable;  // workers given up on, by instance ID
     double lastButtonTapAt = -1.0;
     std::optional<engine::Vector3> buttonGoal;
     double buttonGoalSince = 0.0;

@@ -6,6 +6,7 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
@@ -102,6 +103,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     const auto houses = BuildHouses(layout.houseCount, rowZ);
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
+    BuildWorkerField(layout);
     BuildKeeper(layout.fieldSize);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);

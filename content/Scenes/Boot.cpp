@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "content/Builders/CameraRig.h"
+#include "content/Builders/QualityLooks.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -63,7 +65,7 @@ void BuildManagers() {
     go.AddComponent<game::AppRemoteDatasBrk_Qv>();
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
-    go.AddComponent<game::AppManagerBrk_Qv>();
+    SetQualityLooks(go.AddComponent<game::AppManagerBrk_Qv>());
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
@@ -131,6 +133,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
     out.emplace_back("bot_steals", std::to_string(botSteals));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeField(out);
     DescribeHouseTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));

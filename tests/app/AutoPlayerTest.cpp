@@ -31,17 +31,22 @@ protected:
             StepFrame();
             odometer.AfterFrame();
             player.AfterFrame();
+            carried = carried || game::GameplayPlayerSeam::IsCarrying();
             const auto* walker = engine::GameObject::Find(game::GameplayPlayerSeam::kPlayerName);
             const auto* field = engine::GameObject::Find(content::kFieldName);
             if (walker && field) {
                 const auto d = walker->transform().position() - field->transform().position();
                 closest = std::min(closest, std::sqrt(d.x * d.x + d.z * d.z));
+                const auto half = field->transform().localScale() * 0.5f;
+                onField = onField || (std::abs(d.x) <= half.x && std::abs(d.z) <= half.z);
             }
         }
         return closest;
     }
     app::AutoPlayer player{testsupport::InputDriver::Service()};
     app::Odometer odometer;
+    bool carried = false;
+    bool onField = false;
 };
 
 TEST_F(AutoPlay, ClosesTheModeMenuThroughItsPlayButton) {
@@ -55,11 +60,13 @@ TEST_F(AutoPlay, ClosesTheModeMenuThroughItsPlayButton) {
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
-TEST_F(AutoPlay, WalksThePlayerFromHisHouseToTheFieldAndOn) {
+TEST_F(AutoPlay, WalksFromHisHouseOntoTheFieldAndTakesAWorkerThroughItsGrabButton) {
     runtime().Boot(content::kBootScene);
-    const float closest = Play(40.0);
-    EXPECT_LT(closest, 1.5f) << "the field's centre is the first stop";
+    Play(40.0);
+    EXPECT_TRUE(onField);
+    EXPECT_TRUE(carried) << "through the worker's grab button";
     EXPECT_GT(odometer.Metres(), 20.0);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
 TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
