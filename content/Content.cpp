@@ -33,8 +33,8 @@ void RegisterAll() {
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
-    RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
+    RegisterPlayerBotPrefab();
 
     // Scenes, by name.
     RegisterBootScene();
