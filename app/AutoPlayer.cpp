@@ -4,6 +4,7 @@
 
 #include "content/Builders/HouseCounters.h"
 #include "content/Builders/ModeWorld.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -141,6 +142,8 @@ void AutoPlayer::AfterFrame() {
             Tap(*play);
         return;
     }
+    if (HouseChores()) return;
+    if (PlayField()) return;
     Walk();
 }
 
@@ -177,15 +180,6 @@ void AutoPlayer::Walk() {
             targetSince = now;
         }
         if (distance < kArrived || now - targetSince > kGiveUpSeconds) target.reset();
-    }
-    if (const auto home = HouseTarget()) {
-        if (!target || Flat(*target, *home) > 0.5f) {
-            target = *home;
-            bestDistance = Flat(at, *home);
-            targetSince = now;
-        }
-    } else if (PlayField(at)) {
-        return;
     }
     if (!target) {
         const auto points = WalkTargets();
@@ -263,12 +257,66 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
     return std::nullopt;
 }
 
-bool AutoPlayer::PlayField(const engine::Vector3& at) {
-    if (game::GameplayPlayerSeam::IsCarrying()) {
-        fetching.reset();
-        unreachable.clear();  // pooled workers come back elsewhere under the same identity
+bool AutoPlayer::HouseChores() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    const game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!player || !home || !home->StartPoint || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
         return false;
+    // Delivering is the field play's walk home; the house only asks for room when it is full.
+    if (game::GameplayPlayerSeam::IsCarrying() && home->HasAvailableSlot()) return false;
+    const auto goal = HouseTarget();
+    if (!goal) return false;
+    const engine::Vector3 at = player->transform().position();
+    // In through the door: the house's side walls stand between the field and its slots.
+    const engine::Vector3 local = home->transform().InverseTransformPoint(at);
+    const bool inside = std::abs(local.x) < content::kWorkerHouseSize * 0.5f &&
+                        std::abs(local.z) < content::kWorkerHouseSize * 0.5f;
+    const engine::Vector3 to = inside ? *goal : home->StartPoint->position();
+    if (Flat(at, to) < 0.3f) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        return true;
     }
+    Steer(at, to);
+    return true;
+}
+
+bool AutoPlayer::PlayField() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    const engine::Vector3 at = player->transform().position();
+    if (game::GameplayPlayerSeam::IsCarrying()) return CarryHome(at);
+    throughDoor = false;
+    homeSince = -1.0;
+    return FetchWorker(at);
+}
+
+// In through the door first: a straight line to the deposit at the back would run into a side wall.
+bool AutoPlayer::CarryHome(const engine::Vector3& at) {
+    fetching.reset();
+    unreachable.clear();  // pooled workers come back elsewhere under the same identity
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!house || !house->StartPoint || !house->StealPoint) return false;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
+    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : house->StartPoint->position();
+    if (Flat(at, to) < kArrived) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (homeSince < 0.0) homeSince = now;
+        // A full house keeps the worker in hand: walk on as before rather than stand forever.
+        return now - homeSince < kGiveUpSeconds;
+    }
+    Steer(at, to);
+    return true;
+}
+
+bool AutoPlayer::FetchWorker(const engine::Vector3& at) {
     const double now = engine::Time::unscaledTimeAsDouble();
     game::WorkerBrk_Qv* worker = fetching.get();
     if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;

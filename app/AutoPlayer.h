@@ -58,13 +58,16 @@ private:
     // is taken), collect the fullest pile, upgrade a worker the money covers. Taps the house button the
     // player stands at; none when the house wants nothing.
     std::optional<engine::Vector3> HouseTarget();
+    // Steers to what the house wants, in through its door; true while it does.
+    bool HouseChores();
     bool TapShownFollower(const engine::Component* follower);
 
     double lastHouseTapAt = -1.0;
-
-    // The field: walk to the nearest free worker and tap its grab button; false while the player carries
-    // one (the house takes it from there) or there is none to fetch.
-    bool PlayField(const engine::Vector3& at);
+    // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
+    // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
+    bool PlayField();
+    bool CarryHome(const engine::Vector3& at);
+    bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
     engine::InputService& input;
@@ -76,18 +79,20 @@ private:
     double targetSince = 0.0;
     float bestDistance = 0.f;
     bool moving = false;
-    engine::Ref<game::WorkerBrk_Qv> fetching;
-    double fetchSince = 0.0;
-    float fetchBest = 0.f;
-    std::set<int> unreachable;  // workers given up on, by instance ID
+    double changeWorldAfter;
+    bool worldChanged = false;
+    double changeMenuSeenAt = -1.0;
     double lastButtonTapAt = -1.0;
     std::optional<engine::Vector3> buttonGoal;
     double buttonGoalSince = 0.0;
     float buttonGoalBest = 0.f;
     double buttonGoalsPausedUntil = -1.0;
-    double changeWorldAfter;
-    bool worldChanged = false;
-    double changeMenuSeenAt = -1.0;
+    engine::Ref<game::WorkerBrk_Qv> fetching;
+    double fetchSince = 0.0;
+    float fetchBest = 0.f;
+    std::set<int> unreachable;  // workers given up on, by instance ID
+    bool throughDoor = false;
+    double homeSince = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few
