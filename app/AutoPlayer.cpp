@@ -149,6 +149,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;
     Walk();
@@ -178,7 +179,6 @@ void AutoPlayer::Walk() {
         return;
     }
     const engine::Vector3 at = player->transform().position();
-    if (PressWorldButtons(at) || WalkToWorldButton(at)) return;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (target) {
         const float distance = Flat(at, *target);

@@ -47,7 +47,9 @@ private:
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
     void Steer(const engine::Vector3& at, const engine::Vector3& to);
-    // World buttons: stands still while a button over the player fills, taps one whose price the
+    // World buttons before the rest: false when they want nothing, and the field and the walk go on.
+    bool PlayWorldButtons();
+    // Stands still while a button over the player fills, taps the strength stand's button when the
     // player can pay; true while it holds the player there.
     bool PressWorldButtons(const engine::Vector3& at);
     // Walks to the own house's lock pad while the house is unlocked, and to the strength stand while

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,20 @@ TEST_F(AutoPlay, WalksFromHisHouseOntoTheFieldAndTakesAWorkerThroughItsGrabButto
     EXPECT_TRUE(onField);
     EXPECT_TRUE(carried) << "through the worker's grab button";
     EXPECT_GT(odometer.Metres(), 20.0);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// A person stands on his lock pad first, then spends the starting money at the strength stand.
+TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
+    runtime().Boot(content::kBootScene);
+    Play(60.0);
+    std::string houseLocks, strengthBought;
+    for (const auto& [label, value] : content::DescribeRun()) {
+        if (label == "house_locks") houseLocks = value;
+        if (label == "strength_bought") strengthBought = value;
+    }
+    EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
+    EXPECT_EQ(strengthBought, "1");
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
