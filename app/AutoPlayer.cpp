@@ -14,6 +14,7 @@
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/BasePopupGUI.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/GetMoreSlotGUI.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
 #include "game/GUI/PlayGUIBrk_Qv.h"
@@ -40,8 +41,9 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 constexpr float kArrived = 1.5f;          // metres from a target
 constexpr double kGiveUpSeconds = 6.0;    // no progress toward a target for this long: the next one
 constexpr float kTeleport = 3.f;          // metres in one frame
-constexpr double kCollectWorth = 20.0;    // a pile worth the walk
-constexpr float kUpgradeMargin = 2.f;     // upgrade only with money to spare for the next deposit
+constexpr double kChorePauseSeconds = 20.0;
+constexpr double kCollectWorth = 20.0;  // a pile worth the walk
+constexpr float kUpgradeMargin = 2.f;   // upgrade only with money to spare for the next deposit
 
 float Flat(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = b.x - a.x;
@@ -140,6 +142,11 @@ void AutoPlayer::AfterFrame() {
         }
         if (lastTapAt < 0.0 || engine::Time::unscaledTimeAsDouble() - lastTapAt >= kTapAgainSeconds)
             Tap(*play);
+        return;
+    }
+    if (engine::Button* more = MoreSlotsButton()) {
+        if (lastTapAt < 0.0 || engine::Time::unscaledTimeAsDouble() - lastTapAt >= kTapAgainSeconds)
+            Tap(*more);
         return;
     }
     if (PlayWorldButtons()) return;
@@ -257,6 +264,24 @@ std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
     return std::nullopt;
 }
 
+engine::Button* AutoPlayer::MoreSlotsButton() {
+    auto* offer = engine::FindObjectOfType<game::GetMoreSlotGUI>();
+    if (!Showing(offer)) {
+        moreSlotsTries = 0;
+        return nullptr;
+    }
+    // Try the video once; when none plays, close the offer and go on.
+    if (moreSlotsTries == 0 && offer->getButton && Showing(offer->getButton.get())) {
+        if (lastTapAt < 0.0 || engine::Time::unscaledTimeAsDouble() - lastTapAt >= kTapAgainSeconds)
+            ++moreSlotsTries;
+        return offer->getButton.get();
+    }
+    for (const auto& close : offer->closeButtons) {
+        if (close && Showing(close.get())) return close.get();
+    }
+    return nullptr;
+}
+
 bool AutoPlayer::HouseChores() {
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
@@ -266,8 +291,19 @@ bool AutoPlayer::HouseChores() {
         return false;
     // Delivering is the field play's walk home; the house only asks for room when it is full.
     if (game::PlayerBrk_Qv::Carrying() && home->HasAvailableSlot()) return false;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (now < choresPausedUntil) return false;
     const auto goal = HouseTarget();
     if (!goal) return false;
+    if (!choreGoal || Flat(*choreGoal, *goal) > 0.5f) {
+        choreGoal = goal;
+        choreSince = now;
+    } else if (now - choreSince > kGiveUpSeconds) {
+        // A chore that does not get done (a pile out of reach, a button that does not show) waits.
+        choreGoal.reset();
+        choresPausedUntil = now + kChorePauseSeconds;
+        return false;
+    }
     const engine::Vector3 at = player->transform().position();
     // In through the door: the house's side walls stand between the field and its slots.
     const engine::Vector3 local = home->transform().InverseTransformPoint(at);

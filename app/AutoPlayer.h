@@ -62,9 +62,15 @@ private:
     std::optional<engine::Vector3> HouseTarget();
     // Steers to what the house wants, in through its door; true while it does.
     bool HouseChores();
+    // The more-slots offer a full house opens: its get button, which buys the next slot for a video.
+    engine::Button* MoreSlotsButton();
+    int moreSlotsTries = 0;
     bool TapShownFollower(const engine::Component* follower);
 
     double lastHouseTapAt = -1.0;
+    std::optional<engine::Vector3> choreGoal;
+    double choreSince = 0.0;
+    double choresPausedUntil = -1.0;
 
     // The field: walk to the nearest free worker, tap its grab button, carry it in through the own house's
     // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
