@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Builders/HouseCounters.h"
 #include "content/Builders/ModeWorld.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -9,13 +10,26 @@
 #include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/BasePopupGUI.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
+#include "game/GUI/PlayGUIBrk_Qv.h"
+#include "game/GUI/PlayGUI_Jv.h"
+#include "game/GUI/PlayGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
+#include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
+#include "game/Gameplay/World Button/UpgradeButtonPointBrk_Qv.h"
+#include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
+#include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace app {
@@ -25,6 +39,8 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 constexpr float kArrived = 1.5f;          // metres from a target
 constexpr double kGiveUpSeconds = 6.0;    // no progress toward a target for this long: the next one
 constexpr float kTeleport = 3.f;          // metres in one frame
+constexpr double kCollectWorth = 20.0;    // a pile worth the walk
+constexpr float kUpgradeMargin = 2.f;     // upgrade only with money to spare for the next deposit
 
 float Flat(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = b.x - a.x;
@@ -67,7 +83,55 @@ void AutoPlayer::Tap(const engine::Button& button) {
     ++taps;
 }
 
+void AutoPlayer::StopWalking() {
+    if (moving) input.ReleaseAction("Move");
+    moving = false;
+    target.reset();
+}
+
+engine::Button* AutoPlayer::HudModeButton() const {
+    engine::Button* buttons[] = {nullptr, nullptr, nullptr};
+    if (auto* lava = engine::FindObjectOfType<game::PlayGUIBrk_Qv>()) buttons[0] = lava->modeButton.get();
+    if (auto* jump = engine::FindObjectOfType<game::PlayGUI_Qv>()) buttons[1] = jump->modeButton.get();
+    if (auto* roller = engine::FindObjectOfType<game::PlayGUI_Jv>()) buttons[2] = roller->modeButton.get();
+    for (engine::Button* button : buttons) {
+        if (Showing(button)) return button;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::ChangeWorldOnce() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (worldChanged || now < changeWorldAfter) return false;
+    auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
+    if (Showing(menu) && menu->listItem) {
+        if (changeMenuSeenAt < 0.0) changeMenuSeenAt = now;
+        StopWalking();
+        if (now - changeMenuSeenAt < kReadMenuSeconds) return true;
+        const auto current = game::WorldLoaderBrk_Qv::CurrentWorld();
+        for (const auto& card : menu->listItem->usingItems) {
+            if (!card || !card->HasStarted() || !card->playButton || !Showing(card->playButton.get()))
+                continue;
+            if (!card->HoldingData() || (current && card->HoldingData()->HasSameID(*current))) continue;
+            Tap(*card->playButton);
+            worldChanged = true;
+            return true;
+        }
+        worldChanged = true;  // no other world is playable: the run stays
+        return false;
+    }
+    changeMenuSeenAt = -1.0;
+    if (!game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    engine::Button* mode = HudModeButton();
+    if (!mode) return false;
+    StopWalking();
+    if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*mode);
+    return true;
+}
+
 void AutoPlayer::AfterFrame() {
+    if (ChangeWorldOnce()) return;
     if (engine::Button* play = MenuPlayButton()) {
         if (moving) {
             input.ReleaseAction("Move");
@@ -77,6 +141,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*play);
         return;
     }
+    if (PlayWorldButtons()) return;
     Walk();
 }
 
@@ -104,7 +169,6 @@ void AutoPlayer::Walk() {
         return;
     }
     const engine::Vector3 at = player->transform().position();
-    if (PressWorldButtons(at) || WalkToWorldButton(at)) return;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (target) {
         const float distance = Flat(at, *target);
@@ -113,6 +177,15 @@ void AutoPlayer::Walk() {
             targetSince = now;
         }
         if (distance < kArrived || now - targetSince > kGiveUpSeconds) target.reset();
+    }
+    if (const auto home = HouseTarget()) {
+        if (!target || Flat(*target, *home) > 0.5f) {
+            target = *home;
+            bestDistance = Flat(at, *home);
+            targetSince = now;
+        }
+    } else if (PlayField(at)) {
+        return;
     }
     if (!target) {
         const auto points = WalkTargets();
@@ -144,6 +217,113 @@ void AutoPlayer::Steer(const engine::Vector3& at, const engine::Vector3& to) {
     const float y = (dx * forward.x + dz * forward.z) / length;
     input.SetActionValue("Move", {x, y});
     moving = true;
+}
+
+bool AutoPlayer::TapShownFollower(const engine::Component* follower) {
+    const auto* shown = dynamic_cast<const game::FollowTransformButtonBrk_Qv*>(follower);
+    if (!shown || !shown->button || !Showing(shown->button.get())) return false;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (lastHouseTapAt >= 0.0 && now - lastHouseTapAt < kTapAgainSeconds) return true;
+    Tap(*shown->button);
+    lastHouseTapAt = now;
+    return true;
+}
+
+std::optional<engine::Vector3> AutoPlayer::HouseTarget() {
+    const game::GameplayManagerBrk_Qv* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (!home) return std::nullopt;
+    if (game::GameplayPlayerSeam::IsCarrying()) {
+        if (home->HasAvailableSlot()) {
+            const engine::Transform* deposit = home->transform().Find(content::kDepositTriggerPath);
+            if (deposit) return deposit->position();
+            return std::nullopt;
+        }
+        // Every open slot is taken: make room by selling the worker that earns least.
+        game::WorkerSlotBrk_Qv* weakest = home->GetCheapestSlot();
+        if (!weakest || !weakest->sellButton || !weakest->sellButton->Interactable()) return std::nullopt;
+        TapShownFollower(weakest->sellButton->Shown());
+        return weakest->sellButton->transform().position();
+    }
+    game::WorkerSlotBrk_Qv* fullest = nullptr;
+    for (game::WorkerSlotBrk_Qv* slot : home->GetUsingSlots()) {
+        if (slot->GetMoneyEarned() <= foundation::BigNumber(kCollectWorth)) continue;
+        if (!fullest || fullest->GetMoneyEarned() < slot->GetMoneyEarned()) fullest = slot;
+    }
+    if (fullest && fullest->moneyProducer) return fullest->moneyProducer->transform().position();
+    const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return std::nullopt;
+    for (game::WorkerSlotBrk_Qv* slot : home->GetUsingSlots()) {
+        game::UpgradeButtonPointBrk_Qv* upgrade = slot->upgradeButton.get();
+        if (!upgrade || !upgrade->Interactable() || world->Money() < slot->upgradePrice * kUpgradeMargin)
+            continue;
+        TapShownFollower(upgrade->Shown());
+        return upgrade->transform().position();
+    }
+    return std::nullopt;
+}
+
+bool AutoPlayer::PlayField(const engine::Vector3& at) {
+    if (game::GameplayPlayerSeam::IsCarrying()) {
+        fetching.reset();
+        unreachable.clear();  // pooled workers come back elsewhere under the same identity
+        return false;
+    }
+    const double now = engine::Time::unscaledTimeAsDouble();
+    game::WorkerBrk_Qv* worker = fetching.get();
+    if (worker && (worker->BeCollected || !worker->gameObject().activeInHierarchy())) worker = nullptr;
+    if (worker) {
+        const float distance = Flat(at, worker->transform().position());
+        if (distance < fetchBest - 0.1f) {
+            fetchBest = distance;
+            fetchSince = now;
+        }
+        if (now - fetchSince > kGiveUpSeconds) {
+            unreachable.insert(worker->GetInstanceID());
+            worker = nullptr;
+        }
+    }
+    if (!worker) {
+        worker = NearestFreeWorker(at);
+        if (!worker && !unreachable.empty()) {
+            unreachable.clear();
+            worker = NearestFreeWorker(at);
+        }
+        fetching = worker;
+        if (!worker) return false;
+        fetchBest = Flat(at, worker->transform().position());
+        fetchSince = now;
+    }
+    // Standing in its grab button's volume shows the button on screen: a tap takes the worker.
+    const auto* point = worker->buyButton.get();
+    const auto* follower = point ? point->Shown() : nullptr;
+    const engine::Button* grab = follower ? follower->button.get() : nullptr;
+    if (grab && Showing(grab)) {
+        if (moving) input.ReleaseAction("Move");
+        moving = false;
+        if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*grab);
+        return true;
+    }
+    Steer(at, worker->transform().position());
+    return true;
+}
+
+game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) const {
+    const auto* generator = game::WorkerGeneratorBrk_Qv::Ins();
+    if (!generator) return nullptr;
+    game::WorkerBrk_Qv* nearest = nullptr;
+    float best = 0.f;
+    for (const auto& ref : generator->workers) {
+        game::WorkerBrk_Qv* worker = ref.get();
+        if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
+        if (unreachable.contains(worker->GetInstanceID())) continue;
+        const float distance = Flat(at, worker->transform().position());
+        if (!nearest || distance < best) {
+            nearest = worker;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void Odometer::AfterFrame() {

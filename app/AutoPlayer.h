@@ -1,14 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Button;
+class Component;
 class InputService;
 }  // namespace engine
+
+namespace game {
+class WorkerBrk_Qv;
+}
 
 namespace app {
 
@@ -18,7 +25,11 @@ namespace app {
 // go and what to tap; the same seed and start save give the same run.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(engine::InputService& input) : input(input) {}
+    // A long run plays this many seconds in its first world before it tries another one.
+    static constexpr double kChangeWorldAfter = 360.0;
+
+    explicit AutoPlayer(engine::InputService& input, double changeWorldAfter = kChangeWorldAfter)
+        : input(input), changeWorldAfter(changeWorldAfter) {}
 
     void AfterFrame();
     int Taps() const { return taps; }
@@ -28,16 +39,35 @@ private:
     // shown long enough for a person to read it.
     engine::Button* MenuPlayButton();
     void Tap(const engine::Button& button);
+    // Once, after a while in the first world: opens the mode menu from the HUD and plays another world's
+    // card. True while it has the input this frame.
+    bool ChangeWorldOnce();
+    engine::Button* HudModeButton() const;
+    void StopWalking();
     void Walk();
     std::vector<engine::Vector3> WalkTargets() const;
     void Steer(const engine::Vector3& at, const engine::Vector3& to);
-    // World buttons: stands still while a button over the player fills, taps one whose price the
+    // World buttons before the rest: false when they want nothing, and the field and the walk go on.
+    bool PlayWorldButtons();
+    // Stands still while a button over the player fills, taps the strength stand's button when the
     // player can pay; true while it holds the player there.
     bool PressWorldButtons(const engine::Vector3& at);
     // Walks to the own house's lock pad while the house is unlocked, and to the strength stand while
     // the world's money pays its next level; true while it steers there.
     bool WalkToWorldButton(const engine::Vector3& at);
     std::optional<engine::Vector3> WorldButtonGoal() const;
+    // The player's own house first: deliver what he carries (selling the weakest worker when every slot
+    // is taken), collect the fullest pile, upgrade a worker the money covers. Taps the house button the
+    // player stands at; none when the house wants nothing.
+    std::optional<engine::Vector3> HouseTarget();
+    bool TapShownFollower(const engine::Component* follower);
+
+    double lastHouseTapAt = -1.0;
+
+    // The field: walk to the nearest free worker and tap its grab button; false while the player carries
+    // one (the house takes it from there) or there is none to fetch.
+    bool PlayField(const engine::Vector3& at);
+    game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;
@@ -53,6 +83,13 @@ private:
     double buttonGoalSince = 0.0;
     float buttonGoalBest = 0.f;
     double buttonGoalsPausedUntil = -1.0;
+    engine::Ref<game::WorkerBrk_Qv> fetching;
+    double fetchSince = 0.0;
+    float fetchBest = 0.f;
+    std::set<int> unreachable;  // workers given up on, by instance ID
+    double changeWorldAfter;
+    bool worldChanged = false;
+    double changeMenuSeenAt = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few

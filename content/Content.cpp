@@ -33,6 +33,7 @@ void RegisterAll() {
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
+    RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
 
     // Scenes, by name.

@@ -6,6 +6,7 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
@@ -103,6 +104,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildJumpPads(layout);
     BuildWorldButtons(layout);
     BuildKeeper(layout.fieldSize);
+    BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
 }

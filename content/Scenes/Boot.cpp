@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include "content/Builders/CameraRig.h"
+#include "content/Builders/QualityLooks.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/FieldTally.h"
+#include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +15,7 @@
 #include "engine/services/Analytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -61,7 +65,7 @@ void BuildManagers() {
     go.AddComponent<game::AppRemoteDatasBrk_Qv>();
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
-    go.AddComponent<game::AppManagerBrk_Qv>();
+    SetQualityLooks(go.AddComponent<game::AppManagerBrk_Qv>());
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
@@ -91,7 +95,18 @@ GameObject* BuildPlayer() {
     return player;
 }
 
+// Workers the bots took out of the player's house since this launch's boot.
+int botSteals = 0;
+Subscription onBotSteal;
+
+void CountBotSteals() {
+    botSteals = 0;
+    onBotSteal = game::PlayerBotBrk_Qv::OnStealFromPlayer.Subscribe(
+        [](game::PlayerBotBrk_Qv&, game::WorkerBrk_Qv&) { ++botSteals; });
+}
+
 void BuildBootScene() {
+    CountBotSteals();
     BuildServices();
     BuildManagers();
     BuildCameraRig(BuildPlayer());
@@ -116,7 +131,10 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("walked", fmt::format("{:.1f}", tally.walkedMetres));
     out.emplace_back("events", std::to_string(SentEvents()));
     out.emplace_back("keeper_strikes", std::to_string(KeeperStrikes()));
+    out.emplace_back("bot_steals", std::to_string(botSteals));
     out.emplace_back("loaded", LoadedWorld());
+    DescribeField(out);
+    DescribeHouseTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);

@@ -2,9 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -18,6 +20,21 @@ std::vector<WorkerHouseBrk_Qv*> WorldManagerBrk_Qv::EmptyHouses() const {
 
 WorkerHouseBrk_Qv* WorldManagerBrk_Qv::GetEmptyHouse() const {
     return foundation::ListExtension::RandomElement(EmptyHouses());
+}
+
+void WorldManagerBrk_Qv::Update() {
+    if (!GameplayManagerBrk_Qv::Initialized()) return;
+    RefreshBotWorkers();
+}
+
+void WorldManagerBrk_Qv::RefreshBotWorkers() {
+    if (!refreshWorkerTimer.Call()) return;
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world) return;
+    const auto buyable = world->CanBotHaveWorkers();
+    for (const auto& house : houses) {
+        if (house && house->type == HouseType::Bot_Qv) house->RefreshBotWorker(buyable);
+    }
 }
 
 void WorldManagerBrk_Qv::Start() {

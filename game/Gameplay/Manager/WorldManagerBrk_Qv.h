@@ -5,6 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/Prefab.h"
+#include "foundation/Scripts/Common/RandomCooldownTimer.h"
+#include "foundation/Scripts/Ultilities/NameDatas.h"
 #include "game/Gameplay/World/BuyTutorialBrk_Qv.h"
 
 namespace game {
@@ -18,7 +21,9 @@ class WorldManagerBrk_Qv : public engine::Component {
 public:
     std::shared_ptr<WorldDataBrk_Qv> data;
     std::vector<engine::Ref<WorkerHouseBrk_Qv>> houses;
-    // botTemplate and nameData join with PlayerBotBrk_Qv.
+    engine::Prefab botTemplate;  // of a PlayerBotBrk_Qv
+    std::shared_ptr<ZdBot::NameDatas> nameData;
+    foundation::RandomCooldownTimer refreshWorkerTimer;
     int botHouseNumb = 0;
     int maxBotSteal = 0;
     // updateStealTimer, stealThreshold, refreshWorkerTimer and cutScene join with the bots and the cut scene.
@@ -36,8 +41,12 @@ public:
         if (stealTutorial) stealTutorial->Stop();
     }
 
+    // Every bot house swaps or adds one worker when the refresh timer fires.
+    void RefreshBotWorkers();
+
 protected:
     void Start() override;
+    void Update() override;
 };
 
 }  // namespace game

@@ -205,6 +205,7 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
     });
     // The world data names its worker template; a bare one will do here.
     engine::Prefab::Register(content::kWorkerPrefab, [](engine::GameObject&) {});
+    content::RegisterCharacterModelPrefabs();  // the workers' bodies
     // The world's manager hands its one house to the gameplay manager, which then counts as set up.
     RegisterScene("LavaWorld", [] {
         auto& house = engine::GameObject::Create("House").AddComponent<game::WorkerHouseBrk_Qv>();

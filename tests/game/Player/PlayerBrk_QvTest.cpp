@@ -16,7 +16,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "engine/services/AdMediation.h"
+#include "game/GUI/NotiAreaGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/RareZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -387,6 +389,19 @@ TEST_F(Player, TakingAWorkerStepsOntoItAndLeavingTheStealZoneCompletesTheTheftOn
     zone.OnCharacterExit(*player->controller->Controller());
     EXPECT_EQ(worker.calls, std::vector<std::string>{"stolen"});
     EXPECT_EQ(player->stealZoneCount, 0);
+}
+
+TEST_F(Player, TheRareAreaShowsItsNoticeToThePlayerOnly) {
+    auto& zone = engine::GameObject::Create("RareZone").AddComponent<game::RareZoneBrk_Qv>();
+    zone.content = "Rare workers ahead";
+    auto& bot = engine::GameObject::Create("Bot").AddComponent<engine::CharacterController>();
+    zone.OnCharacterEnter(bot);
+    EXPECT_EQ(engine::FindObjectOfType<game::NotiAreaGUIBrk_Qv>(), nullptr);
+    zone.OnCharacterEnter(*player->controller->Controller());
+    auto* notice = engine::FindObjectOfType<game::NotiAreaGUIBrk_Qv>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->gameObject().activeInHierarchy());
+    EXPECT_EQ(notice->contentText->text, "Rare workers ahead");
 }
 
 TEST_F(Player, TheDropActionPutsAFieldWorkerDownOnlyUntilItsTheftIsComplete) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -77,6 +78,9 @@ public:
     bool InStealZone = false;
     engine::Tween pushTween;
 
+    // A bot took a worker out of a slot of the player's house.
+    static inline engine::Event<PlayerBotBrk_Qv&, WorkerBrk_Qv&> OnStealFromPlayer;
+
     // Life: the world manager spawns the bot, starts it at its house and names it once the house is filled.
     void Init(engine::Vector3 position);
     void SetHouse(WorkerHouseBrk_Qv* house);
@@ -95,7 +99,13 @@ public:
     // The qualified name of the current state; empty before Init.
     const std::string& CurrentStateName() const { return stateMachine.CurrentStateName; }
 
+    // The spawner lists field workers the bot may buy; a random one of them not yet taken, or null.
+    bool HasBuyableWorker() const;
+    WorkerBrk_Qv* RandomBuyableWorker() const;
+
     // Actions of the states.
+    // Heads for `target` (ignored while the agent is off); true once strictly closer than `within`.
+    bool MoveTo(engine::Vector3 target, float within);
     void CheckResetPosition();
     void CompleteBuy();
     void InitTutorial();

@@ -4,16 +4,26 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/math/Quaternion.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
+#include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Manager/GameplayUtilitiesBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 // --- Set-up ---
-
-void WorkerGeneratorBrk_Qv::SetUp() {}
 
 void WorkerGeneratorBrk_Qv::Start() {
     workers.clear();
@@ -24,9 +34,181 @@ void WorkerGeneratorBrk_Qv::Start() {
     } else {
         InitZoneZ();
     }
+    StartCoroutine(IEInit());
 }
 
-void WorkerGeneratorBrk_Qv::Update() {}
+engine::Routine WorkerGeneratorBrk_Qv::IEInit() {
+    auto dataLoaded = engine::WaitUntil([] {
+        const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+        return data && data->IsLoaded;
+    });
+    co_await dataLoaded;
+    auto worldSet = engine::WaitUntil([] {
+        const GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins();
+        return gameplay && gameplay->RoomManager;
+    });
+    co_await worldSet;
+    co_await IEInitWorker();
+}
+
+engine::Routine WorkerGeneratorBrk_Qv::IEInitWorker() {
+    const int count = DrawBatchSize();
+    const float step = BatchStep();
+    const float gap = useFixedSpawnPoints ? kFixedBatchGap : kGridBatchGap;
+    for (int i = 0; i < count; ++i) {
+        SpawnWorker(step * static_cast<float>(i + 1));
+        co_await engine::WaitSeconds(gap);
+    }
+    isInitialized = true;
+    // Without a target there is nothing to keep on the field, and a period of no length would spawn every
+    // frame.
+    if (step > 0.f) {
+        generateTimer.emplace(step);
+        generateTimer->ResetNextTime();
+    }
+}
+
+void WorkerGeneratorBrk_Qv::Update() {
+    UpdateNearestWorker();
+    if (isInitialized && generateTimer && generateTimer->Call()) CreateWorker();
+}
+
+void WorkerGeneratorBrk_Qv::CreateWorker() {
+    if (useFixedSpawnPoints && (static_cast<int>(workers.size()) >= maxWorkerNumb || availablePoints.empty()))
+        return;
+    SpawnWorker(timeRecycle);
+}
+
+// --- Spawning ---
+
+WorkerBrk_Qv* WorkerGeneratorBrk_Qv::SpawnWorker(float lifetime) {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world || !world->WorkerTemplate) {
+        engine::Debug::LogWarning(name() + ": no world worker template to spawn from");
+        return nullptr;
+    }
+    nearestWorkerData = world->GetNearestWorker();
+    auto* worker = foundation::PoolObjects::Ins().Spawn<WorkerBrk_Qv>(world->WorkerTemplate, &transform());
+    if (!worker) return nullptr;
+    engine::Transform& body = worker->transform();
+    body.SetLocalScale(engine::Vector3::one);
+    body.SetRotation(engine::Quaternion::Euler(0.f, engine::Random::Range(0.f, 360.f), 0.f));
+
+    if (useFixedSpawnPoints && !availablePoints.empty()) {
+        clonePoints.SetSource(availablePoints);
+        engine::Ref<engine::Transform> point = clonePoints.Pop();
+        std::erase(availablePoints, point);
+        if (point) body.SetPosition(point->position());
+        workerPointRegistry[worker->GetInstanceID()] = point;
+    }
+
+    SetUpWorkerData(*worker);
+    worker->EnterCollectablePool(this, lifetime);
+    if (nearestWorkerData && worker->Data && nearestWorkerData->Index == worker->Data->Index)
+        botBuyableWorkers.emplace_back(worker);
+    engine::Ref<WorkerGeneratorBrk_Qv> self(this);
+    worker->OnCollected = [self](WorkerBrk_Qv& collected) {
+        if (self) self->OnWorkerCollected(collected);
+    };
+    workers.emplace_back(worker);
+    return worker;
+}
+
+void WorkerGeneratorBrk_Qv::SetUpWorkerData(WorkerBrk_Qv& worker) {
+    // A world without a lucky worker keeps the base path, rather than a worker showing the data it had
+    // before it went back to the pool.
+    if (!isInitialized || !LuckyData) {
+        SetBaseWorker(worker);
+        return;
+    }
+    if (!foundation::RandomExtension::Bool(luckyRate)) {
+        luckyPity.Fail();
+        if (luckyPity.tryCount < luckyPity.MaxTry) {
+            SetBaseWorker(worker);
+            return;
+        }
+    }
+    luckyPity.Success();
+    SetUpLuckyBox(worker);
+}
+
+void WorkerGeneratorBrk_Qv::SetUpLuckyBox(WorkerBrk_Qv& worker) {
+    worker.SetData(LuckyData);
+    if (useFixedSpawnPoints) {
+        AppManagerBrk_Qv::Notify("<rainb>Lucky box</rainb> respawn!");
+        return;
+    }
+    const float z = engine::Random::Range(0.f, rangeZ);
+    const float x = GetZoneZ(z).GetRandPosX();
+    worker.transform().SetPosition(transform().position() + engine::Vector3(x, 0.f, z));
+}
+
+void WorkerGeneratorBrk_Qv::SetBaseWorker(WorkerBrk_Qv& worker) {
+    const WorkerDataBrk_Qv::Ptr base = GetRandData();
+    if (!base) return;
+    worker.SetData(GetRareWorker(base));
+    if (useFixedSpawnPoints) return;
+
+    const int nearestIndex = nearestWorkerData ? nearestWorkerData->Index : 0;
+    const int highest = nearestWorkerData ? nearestWorkerData->SpawnConfigs.HighestOffset : 0;
+    const int band = base->Index - std::max(0, nearestIndex - highest);
+    float z = 0.f;
+    if (band >= 0 && band < zSegmentCount) {
+        const int b = std::clamp(band + nearestStartIndex, 0, zSegmentCount - 1);
+        z = GameplayUtilitiesBrk_Qv::GetRandomInSegmentRange(-rangeZ, rangeZ, zSegmentCount, b - spawnRange,
+                                                             b + spawnRange);
+    } else {
+        z = engine::Random::Range(-rangeZ, rangeZ);
+    }
+    const float x = GetZoneZ(z).GetRandPosX();
+    worker.transform().SetPosition(transform().position() + engine::Vector3(x, 0.f, z));
+}
+
+void WorkerGeneratorBrk_Qv::UpdateNearestWorker() {
+    if (workers.empty()) return;
+    const engine::GameObject* player = GameplayPlayerSeam::PlayerObject();
+    if (!player) return;
+    const engine::Vector3 target = player->transform().position();
+    WorkerBrk_Qv* nearest = nullptr;
+    float best = 0.f;
+    for (const auto& ref : workers) {
+        WorkerBrk_Qv* worker = ref.get();
+        if (!worker) continue;
+        const float distance = engine::Vector3::Distance(worker->transform().position(), target);
+        if (!nearest || distance < best) {
+            nearest = worker;
+            best = distance;
+        }
+    }
+    for (const auto& ref : workers) {
+        if (WorkerBrk_Qv* worker = ref.get()) worker->SetNearest(worker == nearest);
+    }
+}
+
+void WorkerGeneratorBrk_Qv::OnWorkerCollected(WorkerBrk_Qv& worker) {
+    const int id = worker.GetInstanceID();
+    if (useFixedSpawnPoints) {
+        if (auto found = workerPointRegistry.find(id); found != workerPointRegistry.end()) {
+            const engine::Ref<engine::Transform> point = found->second;
+            if (point &&
+                std::find(availablePoints.begin(), availablePoints.end(), point) == availablePoints.end())
+                availablePoints.push_back(point);
+            workerPointRegistry.erase(found);
+        }
+    }
+    auto same = [&](const engine::Ref<WorkerBrk_Qv>& w) { return w.GetInstanceID() == id; };
+    std::erase_if(workers, same);
+    std::erase_if(botBuyableWorkers, same);
+}
+
+std::vector<WorkerBrk_Qv*> WorkerGeneratorBrk_Qv::GetWorker(const WorkerDataBrk_Qv& data) const {
+    std::vector<WorkerBrk_Qv*> found;
+    for (const auto& ref : workers) {
+        WorkerBrk_Qv* worker = ref.get();
+        if (worker && worker->Data && worker->Data->HasSameID(data)) found.push_back(worker);
+    }
+    return found;
+}
 
 int WorkerGeneratorBrk_Qv::DrawBatchSize() const {
     // A target under 3 would draw a negative count.
@@ -36,7 +218,8 @@ int WorkerGeneratorBrk_Qv::DrawBatchSize() const {
 }
 
 float WorkerGeneratorBrk_Qv::BatchStep() const {
-    return static_cast<float>(timeRecycle) / static_cast<float>(maxWorkerNumb);
+    if (maxWorkerNumb <= 0) return 0.f;
+    return timeRecycle / static_cast<float>(maxWorkerNumb);
 }
 
 // --- Grid bands ---
@@ -138,10 +321,6 @@ WorkerDataBrk_Qv::Ptr WorkerGeneratorBrk_Qv::GetRareWorker(const WorkerDataBrk_Q
 
     for (QualityPity& pity : rarePities) pity.Try(drawn->Quality);
     return drawn;
-}
-
-std::vector<WorkerBrk_Qv*> WorkerGeneratorBrk_Qv::GetWorker(const WorkerDataBrk_Qv& /*data*/) const {
-    return {};
 }
 
 }  // namespace game

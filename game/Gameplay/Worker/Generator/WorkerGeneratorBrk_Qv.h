@@ -86,7 +86,6 @@ public:
     ZoneZ& GetZoneZ(float z);
 
 protected:
-    void SetUp() override;
     void Start() override;
     void Update() override;
 

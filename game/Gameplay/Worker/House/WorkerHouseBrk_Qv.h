@@ -96,10 +96,16 @@ public:
     foundation::BigNumber GetTotalIncome() const;
     void UnlockSlot(int slotCount);
 
+    // How many of `freeSlots` a bot house starts with: 4 up to 3 short of them, never more than there are.
+    static int BotFillCount(int freeSlots);
+
 protected:
     void Awake() override;
 
 private:
+    std::vector<WorkerSlotBrk_Qv*> SlotsWhere(
+        const std::function<bool(const WorkerSlotBrk_Qv&)>& predicate) const;
+    void StartRandomLock();
     void SetTogglerState(bool state);
     bool warnedNoToggler = false;
     bool warnedNoBoard = false;

@@ -4,8 +4,14 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
+#include "foundation/Scripts/Extensions/ListExtension.h"
+#include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Worker/EffectSpawnerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
@@ -16,6 +22,13 @@ constexpr float kGodlyMaxDiff = 0.1f;
 constexpr float kMaxDiff = 1.f;
 constexpr float kDistancePower = 2.f;
 constexpr int kAboveNearest = 4;
+constexpr float kPreviewScale = 0.03f;
+constexpr float kPrizeTime = 0.5f;
+
+void PlaySFX(const engine::AudioClipPtr& clip) {
+    if (!clip) return;
+    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
+}
 }  // namespace
 
 float LuckySpinnerBrk_Qv::PreviewWait(int i) {
@@ -57,6 +70,9 @@ WorkerDataBrk_Qv::Ptr LuckySpinnerBrk_Qv::GetRandWorker(const DataList& list) {
 
 void LuckySpinnerBrk_Qv::StartLuckyBox(DataList randomData, Finish finish, PrizeDrawn onDraw) {
     StopAllCoroutines();
+    spinning = false;
+    randomizing = false;
+    std::erase(randomData, nullptr);
     if (randomData.empty()) {
         engine::Debug::LogWarningFormat("[LuckySpinner] '{}' has no lucky workers to spin", name());
         return;
@@ -64,14 +80,57 @@ void LuckySpinnerBrk_Qv::StartLuckyBox(DataList randomData, Finish finish, Prize
     StartCoroutine(LuckyBoxRoutine(std::move(randomData), std::move(finish), std::move(onDraw)));
 }
 
-void LuckySpinnerBrk_Qv::ShowWorker(const WorkerDataBrk_Qv::Ptr&, float, float, Finish) {}
+void LuckySpinnerBrk_Qv::OnDisable() {
+    randomizing = false;
+    spinning = false;
+}
 
-engine::Routine LuckySpinnerBrk_Qv::LuckyBoxRoutine(DataList randomData, Finish, PrizeDrawn onDraw) {
+void LuckySpinnerBrk_Qv::ShowWorker(const WorkerDataBrk_Qv::Ptr& data, float time, float scale,
+                                    Finish finish) {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!world || !world->WorkerTemplate) {
+        engine::Debug::LogErrorFormat("[LuckySpinner] '{}': no current world worker template to show",
+                                      name());
+        return;
+    }
+    engine::Transform* parent = workerParent ? workerParent.get() : &transform();
+    auto* worker = foundation::PoolObjects::Ins().Spawn<WorkerBrk_Qv>(world->WorkerTemplate, parent);
+    if (!worker) return;
+    worker->SetData(data);
+    engine::Transform& body = worker->transform();
+    body.SetLocalPosition(engine::Vector3::zero);
+    body.SetLocalScale(engine::Vector3::zero);
+    engine::Ref<WorkerBrk_Qv> shown(worker);
+    auto sequence = engine::Tweens::CreateSequence();
+    sequence.Append(engine::Tweens::Scale(body, 1.2f, 0.2f).SetEase(engine::Ease::InOutSine));
+    sequence.Append(engine::Tweens::Scale(body, scale, time).SetEase(engine::Ease::InOutSine));
+    sequence.OnComplete([shown, finish = std::move(finish)] {
+        if (shown && finish) finish(*shown);
+    });
+}
+
+engine::Routine LuckySpinnerBrk_Qv::LuckyBoxRoutine(DataList randomData, Finish finish, PrizeDrawn onDraw) {
     randomizing = true;
+    spinning = true;
     const WorkerDataBrk_Qv::Ptr prize = GetRandWorker(randomData);
     if (onDraw) onDraw(prize);
-    for (int i = 0; i < kPreviewCount; ++i) co_await engine::WaitSeconds(PreviewWait(i));
+    if (startEffect) startEffect->Play();
+    const auto recycle = [](WorkerBrk_Qv& preview) { preview.Recycle(); };
+    for (int i = 0; i < kPreviewCount; ++i) {
+        const float wait = PreviewWait(i);
+        ShowWorker(foundation::ListExtension::RandomElement(randomData), wait, kPreviewScale, recycle);
+        PlaySFX(spinSound);
+        co_await engine::WaitSeconds(wait);
+    }
+    engine::Ref<LuckySpinnerBrk_Qv> self(this);
+    ShowWorker(prize, kPrizeTime, 1.f, [self, prize, finish = std::move(finish)](WorkerBrk_Qv& won) {
+        if (finish) finish(won);
+        prize->Own();
+        if (self) self->spinning = false;
+    });
     randomizing = false;
+    if (completeEffect) completeEffect->Play();
+    PlaySFX(finishSound);
 }
 
 }  // namespace game

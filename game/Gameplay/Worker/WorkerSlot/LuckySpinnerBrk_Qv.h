@@ -33,6 +33,8 @@ public:
 
     // From the start of a spin until the prize shows up; the slot is not stealable meanwhile.
     bool IsRandomizing() const { return randomizing; }
+    // Until the prize is seated, 0.7 s after it shows: a deposit meanwhile would be overwritten.
+    bool IsSpinning() const { return spinning; }
 
     // An empty list does not spin. The prize is drawn (and `onDraw` runs with it) before the first
     // preview, so a caller can keep the prize even if the spin never ends.
@@ -47,10 +49,15 @@ public:
     // Seconds between preview i and the next.
     static float PreviewWait(int i);
 
+protected:
+    // Its routine ends with the object; a slot must not stay closed to deposits for it.
+    void OnDisable() override;
+
 private:
     engine::Routine LuckyBoxRoutine(DataList randomData, Finish finish, PrizeDrawn onDraw);
 
     bool randomizing = false;
+    bool spinning = false;
 };
 
 }  // namespace game

@@ -195,6 +195,13 @@ TEST_F(SlotRow, PaidStealHandsTheBotsWorkerToThePlayerOnlyWhenHisHandsAreFree) {
     Slot(1).stealButton->OnGetSucess();
     EXPECT_TRUE(Slot(1).HasWorker());
     EXPECT_EQ(SentEvents("steal_worker_friend"), (std::vector<std::string>{"worker_id=w4 mode=LvMode "}));
+
+    collector.TryDrop();  // dropped on the way: it sits back where it was taken from
+    EXPECT_EQ(collector.CollectedWorker.get(), nullptr);
+    ASSERT_TRUE(Slot(0).HasWorker());
+    EXPECT_EQ(Slot(0).Worker_Qv()->DataID(), "w4");
+    EXPECT_FALSE(Slot(0).IsStealing);
+    EXPECT_TRUE(Slot(0).stealButton->Interactable());
 }
 
 TEST_F(SlotRow, StolenWorkerDroppedByTheThiefSitsBackWithItsLevelAndPile) {

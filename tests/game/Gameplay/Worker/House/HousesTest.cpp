@@ -1,0 +1,214 @@
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/Prefabs/Prefabs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Prefab.h"
+#include "foundation/Scripts/GUI/GUIController.h"
+#include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/GUI/NotifyGUIBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Worker/House/CollectAllGroup_Qv.h"
+#include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/SellWorkerButtonBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/LuckySpinnerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
+#include "support/GameDataTest.h"
+
+using namespace game;
+using foundation::BigNumber;
+
+namespace {
+
+// Real house templates in a world of ten workers, the data and gameplay managers of the boot scene and
+// a carrier whose worker the test puts in its hands.
+class Houses : public testsupport::GameDataTest {
+protected:
+    std::shared_ptr<WorldDataBrk_Qv> world = MakeWorld("lava", 10);
+    GameplayManagerBrk_Qv* gameplay = nullptr;
+    WorkerCollectorBrk_Qv* carrier = nullptr;
+
+    Houses() {
+        content::RegisterAll();
+        world->WorkerTemplate = engine::Prefab::Find(content::kWorkerPrefab);
+        world->AllWorkers = world->Workers;
+        AddAnalytics();
+        AddLoader(world);
+        Add<DataManagerBrk_Qv>("DataManager");
+        EXPECT_TRUE(StepUntil([] { return DataManagerBrk_Qv::Ins()->IsLoaded; }, 2.0));
+        gameplay = &Add<GameplayManagerBrk_Qv>("Gameplay");
+        carrier = &Add<WorkerCollectorBrk_Qv>(GameplayPlayerSeam::kPlayerName);
+    }
+
+    WorkerHouseBrk_Qv& MakeHouse(float x) {
+        engine::GameObject* go = engine::Instantiate(engine::Prefab::Find(content::kWorkerHousePrefab),
+                                                     {x, 0.f, 0.f}, engine::Quaternion::identity);
+        auto* house = go->GetComponent<WorkerHouseBrk_Qv>();
+        house->Empty();
+        return *house;
+    }
+    WorkerHouseBrk_Qv& PlayerHouse() {
+        WorkerHouseBrk_Qv& house = MakeHouse(0.f);
+        house.InitPlayerHouse();
+        gameplay->PlayerHouse = &house;
+        return house;
+    }
+    WorkerHouseBrk_Qv& BotHouse(float x) {
+        WorkerHouseBrk_Qv& house = MakeHouse(x);
+        for (const auto& saver : house.savers) saver->InitBot();
+        house.type = HouseType::Bot_Qv;
+        return house;
+    }
+    WorkerDataBrk_Qv::Ptr Data(int index) const { return world->Workers->Datas[static_cast<size_t>(index)]; }
+    // A worker from the field in the carrier's hands.
+    WorkerBrk_Qv& Carry(int index) {
+        auto* worker = foundation::PoolObjects::Ins().Spawn<WorkerBrk_Qv>(world->WorkerTemplate);
+        worker->SetData(Data(index));
+        carrier->Collect(worker);
+        return *worker;
+    }
+    static std::vector<std::string> Seated(const WorkerHouseBrk_Qv& house) {
+        std::vector<std::string> ids;
+        for (const auto& slot : house.slots) {
+            const WorkerBrk_Qv* worker = slot->Worker_Qv();
+            ids.push_back(worker && worker->Data ? worker->Data->ID : "-");
+        }
+        return ids;
+    }
+    static int SeatedCount(const WorkerHouseBrk_Qv& house) {
+        return static_cast<int>(house.GetUsingSlots().size());
+    }
+};
+
+TEST_F(Houses, ADepositTakesTheFirstFreeSlotPastTakenLockedAndSpinningOnes) {
+    WorkerHouseBrk_Qv& house = PlayerHouse();
+    ASSERT_GE(house.slots.size(), 5u);
+    house.slots[0]->InitWorker(Data(1));
+    house.slots[1]->InitWorker(Data(2));
+    house.savers[2]->SetLock(true);
+    // A lucky box mid-spin holds no worker, yet its prize is on the way.
+    house.slots[3]->spinner->StartLuckyBox({Data(5)}, [](WorkerBrk_Qv&) {});
+    StepFrame();
+
+    Carry(4);
+    EXPECT_TRUE(house.Steal(*carrier, true, "player"));
+    EXPECT_EQ(Seated(house)[4], "w4");
+    EXPECT_FALSE(carrier->CollectedWorker);
+    EXPECT_EQ(SentEvents("steal_boss_complete").size(), 1u);
+    EXPECT_EQ(Data(4)->OwnCount(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("steal_count"), 1);
+    EXPECT_EQ(house.savers[4]->WorkerID(), "w4");
+}
+
+TEST_F(Houses, AWorkerCarriedOffABotSlotEmptiesItAndCountsAsOwnedOnlyForThePlayer) {
+    WorkerHouseBrk_Qv& home = PlayerHouse();
+    WorkerHouseBrk_Qv& bot = BotHouse(20.f);
+    WorkerSlotBrk_Qv* botSlot = bot.GetAvailableSlot();
+    ASSERT_NE(botSlot, nullptr);
+    bot.InitBotSlot(*botSlot, Data(6));
+    WorkerBrk_Qv* stolen = botSlot->Steal();
+    ASSERT_NE(stolen, nullptr);
+    carrier->Collect(stolen);
+
+    EXPECT_TRUE(home.Steal(*carrier, true, "player"));
+    EXPECT_EQ(SentEvents("steal_friend_complete"),
+              std::vector<std::string>{"worker_id=w6 character_id=player speed_=0 "});
+    EXPECT_FALSE(botSlot->IsStealing);
+    EXPECT_FALSE(botSlot->HasWorker());
+    EXPECT_EQ(Data(6)->OwnCount(), 1);
+
+    // A bot delivering into its own house: nothing owned, logged or counted.
+    Carry(3);
+    EXPECT_TRUE(bot.Steal(*carrier, false, "bot"));
+    EXPECT_EQ(Data(3)->OwnCount(), 0);
+    EXPECT_TRUE(SentEvents("steal_boss_complete").empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("steal_count"), 1);
+}
+
+TEST_F(Houses, AFullHouseRefusesAndTellsThePlayerOncePerPeriod) {
+    WorkerHouseBrk_Qv& house = PlayerHouse();
+    for (WorkerSlotBrk_Qv* slot : house.GetAvailableSlots()) slot->InitWorker(Data(1));
+    testsupport::LogCapture log;
+    Carry(2);
+    int refusals = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        refusals += house.Steal(*carrier, true, "player") ? 0 : 1;
+        StepFrame();
+    }
+    EXPECT_EQ(refusals, 30);
+    EXPECT_TRUE(carrier->CollectedWorker);  // the worker stays carried
+    EXPECT_EQ(log.Count("Full slot!"), 1);
+    StepSeconds(house.notifyTimer.timeDelay + 0.1);
+    EXPECT_FALSE(house.Steal(*carrier, true, "player"));
+    EXPECT_EQ(log.Count("Full slot!"), 2);
+    // A bot is told nothing.
+    EXPECT_FALSE(house.Steal(*carrier, false, "bot"));
+    EXPECT_EQ(log.Count("Full slot!"), 2);
+}
+
+TEST_F(Houses, CollectAllPaysThePlayersPilesTimesTheMultiplierAndClearsThem) {
+    WorkerHouseBrk_Qv& home = PlayerHouse();
+    WorkerHouseBrk_Qv& other = BotHouse(20.f);
+    home.slots[0]->InitWorker(Data(1));
+    home.slots[1]->InitWorker(Data(2));
+    other.InitBotSlot(*other.GetAvailableSlot(), Data(3));
+    home.slots[0]->moneyProducer->SetCurrentValue(BigNumber(10.0));
+    home.slots[1]->moneyProducer->SetCurrentValue(BigNumber(20.0));
+    other.GetUsingSlots().front()->moneyProducer->SetCurrentValue(BigNumber(500.0));
+
+    // The group of any house pays the player's piles, never another house's.
+    for (WorkerHouseBrk_Qv* at : {&home, &other}) {
+        home.slots[0]->moneyProducer->SetCurrentValue(BigNumber(10.0));
+        home.slots[1]->moneyProducer->SetCurrentValue(BigNumber(20.0));
+        auto& group = Add<CollectAllGroup_Qv>("CollectAll");
+        group.multiplier = 3;
+        group.house = at;
+        const BigNumber before = world->Money();
+        group.CollectAll();
+        EXPECT_EQ((world->Money() - before).ToDouble(), 90.0);
+        EXPECT_EQ(home.GetMoneyEarned().ToDouble(), 0.0);
+        EXPECT_EQ(other.GetMoneyEarned().ToDouble(), 500.0);
+    }
+}
+
+TEST_F(Houses, SellingTheCarriedWorkerPaysItsUpgradePrice) {
+    auto& sell = Add<SellWorkerButtonBrk_Qv>("Sell");
+    testsupport::LogCapture log;
+    sell.ClickSell();
+    EXPECT_EQ(log.Count("You dont have worker!"), 1);
+
+    Data(4)->UpgradePrice = BigNumber(50.0);
+    Carry(4);
+    const BigNumber before = world->Money();
+    sell.ClickSell();
+    EXPECT_EQ((world->Money() - before).ToDouble(), 50.0);
+    EXPECT_FALSE(carrier->CollectedWorker);
+    EXPECT_EQ(SentEvents("delete_worker"), std::vector<std::string>{"worker_id=w4 mode=LvMode "});
+}
+
+TEST_F(Houses, ABotHouseFillsFourToEightOfTwelveFreeSlotsOneAFrameAtLevelTen) {
+    struct Case {
+        int free, low, high;
+    } cases[] = {{12, 4, 8}, {9, 4, 5}, {6, 4, 4}, {3, 3, 3}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 50; ++draw) {
+            const int n = WorkerHouseBrk_Qv::BotFillCount(c.free);
+            ASSERT_GE(n, c.low) << c.free << " free";
+            ASSERT_LE(n, c.high) << c.free << " free";
+        }
+    }
+}
+
+}  // namespace
