@@ -4,6 +4,7 @@
 
 #include "content/Builders/HouseCounters.h"
 #include "content/Builders/ModeWorld.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

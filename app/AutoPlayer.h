@@ -60,6 +60,8 @@ private:
     // is taken), collect the fullest pile, upgrade a worker the money covers. Taps the house button the
     // player stands at; none when the house wants nothing.
     std::optional<engine::Vector3> HouseTarget();
+    // Steers to what the house wants, in through its door; true while it does.
+    bool HouseChores();
     bool TapShownFollower(const engine::Component* follower);
 
     double lastHouseTapAt = -1.0;

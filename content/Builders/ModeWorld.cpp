@@ -69,10 +69,18 @@ std::vector<GameObject*> BuildHouses(int count, float rowZ) {
     return built;
 }
 
+// The bots that own the other houses, their names, and how often their houses swap a worker.
+void SetUpBotFill(game::WorldManagerBrk_Qv& manager) {
+    manager.botTemplate = Prefab::Find(kPlayerBotPrefab);
+    manager.nameData = Resources::Load<ZdBot::NameDatas>("Datas/Bots/Names");
+    manager.refreshWorkerTimer = foundation::RandomCooldownTimer(20.f, 40.f);
+}
+
 void BuildWorldManager(const ModeWorldLayout& layout, const std::vector<GameObject*>& houses) {
     auto& manager = GameObject::Create(kWorldManagerName).AddComponent<game::WorldManagerBrk_Qv>();
     manager.data = Resources::Load<game::WorldDataBrk_Qv>(layout.worldData);
     manager.botHouseNumb = layout.botHouseNumb;
+    SetUpBotFill(manager);
     for (GameObject* house : houses)
         manager.houses.emplace_back(house->GetComponent<game::WorkerHouseBrk_Qv>());
 }

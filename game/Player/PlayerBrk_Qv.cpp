@@ -14,7 +14,10 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/ClicktableExtension.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -565,6 +568,10 @@ void PlayerBrk_Qv::Collect(CollectableWorker* worker) {
         transform().SetPosition(at);
     }
     if (workerCollector) workerCollector->Collect(worker);
+    if (const auto* gameplay = GameplayManagerBrk_Qv::Ins()) {
+        if (WorkerHouseBrk_Qv* house = gameplay->PlayerHouse.get()) house->CheckShowTutorial();
+        if (WorldManagerBrk_Qv* world = gameplay->RoomManager.get()) world->StopStealTutorial();
+    }
     OnCollectWorker.Invoke(*worker);
 }
 

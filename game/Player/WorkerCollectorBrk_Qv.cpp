@@ -4,6 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Analytics/FirebaseLogger.h"
@@ -54,6 +57,10 @@ void WorkerCollectorBrk_Qv::TryDrop() {
     CollectedWorker.reset();
     const auto* data = DataManagerBrk_Qv::Ins();
     if (data && (!data->IsCompleteStealTutorial() || !data->IsCompleteJumpTutorial())) {
+        if (const auto* gameplay = GameplayManagerBrk_Qv::Ins()) {
+            if (WorkerHouseBrk_Qv* house = gameplay->PlayerHouse.get()) house->StopTutorial();
+            if (WorldManagerBrk_Qv* world = gameplay->RoomManager.get()) world->ShowStealTutorial();
+        }
         OnDropWhileTutorial.Invoke();
     }
 }

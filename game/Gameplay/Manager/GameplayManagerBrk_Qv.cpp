@@ -1,5 +1,6 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -8,9 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/Scripts/Common/BigNumber.h"
+#include "foundation/Scripts/Extensions/ListExtension.h"
+#include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
@@ -66,14 +70,49 @@ void GameplayManagerBrk_Qv::InitMap(WorldManagerBrk_Qv& worldManager) {
         engine::Debug::LogErrorFormat("[GameplayManager] world '{}' has no empty house for the player",
                                       world ? world->ID : engine::SceneManager::GetActiveSceneName());
     }
-    // Bot houses join with the bots; until then only the set-up's closing wait remains.
-    StartCoroutine(IEInitialize());
+    StartCoroutine(IEInitBot(&worldManager));
     OnInitMap.Invoke(worldManager);
 }
 
-engine::Routine GameplayManagerBrk_Qv::IEInitialize() {
+engine::Routine GameplayManagerBrk_Qv::IEInitBot(engine::Ref<WorldManagerBrk_Qv> world) {
+    const auto current = WorldLoaderBrk_Qv::CurrentWorld();
+    const WorkerHouseBrk_Qv::DataList buyable =
+        current ? current->CanBotHaveWorkers() : WorkerHouseBrk_Qv::DataList{};
+    const int count = world ? std::min(world->EmptyCount(), world->botHouseNumb) : 0;
+    for (int i = 0; i < count && world; ++i) {
+        engine::Ref<WorkerHouseBrk_Qv> house = world->GetEmptyHouse();
+        if (!house) break;
+        if (!world->botTemplate) {
+            engine::Debug::LogWarningFormat(
+                "[GameplayManager] world manager '{}' has no bot template; no bot houses", world->name());
+            break;
+        }
+        co_await InitBotHouse(world, house, buyable);
+        co_await engine::EndOfFrame();
+    }
     co_await engine::WaitSecondsRealtime(0.5f);
     IsInitialized = true;
+}
+
+engine::Routine GameplayManagerBrk_Qv::InitBotHouse(engine::Ref<WorldManagerBrk_Qv> world,
+                                                    engine::Ref<WorkerHouseBrk_Qv> house,
+                                                    WorkerHouseBrk_Qv::DataList buyable) {
+    engine::Ref<PlayerBotBrk_Qv> bot =
+        foundation::PoolObjects::Ins().Spawn<PlayerBotBrk_Qv>(world->botTemplate, &world->transform());
+    if (!bot) co_return;
+    const engine::Vector3 start =
+        house->StartPoint ? house->StartPoint->position() : house->transform().position();
+    bot->Init(start);
+    bot->SetHouse(house.get());
+    co_await engine::EndOfFrame();
+    // The world may have been unloaded meanwhile; what is gone is not set up.
+    if (!house || !bot) co_return;
+    co_await house->IEInitBotHouse(*bot, std::move(buyable));
+    if (!house || !bot || !world) co_return;
+    const std::string botName =
+        world->nameData ? foundation::ListExtension::RandomElement(world->nameData->Names) : std::string();
+    house->SetName(botName);
+    bot->SetName(botName);
 }
 
 void GameplayManagerBrk_Qv::PutPlayerAtHome() {

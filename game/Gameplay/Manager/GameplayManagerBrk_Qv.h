@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -8,6 +11,7 @@
 
 namespace game {
 
+class WorkerDataBrk_Qv;
 class WorkerHouseBrk_Qv;
 class WorldManagerBrk_Qv;
 
@@ -48,7 +52,10 @@ protected:
 
 private:
     engine::Routine IEWaitData();
-    engine::Routine IEInitialize();
+    // One bot house a frame, then the closing wait before the game counts as set up.
+    engine::Routine IEInitBot(engine::Ref<WorldManagerBrk_Qv> world);
+    engine::Routine InitBotHouse(engine::Ref<WorldManagerBrk_Qv> world, engine::Ref<WorkerHouseBrk_Qv> house,
+                                 std::vector<std::shared_ptr<WorkerDataBrk_Qv>> buyable);
     void PutPlayerAtHome();
     void CheckShortcuts() const;
 };

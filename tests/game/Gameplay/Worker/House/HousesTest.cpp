@@ -16,6 +16,7 @@
 #include "game/GUI/NotifyGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/CollectAllGroup_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/SellWorkerButtonBrk_Qv.h"
@@ -207,6 +208,49 @@ TEST_F(Houses, ABotHouseFillsFourToEightOfTwelveFreeSlotsOneAFrameAtLevelTen) {
             const int n = WorkerHouseBrk_Qv::BotFillCount(c.free);
             ASSERT_GE(n, c.low) << c.free << " free";
             ASSERT_LE(n, c.high) << c.free << " free";
+        }
+    }
+}
+
+TEST_F(Houses, TheWorldsBotHousesFillOneAFrameWithNamedBotsAndLevelTenWorkers) {
+    engine::Random::InitState(11);
+    world->MinBotGap = 0;
+    world->MaxBotGap = 3;
+    Data(2)->Own();  // bots get workers around the player's best
+    auto& manager = Add<WorldManagerBrk_Qv>("WorldManager");
+    manager.data = world;
+    manager.botHouseNumb = 10;
+    manager.botTemplate = engine::Prefab::Find(content::kPlayerBotPrefab);
+    manager.nameData = std::make_shared<ZdBot::NameDatas>();
+    manager.nameData->Names = {"Rusty"};
+    std::vector<WorkerHouseBrk_Qv*> all;
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(&MakeHouse(20.f * static_cast<float>(i)));
+        manager.houses.emplace_back(all.back());
+    }
+    const auto botHouses = [&] {
+        int n = 0;
+        for (auto* house : all) n += house->type == HouseType::Bot_Qv ? 1 : 0;
+        return n;
+    };
+    int last = 0;
+    for (int frame = 0; frame < 120 && !GameplayManagerBrk_Qv::Initialized(); ++frame) {
+        StepFrame();
+        const int now = botHouses();
+        ASSERT_LE(now - last, 1) << "one bot house a frame";
+        last = now;
+    }
+    EXPECT_TRUE(GameplayManagerBrk_Qv::Initialized());
+    EXPECT_EQ(botHouses(), 5);
+    for (auto* house : all) {
+        if (house->type != HouseType::Bot_Qv) continue;
+        EXPECT_TRUE(house->OwnerBot);
+        EXPECT_EQ(house->nameText->text, "Rusty");
+        const auto seated = house->GetUsingSlots();
+        EXPECT_GE(seated.size(), 4u);
+        for (WorkerSlotBrk_Qv* slot : seated) {
+            EXPECT_FALSE(slot->OwnByPlayer);
+            EXPECT_EQ(slot->sellPrice.ToDouble(), (slot->Worker_Qv()->Data->SellPrice() * 11.f).ToDouble());
         }
     }
 }

@@ -278,14 +278,18 @@ TEST_F(SlotRow, LuckyBoxCountsDownThenTheOwnerMaySpinIt) {
     EXPECT_FALSE(Slot(0).skipWaitButton->Interactable());
     EXPECT_TRUE(Slot(0).randomButton->Interactable());
 
-    // While the box spins no delivery lands here, and the prize is kept at once.
+    // While the box spins no delivery lands here; the prize is kept at once and seated at the end.
     Slot(0).RandomWorker();
     EXPECT_FALSE(Slot(0).HasWorker());
     EXPECT_FALSE(Slot(0).CanGetWorker());
     EXPECT_FALSE(Slot(0).Stealable());
     EXPECT_EQ(Saved(WorkerSlotSaverBrk_Qv::kWorkerIdPrefix, 0), "w3");
-    StepSeconds(1.0);
-    EXPECT_FALSE(Slot(0).CanGetWorker());
+    ASSERT_TRUE(StepUntil([&] { return !Slot(0).spinner->IsRandomizing(); }, 6.0));
+    EXPECT_FALSE(Slot(0).CanGetWorker()) << "the prize still grows before it is seated";
+    ASSERT_TRUE(StepUntil([&] { return Slot(0).HasWorker(); }, 3.0));
+    EXPECT_EQ(Slot(0).Worker_Qv()->DataID(), "w3");
+    EXPECT_TRUE(Slot(0).moneyProducer->IsActivated);
+    EXPECT_EQ(SentEvents("spin_lucky"), (std::vector<std::string>{"worker_id=w3 "}));
 }
 
 TEST_F(SlotRow, BotsLuckyBoxNeverOpensForThePlayer) {
