@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
 #include "content/Content.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
@@ -113,6 +115,23 @@ TEST_P(SlotIncome, PilesTheWorkersIncomeAtItsLevelEverySecond) {
 INSTANTIATE_TEST_SUITE_P(Cases, SlotIncome,
                          testing::Values(IncomeCase{1, 0, 2.0}, IncomeCase{1, 2, 6.0},
                                          IncomeCase{0, 8, 11.4}));
+
+TEST_F(SlotRow, StandingOnThePlayersPileCollectsItAndShowsItsButtons) {
+    LoadPlayerHouse();
+    Seat(0, Data(1));
+    Slot(0).moneyProducer->Init(BigNumber(30.0));
+    // A character of the player's size, its feet on the slot's floor, as its trigger dispatcher sees it.
+    engine::GameObject& walker = engine::GameObject::Create("Walker");
+    auto& capsule = walker.AddComponent<engine::CharacterController>();
+    capsule.center = {0.f, 1.f, 0.f};
+    walker.AddComponent<SimpleCharacter::CharacterControllerTriggerQx>();
+    for (auto* point : {&Slot(0).moneyProducer->transform(), &Slot(0).upgradeButton->transform()}) {
+        walker.transform().SetPosition(point->position());
+        StepFrames(2);
+    }
+    EXPECT_DOUBLE_EQ(world->Money().ToDouble(), 50.0 + 30.0 + 2.0);  // with the first tick of 2
+    EXPECT_TRUE(Slot(0).upgradeButton->playerInside);
+}
 
 TEST_F(SlotRow, SellPaysSellPriceTimesLevelPlusOneAndThePile) {
     LoadPlayerHouse();
