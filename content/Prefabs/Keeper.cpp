@@ -14,11 +14,11 @@
 namespace content {
 namespace {
 
-// The field's guard: a red body a little slower than a fresh player, so one who keeps walking gets
-// away and one who stops for a worker gets caught; its strike throws the player toward the east wall.
+// The field's guard: a red body a little quicker than a fresh player, so a short walk across its zone
+// can be caught; its strike throws the player toward the east wall.
 void BuildKeeper(engine::GameObject& root) {
     auto& agent = root.AddComponent<engine::NavMeshAgent>();
-    agent.speed = 4.5f;
+    agent.speed = 6.f;
     agent.angularSpeed = 720.f;
     agent.acceleration = 30.f;
     agent.stoppingDistance = 0.5f;

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
-#include "foundation/Scripts/Extensions/Vector3Extension.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Keeper/PatrolStateBrk_Qv.h"

@@ -9,6 +9,7 @@
 #include "foundation/Scripts/Common/Pair.h"
 #include "foundation/Scripts/Common/StateMachine.h"
 #include "game/Gameplay/Worker/Bot/NavmeshAgentControllerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/SquareZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/Keeper/BossZone.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/IStealer.h"
@@ -16,7 +17,6 @@
 namespace game {
 
 class SkinDataBrk_Qv;
-class SquareZoneBrk_Qv;
 class CharacterAnimatorBrk_Qv;
 
 // The field's guard: patrols its zone at random and, while the player is inside its boss zone, chases
