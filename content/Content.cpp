@@ -33,6 +33,7 @@ void RegisterAll() {
     RegisterWorldButtonPrefabs();
     RegisterTutorialLinePrefab();
     RegisterKeeperPrefab();
+    RegisterWakeZonePrefab();
     RegisterPlayerBotPrefab();
 
     // Scenes, by name.

@@ -66,6 +66,9 @@ void RegisterTutorialLinePrefab();
 inline constexpr const char* kKeeperPrefab = "Prefabs/Keeper";
 inline constexpr const char* kKeeperBodyPrefab = "Prefabs/Characters/CharacterKeeper";
 void RegisterKeeperPrefab();
+// The ring a worker shows where a bot takes it.
+inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
+void RegisterWakeZonePrefab();
 // The rival bot the world managers spawn for their bot houses.
 inline constexpr const char* kPlayerBotPrefab = "Prefabs/PlayerBot";
 void RegisterPlayerBotPrefab();

@@ -88,10 +88,10 @@ void BuildWorker(GameObject& root) {
     worker.inforBar = BuildInforBar(root);
 
     GameObject& button = CreateChild(root, "BuyButton");
-    button.transform().SetLocalPosition({0.f, 1.f, 0.f});
     auto& volume = button.AddComponent<BoxCollider>();
     volume.isTrigger = true;
     volume.SetSize({1.6f, 2.f, 1.6f});
+    volume.SetCenter({0.f, 1.f, 0.f});
     auto& buy = button.AddComponent<game::WorldButtonBrk_Qv>();
     buy.followerTemplate = Prefab::Find(kWorldButtonPrefab);
     worker.buyButton = buy;
@@ -111,7 +111,7 @@ void BuildWorker(GameObject& root) {
 
     worker.buySound = AudioClip::Create("worker_buy", 0.4f);
     worker.dissapearEffect = Prefab::Find(kWorkerPuffPrefab);
-    // The wake ring joins with WakeZoneBrk_Qv.
+    worker.wakeZone = Prefab::Find(kWakeZonePrefab);
 }
 
 }  // namespace

@@ -41,13 +41,19 @@ GameObject& Point(GameObject& parent, const char* name, Vector3 local) {
     return point;
 }
 
+// A trigger from the floor to above a character's head, so a character standing there overlaps it.
+void AddStandVolume(GameObject& go, float width) {
+    auto& volume = go.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.SetSize({width, 2.f, width});
+    volume.SetCenter({0.f, 1.f, 0.f});
+}
+
 // A point a character steps into to see its button.
 template <typename Button>
 Button& AddButton(GameObject& parent, const char* name, Vector3 local, const char* followerPath) {
     GameObject& go = Point(parent, name, local);
-    auto& volume = go.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.SetSize({0.8f, 2.f, 0.8f});
+    AddStandVolume(go, 0.8f);
     auto& button = go.AddComponent<Button>();
     button.followerTemplate = Prefab::Find(followerPath);
     return button;
@@ -56,9 +62,7 @@ Button& AddButton(GameObject& parent, const char* name, Vector3 local, const cha
 game::MoneyProducerBrk_Qv& BuildPile(GameObject& slot) {
     GameObject& go = Point(slot, "MoneyPile", {0.f, 0.f, 0.6f});
     AddLook(go, Primitive::Box, {0.6f, 0.15f, 0.6f}, kPileColour);
-    auto& volume = go.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.SetSize({0.8f, 1.f, 0.8f});
+    AddStandVolume(go, 0.8f);
     auto& pile = go.AddComponent<game::MoneyProducerBrk_Qv>();
     GameObject& label = Point(go, "MoneyText", {0.f, 0.8f, 0.f});
     pile.moneyText = label.AddComponent<TextMesh>();

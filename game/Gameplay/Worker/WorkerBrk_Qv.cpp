@@ -158,7 +158,7 @@ void WorkerBrk_Qv::Collect() {
     WorkerCollectorBrk_Qv* collector = GameplayPlayerSeam::Collector();
     if (!collector) return;
     engine::GameObject* playerObject = GameplayPlayerSeam::PlayerObject();
-    const PlayerBrk_Qv* player = playerObject ? playerObject->GetComponent<PlayerBrk_Qv>() : nullptr;
+    PlayerBrk_Qv* player = playerObject ? playerObject->GetComponent<PlayerBrk_Qv>() : nullptr;
     if (auto* logger = publisher::FirebaseLogger::Ins()) {
         logger->LogEvent("steal_worker_boss",
                          {{"worker_id", DataID()},
@@ -166,7 +166,11 @@ void WorkerBrk_Qv::Collect() {
                           {"jump", std::to_string(player ? player->UpdateValueJump() : 0)},
                           {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
     }
-    collector->Collect(this);
+    if (player) {
+        player->Collect(this);  // steps onto the worker and takes it
+    } else {
+        collector->Collect(this);
+    }
     if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(buySound);
 }
 

@@ -49,7 +49,7 @@ void UpgradeStrengthPointBrk_Qv::UpdateTexts() {
 
 void UpgradeStrengthPointBrk_Qv::UpdateMoney(const BigNumber& money) {
     currentMoney = money;
-    // The guide line hides once the stand is out of reach; the tutorial flow shows it.
+    if (tutorial && tutorial->IsShowing() && money < price) tutorial->Hide();
 }
 
 void UpgradeStrengthPointBrk_Qv::OnClickUIButton() {
@@ -64,6 +64,7 @@ void UpgradeStrengthPointBrk_Qv::OnClickUIButton() {
 void UpgradeStrengthPointBrk_Qv::OnSpawnFollower(UpgradeStrengthButtonBrk_Qv& follower) {
     WorldButtonPointBrk_Qv::OnSpawnFollower(follower);
     follower.UpdateText(strength, nextStrength, price);
+    if (tutorial) tutorial->Hide();
 }
 
 }  // namespace game

@@ -5,13 +5,15 @@
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Gameplay/World Button/UpgradeStrengthButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonPointBrk_Qv.h"
+#include "game/Gameplay/World/TutorialPointBrk_Qv.h"
 
 namespace game {
 
 // The strength stand: buys the current world's next strength level with the world's money.
 class UpgradeStrengthPointBrk_Qv : public WorldButtonPointBrk_Qv<UpgradeStrengthButtonBrk_Qv> {
 public:
-    // tutorial joins with TutorialPointBrk_Qv.
+    // The guide line to the stand; the tutorial flow shows it, the stand only hides it.
+    engine::Ref<TutorialPointBrk_Qv> tutorial;
     engine::AudioClipPtr upgradeAudio;
     int levelTutorial = 0;
     foundation::BigNumber strength;

@@ -1,5 +1,6 @@
 #include "game/Gameplay/Worker/Keeper/WorkerKeeperBrk_Qv.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
@@ -20,6 +21,14 @@ void WorkerKeeperBrk_Qv::Awake() {
 }
 
 void WorkerKeeperBrk_Qv::Start() {
+    const std::string& name = gameObject().name();
+    if (!AgentController)
+        engine::Debug::LogErrorFormat("[Keeper] '{}' has no agent controller; it stands still", name);
+    // The zones are the scene's to wire; a keeper placed without them stands guard over nothing.
+    if (!PatrolZone)
+        engine::Debug::LogWarningFormat("[Keeper] '{}' has no patrol zone; it does not patrol", name);
+    if (!bossZone) engine::Debug::LogWarningFormat("[Keeper] '{}' has no boss zone; it chases nobody", name);
+    if (!graphic) engine::Debug::LogErrorFormat("[Keeper] '{}' has no body; its strikes never land", name);
     if (AgentController) AgentController->Active(true);
     stateMachine->ChangeState<Keeper::PatrolStateBrk_Qv>();
     if (graphic) graphic->ChangeModel(skin);

@@ -123,4 +123,20 @@ TEST_F(StrengthStand, BuysTheNextLevelWithTheWorldsMoneyAndRefreshesItsButton) {
     EXPECT_EQ(world->Strength->Level(), 1);
 }
 
+TEST_F(StrengthStand, ItsGuideLineHidesWhenTheButtonShowsOrTheMoneyFallsShort) {
+    auto& guide = engine::GameObject::Create("Guide").AddComponent<TutorialPointBrk_Qv>();
+    guide.lineTemplate = engine::Prefab::Find(content::kTutorialLinePrefab);
+    stand.tutorial = guide;
+    StepFrame();
+    guide.Show();
+    world->SetMoney(BigNumber(60.0));  // still pays 50
+    EXPECT_TRUE(guide.IsShowing());
+    world->SetMoney(BigNumber(40.0));
+    EXPECT_FALSE(guide.IsShowing());
+
+    guide.Show();
+    stand.OnCharacterEnter(character);
+    EXPECT_FALSE(guide.IsShowing());
+}
+
 }  // namespace

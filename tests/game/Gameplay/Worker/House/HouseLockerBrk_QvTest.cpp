@@ -75,12 +75,19 @@ TEST_F(HouseLock, ALockThatRunsIsExtendedNotRestarted) {
 }
 
 TEST_F(HouseLock, ThePadLocksForTheBaseTimeOnlyWhenUnlocked) {
+    auto& lit = Add<togglertest::ManualToggler>("Lit");
+    auto& padGroup = Add<TogglerGroup_Qv>("PadGroup");
+    padGroup.toggles.emplace_back(&lit);
+    pad.toggler = padGroup;
     pad.OnCharacterEnter(character);
+    EXPECT_EQ(lit.state, 1);
     EXPECT_TRUE(locker.IsLocked());
     EXPECT_NEAR(locker.timeLock(), 60.f, 0.1f);
     StepSeconds(5.0);
     pad.OnCharacterEnter(character);  // locked: nothing
     EXPECT_NEAR(locker.timeLock(), 55.f, 0.1f);
+    StepSeconds(56.0);
+    EXPECT_EQ(lit.state, 0);
 }
 
 TEST_F(HouseLock, TheBoardReadsTheTimeLeftInWholeSeconds) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefab.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
@@ -14,23 +16,16 @@ namespace {
 
 class WakeZoneTest : public testsupport::EngineTest {
 protected:
-    WakeZoneTest() {
-        Prefab::Register("Tests/Keeper/WakeZone", [](GameObject& root) {
-            auto& zone = root.AddComponent<WakeZoneBrk_Qv>();
-            GameObject& ring = GameObject::Create("Ring");
-            ring.transform().SetParent(&root.transform());
-            zone.graphic = ring.transform();
-            zone.doTime = 0.5f;
-        });
-    }
+    WakeZoneTest() { content::RegisterAll(); }
     WakeZoneBrk_Qv* Spawn() {
-        return foundation::PoolObjects::Ins().Spawn<WakeZoneBrk_Qv>(Prefab::Find("Tests/Keeper/WakeZone"));
+        return foundation::PoolObjects::Ins().Spawn<WakeZoneBrk_Qv>(Prefab::Find(content::kWakeZonePrefab));
     }
 };
 
 TEST_F(WakeZoneTest, SwellsToItsSizeShrinksToNothingAndGoesBackToThePool) {
     WakeZoneBrk_Qv* zone = Spawn();
     ASSERT_NE(zone, nullptr);
+    ASSERT_FLOAT_EQ(zone->doTime, 0.5f);
     Transform& ring = *zone->graphic;
     ring.SetLocalScale({3.f, 3.f, 3.f});
     zone->DoWake(4.f);

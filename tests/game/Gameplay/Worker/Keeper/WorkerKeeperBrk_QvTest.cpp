@@ -17,6 +17,7 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/SquareZoneBrk_Qv.h"
+#include "game/Gameplay/Worker/Keeper/SleepStateBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CharacterAnimatorBrk_Qv.h"
@@ -235,6 +236,28 @@ TEST_F(Keeper, LeavingTheZoneSendsTheKeeperBackToPatrol) {
     EXPECT_FALSE(keeper->playerInzone);
     EXPECT_FALSE(keeper->ChaseTarget());
     EXPECT_EQ(State(), kPatrol);
+}
+
+TEST_F(Keeper, ASleepShowsItsEffectAndEndsWhenWokenOrAtItsTime) {
+    StepFrame();
+    keeper->stateMachine->ChangeState<::Keeper::SleepStateBrk_Qv>();
+    EXPECT_TRUE(keeper->isSleeping);
+    EXPECT_TRUE(keeper->sleepEffect->activeSelf());
+    StepFrame();
+    EXPECT_EQ(Body()->CurrentState, game::AnimationState::Sleeping);
+    keeper->WakeUp();
+    StepFrame();
+    EXPECT_EQ(State(), kPatrol);
+    EXPECT_FALSE(keeper->isSleeping);
+    EXPECT_FALSE(keeper->sleepEffect->activeSelf());
+    EXPECT_GE(keeper->nextTimeSleep, engine::Time::time() + keeper->WaitSleepTime.First - 0.1f);
+
+    StepSeconds(2.0);  // long past the wake-up call
+    keeper->stateMachine->ChangeState<::Keeper::SleepStateBrk_Qv>();
+    StepSeconds(keeper->SleepTime.First - 0.5);
+    EXPECT_TRUE(keeper->isSleeping) << "not before its sleep time";
+    StepSeconds(keeper->SleepTime.Second - keeper->SleepTime.First + 1.0);
+    EXPECT_FALSE(keeper->isSleeping);
 }
 
 }  // namespace
