@@ -17,6 +17,9 @@
 #include "game/GUI/GetMoreSlotGUI.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
+#include "game/GUI/PlayGUIBrk_Qv.h"
+#include "game/GUI/PlayGUI_Jv.h"
+#include "game/GUI/PlayGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
@@ -83,7 +86,55 @@ void AutoPlayer::Tap(const engine::Button& button) {
     ++taps;
 }
 
+void AutoPlayer::StopWalking() {
+    if (moving) input.ReleaseAction("Move");
+    moving = false;
+    target.reset();
+}
+
+engine::Button* AutoPlayer::HudModeButton() const {
+    engine::Button* buttons[] = {nullptr, nullptr, nullptr};
+    if (auto* lava = engine::FindObjectOfType<game::PlayGUIBrk_Qv>()) buttons[0] = lava->modeButton.get();
+    if (auto* jump = engine::FindObjectOfType<game::PlayGUI_Qv>()) buttons[1] = jump->modeButton.get();
+    if (auto* roller = engine::FindObjectOfType<game::PlayGUI_Jv>()) buttons[2] = roller->modeButton.get();
+    for (engine::Button* button : buttons) {
+        if (Showing(button)) return button;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::ChangeWorldOnce() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (worldChanged || now < changeWorldAfter) return false;
+    auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
+    if (Showing(menu) && menu->listItem) {
+        if (changeMenuSeenAt < 0.0) changeMenuSeenAt = now;
+        StopWalking();
+        if (now - changeMenuSeenAt < kReadMenuSeconds) return true;
+        const auto current = game::WorldLoaderBrk_Qv::CurrentWorld();
+        for (const auto& card : menu->listItem->usingItems) {
+            if (!card || !card->HasStarted() || !card->playButton || !Showing(card->playButton.get()))
+                continue;
+            if (!card->HoldingData() || (current && card->HoldingData()->HasSameID(*current))) continue;
+            Tap(*card->playButton);
+            worldChanged = true;
+            return true;
+        }
+        worldChanged = true;  // no other world is playable: the run stays
+        return false;
+    }
+    changeMenuSeenAt = -1.0;
+    if (!game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    engine::Button* mode = HudModeButton();
+    if (!mode) return false;
+    StopWalking();
+    if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*mode);
+    return true;
+}
+
 void AutoPlayer::AfterFrame() {
+    if (ChangeWorldOnce()) return;
     if (engine::Button* play = MenuPlayButton()) {
         if (moving) {
             input.ReleaseAction("Move");
@@ -98,6 +149,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;
     Walk();
@@ -127,7 +179,6 @@ void AutoPlayer::Walk() {
         return;
     }
     const engine::Vector3 at = player->transform().position();
-    if (PressWorldButtons(at) || WalkToWorldButton(at)) return;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (target) {
         const float distance = Flat(at, *target);

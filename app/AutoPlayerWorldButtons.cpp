@@ -8,13 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
+#include "foundation/Scripts/GUI/BasePopupGUI.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
+#include "game/Gameplay/World Button/UpgradeStrengthButtonBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace app {
@@ -37,6 +40,15 @@ bool Affordable(const game::FollowTransformButtonBrk_Qv& follower) {
 }
 }  // namespace
 
+bool AutoPlayer::PlayWorldButtons() {
+    const engine::GameObject* player = game::GameplayPlayerSeam::PlayerObject();
+    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
+        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        return false;
+    const engine::Vector3 at = player->transform().position();
+    return PressWorldButtons(at) || WalkToWorldButton(at);
+}
+
 bool AutoPlayer::PressWorldButtons(const engine::Vector3& at) {
     bool holding = false;
     for (auto* follower : engine::FindObjectsOfType<game::FollowTransformButtonBrk_Qv>()) {
@@ -47,7 +59,9 @@ bool AutoPlayer::PressWorldButtons(const engine::Vector3& at) {
             holding = true;  // stand still until the bar is full
             continue;
         }
-        if (!follower->HasStarted() || !follower->button || !Affordable(*follower)) continue;
+        // Other buttons are the house's and the field's business.
+        const bool stand = dynamic_cast<game::UpgradeStrengthButtonBrk_Qv*>(follower) != nullptr;
+        if (!stand || !follower->HasStarted() || !follower->button || !Affordable(*follower)) continue;
         const double now = engine::Time::unscaledTimeAsDouble();
         if (lastButtonTapAt >= 0.0 && now - lastButtonTapAt < kTapButtonSeconds) {
             holding = true;

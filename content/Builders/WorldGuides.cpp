@@ -4,10 +4,18 @@
 #include <vector>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/ModeWorld.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/camera/CutsceneDirector.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/Prefab.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
+#include "game/Gameplay/World/BuyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/CutSceneReview_Qv.h"
+#include "game/Gameplay/World/TutorialLine_Qv.h"
 
 namespace content {
 
@@ -56,9 +64,28 @@ void BuildFlyThrough(Vector2 groundSize) {
     go.SetActive(true);
 }
 
+// The field guide and its line, placed once in the world; the world manager switches it.
+void BuildFieldGuide() {
+    GameObject* managerObject = GameObject::Find(kWorldManagerName);
+    auto* manager = managerObject ? managerObject->GetComponent<game::WorldManagerBrk_Qv>() : nullptr;
+    if (!manager) {
+        Debug::LogError("[WorldGuides] no world manager; no field guide");
+        return;
+    }
+    GameObject& go = GameObject::Create(kFieldGuideName);
+    auto& guide = go.AddComponent<game::BuyTutorialBrk_Qv>();
+    GameObject* line = Instantiate(Prefab::Find(kTutorialLinePrefab), &go.transform());
+    guide.line = line ? line->GetComponent<game::TutorialLine_Qv>() : nullptr;
+    guide.generator = FindObjectOfType<game::WorkerGeneratorBrk_Qv>();
+    manager->stealTutorial = guide;
+}
+
 }  // namespace
 
-void BuildWorldGuides(Vector2 groundSize) { BuildFlyThrough(groundSize); }
+void BuildWorldGuides(Vector2 groundSize) {
+    BuildFlyThrough(groundSize);
+    BuildFieldGuide();
+}
 
 int FlightsFlown() { return flightsFlown; }
 void ResetFlightsFlown() { flightsFlown = 0; }

@@ -5,9 +5,11 @@
 namespace content {
 
 inline constexpr const char* kCutSceneName = "CutScene";
+inline constexpr const char* kFieldGuideName = "FieldGuide";
 
 // What leads the player through a world: the fly-through over the field that plays once as the world
-// opens, and the field guide of the world manager. `groundSize` is the world's extent along x and z.
+// opens, and the field guide of the world manager. Build it last, once the world manager and the worker
+// spawner stand. `groundSize` is the world's extent along x and z.
 void BuildWorldGuides(engine::Vector2 groundSize);
 
 // Fly-throughs flown to their end since the boot scene was built, for the run summary.

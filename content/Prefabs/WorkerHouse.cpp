@@ -1,5 +1,6 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/HouseCounters.h"
+#include "content/Builders/HouseGuides.h"
 #include "content/Builders/HouseLock.h"
 #include "content/Builders/Look.h"
 #include "content/Prefabs/Prefabs.h"
@@ -94,6 +95,7 @@ void BuildWorkerHouse(GameObject& root) {
     house.StealPoint = Point(root, "StealPoint", {0.f, kPlotTop, -kHalf + 1.5f}).transform();
     BuildHouseLock(root, house);
     BuildWorkerSlots(root, house);
+    BuildHouseGuides(root, house);
     BuildHouseCounters(root, house);
 }
 

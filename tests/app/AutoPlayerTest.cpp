@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
@@ -11,6 +14,7 @@
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -63,6 +67,37 @@ TEST_F(AutoPlay, WalksFromHisHouseOntoTheFieldAndTakesAWorkerThroughItsGrabButto
     EXPECT_TRUE(onField);
     EXPECT_TRUE(carried) << "through the worker's grab button";
     EXPECT_GT(odometer.Metres(), 20.0);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// A person stands on his lock pad first, then spends the starting money at the strength stand.
+TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
+    runtime().Boot(content::kBootScene);
+    Play(60.0);
+    std::string houseLocks, strengthBought;
+    for (const auto& [label, value] : content::DescribeRun()) {
+        if (label == "house_locks") houseLocks = value;
+        if (label == "strength_bought") strengthBought = value;
+    }
+    EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
+    EXPECT_EQ(strengthBought, "1");
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
+    app::AutoPlayer changer(testsupport::InputDriver::Service(), 30.0);
+    runtime().Boot(content::kBootScene);
+    std::vector<std::string> worlds;
+    const double end = engine::Time::unscaledTimeAsDouble() + 70.0;
+    while (engine::Time::unscaledTimeAsDouble() < end) {
+        StepFrame();
+        changer.AfterFrame();
+        const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
+        if (world && (worlds.empty() || worlds.back() != world->ID)) worlds.push_back(world->ID);
+    }
+    ASSERT_EQ(worlds.size(), 2u) << "one world, then one other";
+    EXPECT_NE(worlds[0], worlds[1]);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f) << "the menu closed behind the change";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

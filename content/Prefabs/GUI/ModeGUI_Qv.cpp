@@ -69,6 +69,10 @@ void BuildModeItem(GameObject& root) {
 
 void BuildModeGUI(GameObject& root) {
     auto& screen = ScreenTemplate::Build<game::ModeGUI_Qv>(root, true, 0.25f);
+    // Opened from a play screen's mode button, the menu must take the taps over that screen's move area.
+    auto& canvas = *root.GetComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = 10;
     GameObject& cards = CreateChild(root, "Cards");
     RectTransform::Of(cards).SetSizeDelta({3.f * kCardSize.x + 80.f, kCardSize.y});
     auto& layout = cards.AddComponent<HorizontalLayoutGroup>();

@@ -58,13 +58,22 @@ void PriceTextBrk_Qv::RedrawMoney(const BigNumber& money) {
             progressImage->SetFillAmount(price.IsZero() ? 1.f : (money / price).ToFloat());
         }
         if (priceText) {
-            priceText->text =
-                engine::TextFormat::Format("${0}/${1}", {money.ToString(), price.RoundString(1)});
+            priceText->text = engine::TextFormat::Format("${0}/${1}", {money.ToString(), PriceShort()});
         }
     } else if (priceText) {
-        priceText->text = "$" + price.RoundString(1);
+        priceText->text = "$" + PriceShort();
     }
     Show(enough);
+}
+
+const std::string& PriceTextBrk_Qv::PriceShort() {
+    if (!hasPriceShort || price.baseValue != priceShortOf.baseValue ||
+        price.exponent != priceShortOf.exponent) {
+        priceShort = price.RoundString(1);
+        priceShortOf = price;
+        hasPriceShort = true;
+    }
+    return priceShort;
 }
 
 void PriceTextBrk_Qv::RedrawSpeed(int value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -40,6 +42,12 @@ private:
     void Show(bool enough);
 
     Form form = Form::Money;
+    // The price's short text, made again only when the price changes: every money change redraws
+    // every label.
+    const std::string& PriceShort();
+    std::string priceShort;
+    foundation::BigNumber priceShortOf;
+    bool hasPriceShort = false;
     engine::Subscription onChangeMoney;
 };
 

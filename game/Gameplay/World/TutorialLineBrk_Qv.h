@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/LineRenderer.h"
 #include "foundation/Scripts/Pool/RecyclableObject.h"
+#include "game/Gameplay/World/TutorialLine_Qv.h"
 
 namespace game {
 
@@ -19,10 +20,10 @@ public:
 
     void SetTarget(engine::Transform* startPoint, engine::Transform* endPoint);
     void ClearTarget();
-    void Init(const std::vector<engine::Vector3>& points);
+    void Init(const std::vector<engine::Vector3>& points) { TutorialLine_Qv::Draw(line.get(), points); }
 
 protected:
-    void Update() override;
+    void Update() override { TutorialLine_Qv::Follow(line.get(), start.get(), end.get()); }
 };
 
 }  // namespace game

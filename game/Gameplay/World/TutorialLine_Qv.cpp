@@ -12,20 +12,21 @@ void TutorialLine_Qv::ClearTarget() {
     end.reset();
 }
 
-void TutorialLine_Qv::Init(const std::vector<engine::Vector3>& points) {
-    if (!line) return;
+void TutorialLine_Qv::Follow(engine::LineRenderer* renderer, const engine::Transform* from,
+                             const engine::Transform* to) {
+    if (!from || !to) {
+        Draw(renderer, {});
+        return;
+    }
+    Draw(renderer, {from->position(), to->position()});
+}
+
+void TutorialLine_Qv::Draw(engine::LineRenderer* renderer, const std::vector<engine::Vector3>& points) {
+    if (!renderer) return;
     std::vector<engine::Vector3> raised;
     raised.reserve(points.size());
     for (const auto& p : points) raised.push_back(p + engine::Vector3(0.f, kLift, 0.f));
-    line->SetPositions(std::move(raised));
-}
-
-void TutorialLine_Qv::Update() {
-    if (!start || !end) {
-        Init({});
-        return;
-    }
-    Init({start->position(), end->position()});
+    renderer->SetPositions(std::move(raised));
 }
 
 }  // namespace game

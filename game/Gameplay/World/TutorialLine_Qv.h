@@ -23,10 +23,15 @@ public:
 
     void SetTarget(engine::Transform* startPoint, engine::Transform* endPoint);
     void ClearTarget();
-    void Init(const std::vector<engine::Vector3>& points);
+    void Init(const std::vector<engine::Vector3>& points) { Draw(line.get(), points); }
+
+    // What every guide line does each frame: both ends' positions, or no points once either is gone.
+    static void Follow(engine::LineRenderer* renderer, const engine::Transform* from,
+                       const engine::Transform* to);
+    static void Draw(engine::LineRenderer* renderer, const std::vector<engine::Vector3>& points);
 
 protected:
-    void Update() override;
+    void Update() override { Follow(line.get(), start.get(), end.get()); }
 };
 
 }  // namespace game

@@ -5,7 +5,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/World/CollectMoneyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/CutSceneReview_Qv.h"
+#include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
 #include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/ServicesTest.h"
@@ -45,6 +50,36 @@ TEST_F(WorldGuides, TheWorldOpensWithOneFlightOverItsFieldAndTheCameraThenStaysO
         << "the view is back near the player";
     StepSeconds(20.0);
     EXPECT_EQ(content::FlightsFlown(), 1) << "it flies once per world";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(WorldGuides, EveryWorldHasItsFieldGuideAndOnlyThePlayersHouseMayPointAtItsLockPad) {
+    runtime().Boot(content::kBootScene);
+    ASSERT_TRUE(StepUntil([] { return game::GameplayManagerBrk_Qv::Initialized(); }, 10.0));
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    ASSERT_TRUE(gameplay->RoomManager);
+    const auto& guide = gameplay->RoomManager->stealTutorial;
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->line);
+    EXPECT_TRUE(guide->needShow) << "a fresh install has brought no worker home";
+    ASSERT_TRUE(guide->generator) << "it watches the world's spawner";
+    StepSeconds(1.0);
+    EXPECT_EQ(guide->line->line->GetPositions().size(), 2u) << "a line to the nearest worker on the field";
+    int players = 0;
+    for (const auto& house : gameplay->RoomManager->houses) {
+        ASSERT_TRUE(house);
+        EXPECT_TRUE(house->stealTutorial) << house->gameObject().name();
+        const auto* pointer = house->GetComponentInChildren<game::LockHouseTutorialBrk_Qv>(true);
+        ASSERT_NE(pointer, nullptr) << house->gameObject().name();
+        const bool mine = house.get() == gameplay->PlayerHouse.get();
+        EXPECT_EQ(pointer->canShow, mine) << house->gameObject().name();
+        const auto* collect = house->GetComponentInChildren<game::CollectMoneyTutorialBrk_Qv>(true);
+        ASSERT_NE(collect, nullptr);
+        EXPECT_EQ(collect->producers.size(), house->slots.size()) << "one pile a slot";
+        EXPECT_EQ(collect->gameObject().activeInHierarchy(), mine);
+        players += mine ? 1 : 0;
+    }
+    EXPECT_EQ(players, 1);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

@@ -29,7 +29,7 @@ float HouseLockerBrk_Qv::baseLockTime() const {
     const float value = remote ? remote->LockBaseTime : kDefaultLockTime;
     if (std::isfinite(value) && value > 0.f) return value;
     if (!warnedBadBaseTime) {
-        const_cast<HouseLockerBrk_Qv*>(this)->warnedBadBaseTime = true;
+        warnedBadBaseTime = true;
         engine::Debug::LogWarning("[HouseLocker] remote \"lock_base_time\" " + std::to_string(value) +
                                   " is not a positive time; locking for the default " +
                                   std::to_string(static_cast<int>(kDefaultLockTime)) + " s");

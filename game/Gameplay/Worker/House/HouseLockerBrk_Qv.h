@@ -51,7 +51,7 @@ private:
     float lockTime = 0.f;
     float unlockTime = 0.f;
     engine::Coroutine countdown;
-    bool warnedBadBaseTime = false;
+    mutable bool warnedBadBaseTime = false;
     bool warnedBadSeconds = false;
 };
 

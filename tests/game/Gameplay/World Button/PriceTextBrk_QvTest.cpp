@@ -67,6 +67,10 @@ TEST_F(PriceLabel, EveryMoneyChangeRedrawsAgainstTheNewMoney) {
     world->SetMoney(BigNumber(80.0));
     EXPECT_EQ(member.state, 1);
     EXPECT_EQ(text.color, label.enoughColor);
+    label.price = BigNumber(2500.0);  // a price written straight into the field shows on the next change
+    world->SetMoney(BigNumber(90.0));
+    EXPECT_EQ(text.text, "$2.5K");
+    EXPECT_EQ(member.state, 0);
 }
 
 TEST_F(PriceLabel, ASpeedLabelKeepsItsFormWhenTheMoneyChanges) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "game/Gameplay/World Button/StartFillTriggerBrk_Qv.h"
 #include "game/Gameplay/World Button/StartFillTriggerVip_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
@@ -129,6 +130,33 @@ TEST_F(FillPad, AKnockedOutPlayerDoesNotFillButAnyOtherCharacterDoes) {
     Enter(character);  // no player component: fills
     StepSeconds(1.0);
     EXPECT_EQ(clicks, 1);
+}
+
+// Through the player's own trigger dispatcher: standing on the pad presses once after the fill time.
+TEST_F(WorldButtonPoint, ThePlayerStandingOnAFillPadPressesItOnce) {
+    auto& floor = engine::GameObject::Create("Floor");
+    floor.transform().SetPosition({0.f, -0.5f, 0.f});
+    floor.AddComponent<engine::BoxCollider>().SetSize({20.f, 1.f, 20.f});
+    engine::GameObject& padObject = engine::GameObject::Create("FillPad");
+    padObject.transform().SetPosition({0.f, 0.5f, 0.f});
+    auto& volume = padObject.AddComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    volume.SetSize({3.f, 1.f, 3.f});
+    auto& button = padObject.AddComponent<WorldButtonBrk_Qv>();  // before the pad: shown, then filled
+    button.followerTemplate = engine::Prefab::Find(content::kWorldButtonPrefab);
+    padObject.AddComponent<StartFillTriggerVip_Qv>().button = button;
+    int presses = 0;
+    button.OnClickEvent = [&] { ++presses; };
+
+    auto* player = engine::Instantiate<PlayerBrk_Qv>(engine::Prefab::Find(content::kPlayerPrefab));
+    ASSERT_NE(player, nullptr);
+    StepSeconds(0.3);
+    EXPECT_NE(button.Shown(), nullptr);
+    EXPECT_EQ(presses, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(presses, 1);
+    StepSeconds(2.0);
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

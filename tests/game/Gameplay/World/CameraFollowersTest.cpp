@@ -3,7 +3,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/World/AnchorObjectBrk_Qv.h"
+#include "game/Gameplay/World/FollowCameraObjectBrk_Qv.h"
 #include "game/Gameplay/World/ParticleCull_Qv.h"
 #include "game/Gameplay/World/PlayerFollower.h"
 #include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
@@ -57,6 +60,34 @@ TEST_F(Followers, FarEffectsAreClearedAndNearOnesPlayMeasuredFromWhereTheViewSta
     EXPECT_TRUE(effect.isStopped());
     EXPECT_FALSE(effect.IsAlive()) << "cleared, not left to fade";
     EXPECT_EQ(rig.LastPos, Vector3(0.f, 0.f, 0.f));
+}
+
+TEST_F(Followers, BoardsTurnWithTheCameraWholeOrAboutTheVerticalAxisOnly) {
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    camera.transform().SetEulerAngles({30.f, 120.f, 0.f});
+    GameObject& whole = GameObject::Create("Board");
+    whole.AddComponent<game::FollowCameraObjectBrk_Qv>();
+    GameObject& yawOnly = GameObject::Create("NameTag");
+    yawOnly.transform().SetEulerAngles({0.f, 0.f, 10.f});
+    yawOnly.AddComponent<game::FollowCameraObjectBrk_Qv>().onlyY = true;
+    StepFrame();
+    EXPECT_EQ(whole.transform().rotation(), camera.transform().rotation());
+    EXPECT_EQ(yawOnly.transform().rotation(), engine::Quaternion::Euler(0.f, 120.f, 10.f));
+}
+
+TEST_F(Followers, AnAnchoredObjectStandsAtItsPointAcrossTheRectangleKeepingItsHeightAndDepth) {
+    GameObject& panel = GameObject::Create("Bar");
+    auto& rect = engine::RectTransform::Of(panel);
+    rect.SetSizeDelta({200.f, 20.f});
+    GameObject& go = GameObject::Create("Marker");
+    go.transform().SetLocalPosition({0.f, 3.f, 4.f});
+    auto& anchor = go.AddComponent<game::AnchorObjectBrk_Qv>();
+    anchor.anchorPosition = {150.f, 0.f};
+    anchor.rect = rect;
+    StepFrame();
+    EXPECT_EQ(go.transform().localPosition(), Vector3(50.f, 3.f, 4.f));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/resources/Prefab.h"
 #include "game/Gameplay/Manager/GameplayPlayerSeam.h"
+#include "game/Gameplay/World/TutorialLineBrk_Qv.h"
 #include "game/Gameplay/World/TutorialLine_Qv.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +81,19 @@ TEST_F(GuideLines, APointShowsOneFlatLineFromThePlayerToItselfAndHidingReturnsIt
     EXPECT_TRUE(first->IsInPool());
     point.Show();
     EXPECT_EQ(point.currentLine.get(), first) << "the pooled line comes back";
+}
+
+TEST_F(GuideLines, TheOlderLineDrawsAsTheNewOne) {
+    GameObject& go = GameObject::Create("OldLine");
+    auto& line = go.AddComponent<game::TutorialLineBrk_Qv>();
+    line.line = go.AddComponent<engine::LineRenderer>();
+    GameObject& goal = GameObject::Create("Goal");
+    line.SetTarget(&player.transform(), &goal.transform());
+    StepFrame();
+    EXPECT_EQ(line.line->GetPositions(), (std::vector<Vector3>{Vector3(1.f, 0.f, 2.f) + kLift, kLift}));
+    line.ClearTarget();
+    StepFrame();
+    EXPECT_TRUE(line.line->GetPositions().empty());
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
+
+#include "engine/core/Debug.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+
+namespace game {
+
+void LockHouseTutorialBrk_Qv::Start() {
+    const WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();
+    if (!loader || !loader->currentWorld) return;
+    isCompleted = foundation::PlayerPrefsExtension::GetBool(kCompletedKey, false);
+    // The threshold is on money earned, at the start as on every later change, not on money in hand.
+    CheckShowTutorial(loader->currentWorld->TotalMoneyEarned());
+    totalChanged = WorldDataBrk_Qv::OnChangeTotalMoney.Subscribe(
+        [this](const foundation::BigNumber& total) { CheckShowTutorial(total); });
+}
+
+void LockHouseTutorialBrk_Qv::CheckShowTutorial(const foundation::BigNumber& total) {
+    if (!canShow || isCompleted || !tutorial) return;
+    if (locker && locker->IsLocked()) return;
+    if (total >= tutorialMoney) tutorial->Show();
+}
+
+void LockHouseTutorialBrk_Qv::OnCharacterEnter(engine::CharacterController&) {
+    if (!tutorial || !tutorial->IsShowing()) return;
+    foundation::PlayerPrefsExtension::SetBool(kCompletedKey, true);
+    isCompleted = true;
+    tutorial->Hide();
+    engine::Debug::Log("Enter");
+}
+
+}  // namespace game
