@@ -88,6 +88,9 @@ private:
     double targetSince = 0.0;
     float bestDistance = 0.f;
     bool moving = false;
+    double changeWorldAfter;
+    bool worldChanged = false;
+    double changeMenuSeenAt = -1.0;
     double lastButtonTapAt = -1.0;
     std::optional<engine::Vector3> buttonGoal;
     double buttonGoalSince = 0.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
@@ -81,6 +82,7 @@ void BuildWorldManager(const ModeWorldLayout& layout, const std::vector<GameObje
     manager.data = Resources::Load<game::WorldDataBrk_Qv>(layout.worldData);
     manager.botHouseNumb = layout.botHouseNumb;
     SetUpBotFill(manager);
+    SetUpBotStealing(manager);
     for (GameObject* house : houses)
         manager.houses.emplace_back(house->GetComponent<game::WorkerHouseBrk_Qv>());
 }

@@ -1,9 +1,13 @@
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
+#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -24,7 +28,45 @@ WorkerHouseBrk_Qv* WorldManagerBrk_Qv::GetEmptyHouse() const {
 
 void WorldManagerBrk_Qv::Update() {
     if (!GameplayManagerBrk_Qv::Initialized()) return;
+    CheckSteal();
     RefreshBotWorkers();
+}
+
+std::vector<WorkerHouseBrk_Qv*> WorldManagerBrk_Qv::GetBotHouses() const {
+    std::vector<WorkerHouseBrk_Qv*> bots;
+    for (const auto& house : houses) {
+        if (house && house->type == HouseType::Bot_Qv) bots.push_back(house.get());
+    }
+    return bots;
+}
+
+bool WorldManagerBrk_Qv::HasStealingBot() const {
+    for (const WorkerHouseBrk_Qv* house : GetBotHouses()) {
+        if (house->OwnerBot && house->OwnerBot->CanSteal) return true;
+    }
+    return false;
+}
+
+std::vector<PlayerBotBrk_Qv*> WorldManagerBrk_Qv::StealingBots() const {
+    std::vector<PlayerBotBrk_Qv*> bots;
+    for (const WorkerHouseBrk_Qv* house : GetBotHouses()) {
+        if (house->OwnerBot && house->OwnerBot->InStealZone) bots.push_back(house->OwnerBot.get());
+    }
+    return bots;
+}
+
+void WorldManagerBrk_Qv::CheckSteal() {
+    if (!data || data->TotalMoneyEarned() < stealThreshold) return;
+    if (!updateStealTimer.Call()) return;
+    if (HasStealingBot()) {
+        updateStealTimer.ResetNextTime();
+        return;
+    }
+    for (WorkerHouseBrk_Qv* house :
+         foundation::ListExtension::RandomElements(GetBotHouses(), std::max(0, maxBotSteal), false)) {
+        if (house->OwnerBot) house->OwnerBot->CanSteal = true;
+        if (house->locker) house->locker->Lock();
+    }
 }
 
 void WorldManagerBrk_Qv::RefreshBotWorkers() {

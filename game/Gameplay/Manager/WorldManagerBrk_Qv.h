@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Prefab.h"
+#include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Common/RandomCooldownTimer.h"
 #include "foundation/Scripts/Ultilities/NameDatas.h"
 #include "game/Gameplay/World/BuyTutorialBrk_Qv.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class WorldDataBrk_Qv;
 class WorkerHouseBrk_Qv;
+class PlayerBotBrk_Qv;
 
 // A world scene's manager: it knows the scene's houses, empties them at load and hands the world to the
 // gameplay manager, which makes one of them the player's.
@@ -26,7 +28,10 @@ public:
     foundation::RandomCooldownTimer refreshWorkerTimer;
     int botHouseNumb = 0;
     int maxBotSteal = 0;
-    // updateStealTimer, stealThreshold, refreshWorkerTimer and cutScene join with the bots and the cut scene.
+    foundation::RandomCooldownTimer updateStealTimer;
+    // Total money earned below which no bot steals.
+    foundation::BigNumber stealThreshold;
+    // cutScene joins with the cut scene.
     engine::Ref<BuyTutorialBrk_Qv> stealTutorial;
 
     int EmptyCount() const { return static_cast<int>(EmptyHouses().size()); }
@@ -43,6 +48,15 @@ public:
 
     // Every bot house swaps or adds one worker when the refresh timer fires.
     void RefreshBotWorkers();
+
+    std::vector<WorkerHouseBrk_Qv*> GetBotHouses() const;
+    // Some bot house's owner may steal now.
+    bool HasStealingBot() const;
+    // The owners of the bot houses that stand in a steal zone.
+    std::vector<PlayerBotBrk_Qv*> StealingBots() const;
+    // Once the world has earned enough, sends a few bots stealing at a time, locking their houses behind
+    // them; one wave at a time.
+    void CheckSteal();
 
 protected:
     void Start() override;
