@@ -9,6 +9,7 @@
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "foundation/Scripts/GUI/GUIController.h"
@@ -19,10 +20,12 @@
 #include "game/Gameplay/Worker/House/CollectAllGroup_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/SellWorkerButtonBrk_Qv.h"
+#include "game/Gameplay/Worker/House/StealTriggerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/LuckySpinnerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
+#include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
@@ -199,6 +202,75 @@ TEST_F(Houses, SellingTheCarriedWorkerPaysItsUpgradePrice) {
     EXPECT_EQ((world->Money() - before).ToDouble(), 50.0);
     EXPECT_FALSE(carrier->CollectedWorker);
     EXPECT_EQ(SentEvents("delete_worker"), std::vector<std::string>{"worker_id=w4 mode=LvMode "});
+}
+
+TEST_F(Houses, AWorkerStolenForAdViewsFromABotHouseIsDeliveredHome) {
+    WorkerHouseBrk_Qv& home = PlayerHouse();
+    WorkerHouseBrk_Qv& bot = BotHouse(20.f);
+    WorkerSlotBrk_Qv& botSlot = *bot.GetAvailableSlot();
+    bot.InitBotSlot(botSlot, Data(7));
+    ASSERT_TRUE(botSlot.stealButton);
+    botSlot.stealButton->OnGetSucess();  // the ad views are paid
+    ASSERT_TRUE(carrier->CollectedWorker);
+    EXPECT_EQ(bot.GetStealableSlots().size(), 0u);
+
+    EXPECT_TRUE(home.Steal(*carrier, true, "player"));
+    EXPECT_EQ(Seated(home)[0], "w7");
+    EXPECT_FALSE(botSlot.IsStealing);
+    EXPECT_EQ(SentEvents("steal_friend_complete").size(), 1u);
+}
+
+TEST_F(Houses, OnlyThePlayersOwnHouseTakesHisDeliveries) {
+    WorkerHouseBrk_Qv& home = PlayerHouse();
+    WorkerHouseBrk_Qv& bot = BotHouse(20.f);
+    auto& trigger = Add<StealTriggerBrk_Qv>("BotDeposit");
+    trigger.workerHouse = bot;
+    auto& controller = carrier->gameObject().AddComponent<engine::CharacterController>();
+    auto& player = carrier->gameObject().AddComponent<PlayerBrk_Qv>();
+    player.workerCollector = *carrier;
+    Carry(2);
+    trigger.OnCharacterStay(controller);
+    EXPECT_TRUE(carrier->CollectedWorker) << "a bot house's volume leaves the worker carried";
+    EXPECT_EQ(SeatedCount(bot), 0);
+
+    auto& own = Add<StealTriggerBrk_Qv>("HomeDeposit");
+    own.workerHouse = home;
+    own.OnCharacterStay(controller);
+    EXPECT_FALSE(carrier->CollectedWorker);
+    EXPECT_EQ(SeatedCount(home), 1);
+}
+
+TEST_F(Houses, ALuckySpinShowsTwentyPreviewsThenSeatsAndOwnsThePrize) {
+    WorkerHouseBrk_Qv& home = PlayerHouse();
+    LuckySpinnerBrk_Qv& spinner = *home.slots[0]->spinner;
+    std::string drawn, won;
+    spinner.StartLuckyBox(
+        {Data(3), Data(4)}, [&](WorkerBrk_Qv& worker) { won = worker.DataID(); },
+        [&](const WorkerDataBrk_Qv::Ptr& prize) { drawn = prize->ID; });
+    EXPECT_FALSE(drawn.empty()) << "the prize is drawn before the first preview";
+    EXPECT_TRUE(spinner.IsRandomizing());
+    StepSeconds(3.2);  // the twenty waits add up to 3.364 s, each ending on a frame
+    EXPECT_TRUE(spinner.IsRandomizing());
+    StepUntil([&] { return !spinner.IsRandomizing(); }, 0.6);
+    EXPECT_FALSE(spinner.IsRandomizing()) << "the prize shows after the twentieth wait";
+    EXPECT_TRUE(spinner.IsSpinning());
+    EXPECT_TRUE(won.empty());
+    StepSeconds(0.75);
+    EXPECT_EQ(won, drawn) << "seated when its 0.7 s of tweens end";
+    EXPECT_FALSE(spinner.IsSpinning());
+    EXPECT_EQ(world->AllWorkers->GetData(drawn)->OwnCount(), 1);
+}
+
+TEST_F(Houses, ABotRefreshAddsWhileTwoSlotsAreFreeElseSwapsASeatedWorker) {
+    WorkerHouseBrk_Qv& bot = BotHouse(20.f);
+    const int free = bot.AvailableCount();
+    bot.RefreshBotWorker({});
+    EXPECT_EQ(SeatedCount(bot), 0) << "nothing to buy, nothing changes";
+    for (int i = 0; i < free; ++i) bot.RefreshBotWorker({Data(5)});
+    EXPECT_EQ(SeatedCount(bot), free - 1) << "the last free slot is kept";
+    bot.RefreshBotWorker({Data(6)});
+    EXPECT_EQ(SeatedCount(bot), free - 1);
+    EXPECT_TRUE(bot.HasWorker([](const WorkerDataBrk_Qv& data) { return data.ID == "w6"; }));
 }
 
 TEST_F(Houses, ABotHouseFillsFourToEightOfTwelveFreeSlotsOneAFrameAtLevelTen) {
