@@ -15,9 +15,6 @@ using namespace engine;
 
 namespace {
 constexpr float kZoneHeight = 3.f;
-// The guarded volume reaches over the walkway, short of the house fronts: a player on his way to or from
-// the field is fair game, one at his door is not.
-constexpr float kGuardMargin = 3.f;
 }  // namespace
 
 void BuildKeeper(Vector2 fieldSize) {
@@ -29,7 +26,7 @@ void BuildKeeper(Vector2 fieldSize) {
     zoneObject.transform().SetPosition({0.f, kZoneHeight * 0.5f, 0.f});
     auto& volume = zoneObject.AddComponent<BoxCollider>();
     volume.isTrigger = true;
-    volume.SetSize({fieldSize.x + 2.f * kGuardMargin, kZoneHeight, fieldSize.y + 2.f * kGuardMargin});
+    volume.SetSize({fieldSize.x, kZoneHeight, fieldSize.y});
     auto& zone = zoneObject.AddComponent<game::BossZone>();
 
     const Vector3 start{fieldSize.x * 0.5f - 1.f, 0.f, 0.f};

@@ -15,7 +15,8 @@ namespace content {
 namespace {
 
 // The field's guard: a red body a little quicker than a fresh player, so a short walk across its zone
-// can be caught; its strike throws the player toward the east wall.
+// can be caught; its strike throws the player toward the west wall,
+// away from the stand at the field's east side.
 void BuildKeeper(engine::GameObject& root) {
     auto& agent = root.AddComponent<engine::NavMeshAgent>();
     agent.speed = 6.f;
@@ -47,7 +48,7 @@ void BuildKeeper(engine::GameObject& root) {
     keeper.MinTimeToSleep = {30.f, 60.f};
     keeper.WaitSleepTime = {30.f, 60.f};
     keeper.SleepTime = {5.f, 10.f};
-    keeper.pushDir = {1.f, 0.f, 0.f};
+    keeper.pushDir = {-1.f, 0.f, 0.f};
     keeper.knockForce = 10.f;
     keeper.knockSpeed = 8.f;
     keeper.sleepEffect = sleep;
