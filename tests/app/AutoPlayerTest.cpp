@@ -80,7 +80,8 @@ TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
         if (label == "strength_bought") strengthBought = value;
     }
     EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
-    EXPECT_EQ(strengthBought, "1");
+    // Money the house earns meanwhile may buy more levels.
+    EXPECT_GE(std::atoi(strengthBought.c_str()), 1);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
