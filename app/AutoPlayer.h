@@ -99,9 +99,6 @@ private:
     std::set<int> unreachable;  // workers given up on, by instance ID
     bool throughDoor = false;
     double homeSince = -1.0;
-    double changeWorldAfter;
-    bool worldChanged = false;
-    double changeMenuSeenAt = -1.0;
 };
 
 // The distance the player's object walked over the ground, frame to frame; a jump of more than a few

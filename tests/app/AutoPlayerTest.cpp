@@ -13,8 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
-#include "game/Player/PlayerBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -32,8 +32,8 @@ protected:
             StepFrame();
             odometer.AfterFrame();
             player.AfterFrame();
-            const auto* walker = game::PlayerBrk_Qv::Ins();
-            carried = carried || game::PlayerBrk_Qv::Carrying();
+            carried = carried || game::GameplayPlayerSeam::IsCarrying();
+            const auto* walker = engine::GameObject::Find(game::GameplayPlayerSeam::kPlayerName);
             const auto* field = engine::GameObject::Find(content::kFieldName);
             if (walker && field) {
                 const auto d = walker->transform().position() - field->transform().position();
@@ -80,6 +80,7 @@ TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
         if (label == "strength_bought") strengthBought = value;
     }
     EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
+    // Money the house earns meanwhile may buy more levels.
     EXPECT_GE(std::atoi(strengthBought.c_str()), 1);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
