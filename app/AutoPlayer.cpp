@@ -39,6 +39,7 @@ namespace {
 constexpr double kReadMenuSeconds = 1.0;  // a person looks at the menu before tapping
 constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried again after this
 constexpr float kArrived = 1.5f;          // metres from a target
+constexpr float kPorch = 3.f;             // metres in front of a door
 constexpr double kGiveUpSeconds = 6.0;    // no progress toward a target for this long: the next one
 constexpr float kTeleport = 3.f;          // metres in one frame
 constexpr double kChorePauseSeconds = 20.0;
@@ -309,7 +310,7 @@ bool AutoPlayer::HouseChores() {
     const engine::Vector3 local = home->transform().InverseTransformPoint(at);
     const bool inside = std::abs(local.x) < content::kWorkerHouseSize * 0.5f &&
                         std::abs(local.z) < content::kWorkerHouseSize * 0.5f;
-    const engine::Vector3 to = inside ? *goal : home->StartPoint->position();
+    const engine::Vector3 to = inside ? *goal : Doorway(*home, at);
     if (Flat(at, to) < 0.3f) {
         if (moving) input.ReleaseAction("Move");
         moving = false;
@@ -332,6 +333,20 @@ bool AutoPlayer::PlayField() {
 }
 
 // In through the door first: a straight line to the deposit at the back would run into a side wall.
+// From outside, the door by way of a spot in front of it: a player beside the house would otherwise walk
+// into its side wall.
+engine::Vector3 AutoPlayer::Doorway(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at) {
+    const engine::Vector3 door = house.StartPoint->position();
+    engine::Vector3 out = door - house.transform().position();
+    out.y = 0.f;
+    const float length = std::sqrt(out.x * out.x + out.z * out.z);
+    if (length < 1e-3f) return door;
+    const engine::Vector3 porch = door + out * (kPorch / length);
+    if (Flat(at, porch) > kPorch + kArrived) atPorch = false;
+    if (Flat(at, porch) < kArrived) atPorch = true;
+    return atPorch ? door : porch;
+}
+
 bool AutoPlayer::CarryHome(const engine::Vector3& at) {
     fetching.reset();
     unreachable.clear();  // pooled workers come back elsewhere under the same identity
@@ -340,7 +355,7 @@ bool AutoPlayer::CarryHome(const engine::Vector3& at) {
     if (!house || !house->StartPoint || !house->StealPoint) return false;
     const double now = engine::Time::unscaledTimeAsDouble();
     if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
-    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : house->StartPoint->position();
+    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : Doorway(*house, at);
     if (Flat(at, to) < kArrived) {
         if (moving) input.ReleaseAction("Move");
         moving = false;

@@ -15,6 +15,7 @@ class InputService;
 
 namespace game {
 class WorkerBrk_Qv;
+class WorkerHouseBrk_Qv;
 }
 
 namespace app {
@@ -76,6 +77,7 @@ private:
     // door to its deposit. False when there is nothing to fetch or carry, and the plain walk goes on.
     bool PlayField();
     bool CarryHome(const engine::Vector3& at);
+    engine::Vector3 Doorway(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at);
     bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
@@ -88,6 +90,9 @@ private:
     double targetSince = 0.0;
     float bestDistance = 0.f;
     bool moving = false;
+    double changeWorldAfter;
+    bool worldChanged = false;
+    double changeMenuSeenAt = -1.0;
     double lastButtonTapAt = -1.0;
     std::optional<engine::Vector3> buttonGoal;
     double buttonGoalSince = 0.0;
@@ -98,6 +103,7 @@ private:
     float fetchBest = 0.f;
     std::set<int> unreachable;  // workers given up on, by instance ID
     bool throughDoor = false;
+    bool atPorch = false;
     double homeSince = -1.0;
 };
 

@@ -13,8 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
-#include "game/Gameplay/Manager/GameplayPlayerSeam.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 
@@ -32,8 +32,8 @@ protected:
             StepFrame();
             odometer.AfterFrame();
             player.AfterFrame();
-            carried = carried || game::GameplayPlayerSeam::IsCarrying();
-            const auto* walker = engine::GameObject::Find(game::GameplayPlayerSeam::kPlayerName);
+            carried = carried || game::PlayerBrk_Qv::Carrying();
+            const auto* walker = game::PlayerBrk_Qv::Ins();
             const auto* field = engine::GameObject::Find(content::kFieldName);
             if (walker && field) {
                 const auto d = walker->transform().position() - field->transform().position();
