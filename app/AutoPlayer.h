@@ -16,7 +16,7 @@ class InputService;
 namespace game {
 class WorkerBrk_Qv;
 class WorkerHouseBrk_Qv;
-}
+}  // namespace game
 
 namespace app {
 

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/CanvasScaler.h"
@@ -50,11 +51,17 @@ Camera* Canvas::EventCamera() const {
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
-    UIEventSystem::Get();  // joins the frame: placement before Update, layout after LateUpdate
+    // Joins the frame: placement before Update, layout after LateUpdate.
+    UIEventSystem::Get().AddCanvas(*this);
     UpdatePlacement();
 }
 
 void Canvas::OnEnable() { UpdatePlacement(); }
+
+void Canvas::OnDestroy() {
+    if (!Runtime::HasCurrent()) return;
+    if (auto* events = Runtime::Current().FindService<UIEventSystem>()) events->RemoveCanvas(*this);
+}
 
 void Canvas::UpdatePlacement() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;

@@ -39,6 +39,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     float computedScale = 1.f;

@@ -69,8 +69,18 @@ void Gather(GameObject& go, int& depth, std::vector<std::pair<Graphic*, int>>& o
 
 UIEventSystem& UIEventSystem::Get() { return Runtime::Current().Service<UIEventSystem>(); }
 
+std::vector<Canvas*> UIEventSystem::LiveCanvases() const {
+    std::vector<Canvas*> live;
+    live.reserve(canvases.size());
+    for (Canvas* c : canvases) {
+        const GameObject& go = c->gameObject();
+        if (!go.isDestroying() && go.activeInHierarchy()) live.push_back(c);
+    }
+    return live;
+}
+
 void UIEventSystem::UpdateCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : LiveCanvases()) {
         if (c->isRootCanvas()) c->UpdatePlacement();
     }
 }
@@ -80,7 +90,7 @@ void UIEventSystem::RunPhase(FramePhase phase) {
         UpdateCanvases();
         return;
     }
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : LiveCanvases()) {
         if (c->isRootCanvas() && c->isActiveAndEnabled()) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(c->gameObject()));
         }
@@ -103,7 +113,7 @@ std::vector<RaycastResult> UIEventSystem::RaycastAll(Vector2 screen) {
     UpdateCanvases();
     std::vector<RaycastResult> hits;
     int depth = 0;
-    for (Canvas* root : FindObjectsOfType<Canvas>()) {
+    for (Canvas* root : LiveCanvases()) {
         if (!root->isRootCanvas() || !root->isActiveAndEnabled()) continue;
         std::vector<std::pair<Graphic*, int>> graphics;
         Gather(root->gameObject(), depth, graphics);

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 
 // Routes pointers to the UI: each press, move, release and wheel turn is delivered at once to the
@@ -39,16 +40,23 @@ public:
     }
     void RunPhase(FramePhase phase) override;
 
+    // Canvases join as they wake and leave as they go, so a frame never searches the scene for them.
+    void AddCanvas(Canvas& canvas) { canvases.push_back(&canvas); }
+    void RemoveCanvas(const Canvas& canvas) { std::erase(canvases, &canvas); }
+
 private:
     struct Hover {
         Ref<GameObject> entered;
         Vector2 position;
     };
     void UpdateCanvases();
+    // The canvases of live, active objects, in the order they woke.
+    std::vector<Canvas*> LiveCanvases() const;
     void Track(PointerEventData& data, Vector2 position);
     void UpdateHover(int pointerId, const RaycastResult& hit);
     std::map<int, PointerEventData> pointers;
     std::map<int, Hover> hovers;
+    std::vector<Canvas*> canvases;
 };
 
 }  // namespace engine
