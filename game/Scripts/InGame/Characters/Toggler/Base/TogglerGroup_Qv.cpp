@@ -24,14 +24,21 @@ void TogglerGroup_Qv::Run(bool open, const engine::AudioClipPtr& sound, BaseTogg
     // One count per call, shared by the members' reports; it lives as long as a report may still come.
     struct Progress {
         int reports = 0;
+        int expected = 0;  // the members there to report
         bool finished = false;
     };
     auto progress = std::make_shared<Progress>();
+    for (const auto& toggle : toggles) progress->expected += toggle ? 1 : 0;
+    // Nothing to wait for: done at once.
+    if (progress->expected == 0) {
+        if (finish) finish();
+        return;
+    }
     const engine::Ref<TogglerGroup_Qv> self(this);
     const auto report = [progress, self, finish = std::move(finish)] {
         progress->reports += 1;
         if (progress->finished || !self) return;
-        if (progress->reports >= static_cast<int>(self->toggles.size())) {
+        if (progress->reports >= progress->expected) {
             // A member reporting again must not finish the call twice.
             progress->finished = true;
             if (finish) finish();

@@ -73,11 +73,17 @@ TEST_F(TogglerGroup, EachCallCountsItsOwnReports) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(TogglerGroup, AGroupWithoutMembersPlaysItsSoundButNeverFinishes) {
+TEST_F(TogglerGroup, AGroupWithoutLiveMembersPlaysItsSoundAndFinishesAtOnce) {
     group.Open(Count());
     EXPECT_EQ(Playing(openSound), 1);
-    StepSeconds(1.0);
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished, 1);
+    // A missing member is not waited for either.
+    group.toggles.emplace_back(nullptr);
+    ManualToggler& live = Member("Live");
+    group.Close(Count());
+    EXPECT_EQ(finished, 1);
+    live.Report();
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(TogglerGroup, WithoutSoundsOrCallbackItStillSwitches) {
