@@ -66,7 +66,7 @@ public:
     void EnterSlot(engine::Transform& slot) override;
     void BeDrop(engine::Transform& target) override;
     void BackToLastSlot() override;
-    void StealSuccess() { SetSteal(true); }
+    void StealSuccess() override { SetSteal(true); }
     void SpawnWakeZone();
     void SetNearest(bool value);
     void SpawnAura(int rarity);

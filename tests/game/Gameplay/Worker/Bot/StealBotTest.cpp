@@ -264,8 +264,8 @@ TEST_P(StealBotTransitions, OneFrameOfDecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StealBotTransitions, testing::ValuesIn(kTransitions),
-                         [](const testing::TestParamInfo<Transition>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Transition>& p) {
+                             return std::string(p.param.name);
                          });
 
 TEST_F(StealBot, StealsASeatedWorkerOfThePlayerAndSeatsItAtHome) {
