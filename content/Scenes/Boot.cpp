@@ -112,6 +112,7 @@ void BuildBootScene() {
     BuildCameraRig(BuildPlayer());
     ResetFlightsFlown();
     BuildWorldButtonTally();
+    StartHouseTally();
 }
 }  // namespace
 
