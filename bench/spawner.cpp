@@ -53,10 +53,10 @@ void BM_SpawnerFrameWith40Workers(benchmark::State& state) {
             return generator && generator->isInitialized;
         };
         for (int i = 0; i < 60 * 30 && !initialized(); ++i) runtime.Step(kFrame);
-        // Topped up to the target by the timer.
+        // Topped up by the timer; the bots buy some of the field meanwhile.
         for (int i = 0; i < 60 * 5; ++i) runtime.Step(kFrame);
         const auto* generator = game::WorkerGeneratorBrk_Qv::Ins();
-        if (!generator || generator->workers.size() < 35) state.SkipWithError("the field did not fill");
+        if (!generator || generator->workers.size() < 20) state.SkipWithError("the field did not fill");
         double onField = 0.0;
         for (auto _ : state) {
             runtime.Step(kFrame);
