@@ -54,10 +54,17 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr value) {
 void Animator::Rebind() {
     needsRebind = false;
     values.clear();
+    anyStateTransitions.clear();
+    stateTransitions.clear();
     current = -1;
     if (!controller) return;
     for (const auto& p : controller->parameters) {
         values.push_back({p.nameHash(), p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    }
+    for (const auto& t : controller->anyStateTransitions) anyStateTransitions.push_back(Bind(t));
+    for (const auto& state : controller->states) {
+        auto& bound = stateTransitions.emplace_back();
+        for (const auto& t : state.transitions) bound.push_back(Bind(t));
     }
     const int start = controller->DefaultStateIndex();
     if (start >= 0) Enter(start, 0.f);
@@ -242,20 +249,33 @@ void Animator::FireEvents(double from, double to) {
     }
 }
 
-bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
+Animator::BoundTransition Animator::Bind(const AnimatorStateTransition& t) const {
+    BoundTransition bound{.destination = controller->FindState(t.destinationState),
+                          .canTransitionToSelf = t.canTransitionToSelf,
+                          .hasExitTime = t.hasExitTime,
+                          .exitTime = t.exitTime};
     for (const AnimatorCondition& c : t.conditions) {
         const int id = StringToHash(c.parameter);
         const auto it =
             std::find_if(values.begin(), values.end(), [id](const Value& v) { return v.hash == id; });
-        if (it == values.end()) return false;
-        const float number = it->type == Type::Int ? static_cast<float>(it->i) : it->f;
+        const int value = it == values.end() ? -1 : static_cast<int>(it - values.begin());
+        bound.conditions.push_back({value, c.mode, c.threshold});
+    }
+    return bound;
+}
+
+bool Animator::ConditionsHold(const BoundTransition& t) const {
+    for (const BoundCondition& c : t.conditions) {
+        if (c.value < 0) return false;
+        const Value& v = values[static_cast<size_t>(c.value)];
+        const float number = v.type == Type::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::If:
-                holds = it->b;
+                holds = v.b;
                 break;
             case AnimatorConditionMode::IfNot:
-                holds = !it->b;
+                holds = !v.b;
                 break;
             case AnimatorConditionMode::Greater:
                 holds = number > c.threshold;
@@ -264,41 +284,43 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
                 holds = number < c.threshold;
                 break;
             case AnimatorConditionMode::Equals:
-                holds = it->type == Type::Int && it->i == static_cast<int>(c.threshold);
+                holds = v.type == Type::Int && v.i == static_cast<int>(c.threshold);
                 break;
             case AnimatorConditionMode::NotEqual:
-                holds = it->type == Type::Int && it->i != static_cast<int>(c.threshold);
+                holds = v.type == Type::Int && v.i != static_cast<int>(c.threshold);
                 break;
         }
         if (!holds) return false;
     }
-    if (t.hasExitTime) return GetCurrentAnimatorStateInfo().normalizedTime >= t.exitTime;
-    return true;
+    if (!t.hasExitTime) return true;
+    const AnimatorState* s = Current();
+    const float normalizedTime = s->length > 0.f ? static_cast<float>(stateTime / s->length) : 1.f;
+    return normalizedTime >= t.exitTime;
 }
 
-void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-        const int id = StringToHash(c.parameter);
-        for (Value& v : values) {
-            if (v.hash == id && v.type == Type::Trigger) v.b = false;
-        }
+void Animator::ConsumeTriggers(const BoundTransition& t) {
+    for (const BoundCondition& c : t.conditions) {
+        if (c.value < 0) continue;
+        Value& v = values[static_cast<size_t>(c.value)];
+        if (v.type == Type::Trigger) v.b = false;
     }
 }
 
 bool Animator::TryTransitions() {
     if (!Current()) return false;
-    const auto take = [this](const AnimatorStateTransition& t) {
+    const auto take = [this](const BoundTransition& t) {
+        const int to = t.destination;
         ConsumeTriggers(t);
-        Enter(controller->FindState(t.destinationState), 0.f);
+        Enter(to, 0.f);
         return true;
     };
-    for (const auto& t : controller->anyStateTransitions) {
-        const int to = controller->FindState(t.destinationState);
-        if (to < 0 || (to == current && !t.canTransitionToSelf)) continue;
+    for (const BoundTransition& t : anyStateTransitions) {
+        if (t.destination < 0 || (t.destination == current && !t.canTransitionToSelf)) continue;
         if (ConditionsHold(t)) return take(t);
     }
-    for (const auto& t : Current()->transitions) {
-        if (controller->FindState(t.destinationState) < 0) continue;
+    if (static_cast<size_t>(current) >= stateTransitions.size()) return false;
+    for (const BoundTransition& t : stateTransitions[static_cast<size_t>(current)]) {
+        if (t.destination < 0) continue;
         if (ConditionsHold(t)) return take(t);
     }
     return false;

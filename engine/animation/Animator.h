@@ -78,6 +78,20 @@ private:
         int i = 0;
         bool b = false;
     };
+    // A transition with its destination and parameters looked up once, when the controller is bound, so
+    // that the per-frame test reads indexes instead of names.
+    struct BoundCondition {
+        int value = -1;  // index into values; -1: the controller has no such parameter
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        float threshold = 0.f;
+    };
+    struct BoundTransition {
+        int destination = -1;  // state index; -1: no such state
+        bool canTransitionToSelf = false;
+        bool hasExitTime = false;
+        float exitTime = 1.f;
+        std::vector<BoundCondition> conditions;
+    };
     Value* FindValue(int id, AnimatorControllerParameterType type, const char* op);
     const Value* FindValue(int id, AnimatorControllerParameterType type, const char* op) const;
     void WarnOnce(int id, const char* op) const;
@@ -85,12 +99,15 @@ private:
     void Enter(int stateIndex, float normalizedTime);
     void FireEvents(double from, double to);
     bool TryTransitions();
-    bool ConditionsHold(const AnimatorStateTransition& t) const;
-    void ConsumeTriggers(const AnimatorStateTransition& t);
+    bool ConditionsHold(const BoundTransition& t) const;
+    BoundTransition Bind(const AnimatorStateTransition& t) const;
+    void ConsumeTriggers(const BoundTransition& t);
     const AnimatorState* Current() const;
 
     AnimatorControllerPtr controller;
     std::vector<Value> values;
+    std::vector<BoundTransition> anyStateTransitions;
+    std::vector<std::vector<BoundTransition>> stateTransitions;  // by state index
     int current = -1;
     double stateTime = 0.0;       // clip seconds since the state was entered
     double lastEventTime = -1.0;  // clip time up to which events were sent

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 #include <algorithm>
 
@@ -49,6 +50,30 @@ std::unique_ptr<btConvexShape> QueryBox(Vector3 halfExtents) {
     return detail::BuildConvexShape(d);
 }
 
+constexpr float kTouchTolerance = 1e-4f;
+
+// The colliders whose bounds meet a box and that the filter takes, the querying object left out.
+struct BoundsCandidates : btBroadphaseAabbCallback {
+    const PhysicsWorld::Filter& filter;
+    const btCollisionObject* self;
+    std::vector<btCollisionObject*> found;
+    BoundsCandidates(const PhysicsWorld::Filter& f, const btCollisionObject* s) : filter(f), self(s) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object != self && detail::Accepts(filter, ColliderProxy::Of(object))) found.push_back(object);
+        return true;
+    }
+};
+
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+    bool touched = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= kTouchTolerance) touched = true;
+        return 0.f;
+    }
+};
+
 void SortByCreation(std::vector<Collider*>& colliders) {
     std::sort(colliders.begin(), colliders.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
@@ -88,11 +113,43 @@ struct PhysicsWorld::Impl {
 
     std::vector<Collider*> Overlap(btConvexShape& shape, const btTransform& pose, const Filter& filter) {
         detail::QueryObject query(shape, pose);
-        detail::OverlapCollector cb(filter, &query.object);
-        world.contactTest(&query.object, cb);
+        return Touching(query.object, filter);
+    }
+
+    // Whether two objects touch. Convex pairs need only the distance between their cores against their
+    // margins, which spares the penetration depth that a contact would compute; others take the
+    // contact test.
+    bool Touch(const btCollisionObject& a, const btCollisionObject& b) {
+        const btCollisionShape* shapeA = a.getCollisionShape();
+        const btCollisionShape* shapeB = b.getCollisionShape();
+        if (shapeA->isConvex() && shapeB->isConvex()) {
+            const auto* convexA = static_cast<const btConvexShape*>(shapeA);
+            const auto* convexB = static_cast<const btConvexShape*>(shapeB);
+            btGjkEpaSolver2::sResults result;
+            const btVector3 guess(1.f, 0.f, 0.f);
+            if (btGjkEpaSolver2::Distance(convexA, a.getWorldTransform(), convexB, b.getWorldTransform(),
+                                          guess, result)) {
+                return result.distance - convexA->getMargin() - convexB->getMargin() <= kTouchTolerance;
+            }
+            if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+        }
+        AnyContact contact;
+        world.contactPairTest(const_cast<btCollisionObject*>(&a), const_cast<btCollisionObject*>(&b),
+                              contact);
+        return contact.touched;
+    }
+
+    // Every collider the filter takes that touches the object, in creation order.
+    std::vector<Collider*> Touching(const btCollisionObject& object, const Filter& filter) {
+        btVector3 min;
+        btVector3 max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        BoundsCandidates candidates(filter, &object);
+        broadphase.aabbTest(min, max, candidates);
         std::vector<Collider*> out;
-        out.reserve(cb.contacts.size());
-        for (const auto& c : cb.contacts) out.push_back(c.other);
+        for (const btCollisionObject* other : candidates.found) {
+            if (Touch(object, *other)) out.push_back(&ColliderProxy::Of(other)->collider());
+        }
         SortByCreation(out);
         return out;
     }
@@ -212,6 +269,12 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::Contacts(const Collider& collid
         return a.other->GetInstanceID() < b.other->GetInstanceID();
     });
     return cb.contacts;
+}
+
+std::vector<Collider*> PhysicsWorld::Touching(const Collider& collider, const Filter& filter) {
+    ColliderProxy* proxy = collider.proxy;
+    if (!proxy || !proxy->inWorld()) return {};
+    return impl->Touching(proxy->object(), filter);
 }
 
 void PhysicsWorld::RunPhase(FramePhase /*phase*/) {

@@ -22,6 +22,7 @@ public:
     struct Filter {
         int layerMask = -1;
         bool hitTriggers = true;
+        bool onlyTriggers = false;  // trigger contacts: a pair of solids is the solver's, not ours
         const Collider* ignore = nullptr;
         // Casts skip what the shape touches where it starts, except for a mover sweeping from where it
         // stands, which must not pass through what it rests against.
@@ -67,6 +68,9 @@ public:
     std::vector<Collider*> OverlapCapsule(Vector3 point0, Vector3 point1, float radius, const Filter& filter);
     // Colliders overlapping a registered collider, deepest contact per collider.
     std::vector<Contact> Contacts(const Collider& collider, const Filter& filter);
+    // Colliders touching a registered collider, in creation order; cheaper than Contacts when only the
+    // pairs matter.
+    std::vector<Collider*> Touching(const Collider& collider, const Filter& filter);
 
     std::vector<FramePhase> Phases() const override { return {FramePhase::FixedPhysics}; }
     void RunPhase(FramePhase phase) override;

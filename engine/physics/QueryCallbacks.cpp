@@ -22,6 +22,7 @@ bool Accepts(const PhysicsWorld::Filter& filter, const ColliderProxy* proxy) {
     if (!proxy) return false;
     const Collider& c = proxy->collider();
     if (&c == filter.ignore || (c.isTrigger && !filter.hitTriggers)) return false;
+    if (filter.onlyTriggers && !c.isTrigger) return false;
     const int layer = c.layer();
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(filter.layerMask) >> layer & 1u);
 }

@@ -29,11 +29,14 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
         PhysicsWorld::Filter filter;
         filter.layerMask = Physics::CollisionMask(body->layer());
         filter.ignore = body;
-        for (const PhysicsWorld::Contact& c : world.Contacts(*body, filter)) {
-            if (!body->isTrigger && !c.other->isTrigger) continue;
-            if (&c.other->gameObject() == &body->gameObject()) continue;
+        // A solid body meets only triggers here; testing it against the ground and the walls every step
+        // would cost the narrow phase and find nothing to report.
+        filter.onlyTriggers = !body->isTrigger;
+        for (Collider* other : world.Touching(*body, filter)) {
+            if (!body->isTrigger && !other->isTrigger) continue;
+            if (&other->gameObject() == &body->gameObject()) continue;
             Collider* a = body;
-            Collider* b = c.other;
+            Collider* b = other;
             if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
             current.push_back({a, b, a->GetInstanceID(), b->GetInstanceID()});
         }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -110,6 +113,50 @@ TEST_F(Triggers, ADestroyedBodyEndsTheContactSilently) {
     StepFrame(0.001f);  // destroyed at the end of this frame, no fixed step inside it
     FixedStep();
     EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Mover"}));
+}
+
+// Touch tests compare the shapes' cores with their margins (a box's edges come out rounded by its 4 cm
+// margin); these placements sit just inside and just outside the surfaces, and deep inside, where the
+// shapes interpenetrate.
+TEST_F(Triggers, TouchingFollowsTheShapesSurfaces) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float zoneTurn;  // degrees about y
+        bool capsule;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"sphere against a face", {1.49f, 0.f, 0.f}, 0.f, false, true},
+        {"sphere clear of a face", {1.51f, 0.f, 0.f}, 0.f, false, false},
+        {"sphere deep inside", {0.1f, 0.f, 0.f}, 0.f, false, true},
+        {"sphere against a turned box's edge", {1.85f, 0.f, 0.f}, 45.f, false, true},
+        {"sphere clear of a turned box's edge", {1.95f, 0.f, 0.f}, 45.f, false, false},
+        {"capsule end against the top", {0.f, 1.99f, 0.f}, 0.f, true, true},
+        {"capsule end clear of the top", {0.f, 2.01f, 0.f}, 0.f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true,
+                             Quaternion::Euler(0.f, c.zoneTurn, 0.f));
+        Collider* body = nullptr;
+        if (c.capsule) {
+            auto& go = GameObject::Create("Body");
+            go.transform().SetPosition(c.at);
+            auto& capsule = go.AddComponent<CapsuleCollider>();
+            capsule.SetRadius(0.5f);
+            capsule.SetHeight(2.f);  // its lower end 1 m under its centre
+            body = &capsule;
+        } else {
+            body = &MakeSphere("Body", c.at, 0.5f);
+        }
+        auto& world = Runtime::Current().Service<PhysicsWorld>();
+        world.SyncTransforms();
+        EXPECT_EQ(world.Touching(*body, {}),
+                  c.touching ? std::vector<Collider*>{&zone} : std::vector<Collider*>{});
+        DestroyImmediate(zone.gameObject());
+        DestroyImmediate(body->gameObject());
+    }
 }
 
 }  // namespace
