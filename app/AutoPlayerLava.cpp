@@ -28,8 +28,8 @@ namespace app {
 namespace {
 constexpr double kTapSeconds = 1.0;         // between taps on one popup
 constexpr int kReviveTries = 2;             // videos tried before taking the way home
-constexpr double kSpeedShopSeconds = 20.0;  // between visits to the speed window
-constexpr double kSpeedMargin = 3.0;        // a row is bought only with this much money per its price
+constexpr double kSpeedShopSeconds = 30.0;  // between visits to the speed window
+constexpr double kSpeedMargin = 10.0;       // a row is bought only with this much money per its price
 constexpr float kLavaMargin = 1.5f;         // metres kept from the lava's edge
 constexpr float kSafeArrived = 1.f;
 
