@@ -7,8 +7,7 @@
 
 namespace content {
 
-// The jump world's play screen, laid out as the lava world's; home, daily rewards and pets are bound
-// here to their handlers.
+// The jump world's play screen, laid out as the lava world's; its home button is bound here.
 void RegisterPlayGUI_QvPrefab() {
     RegisterPrefab("GUI/PlayGUI_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUI_Qv>(root, false);
@@ -23,12 +22,6 @@ void RegisterPlayGUI_QvPrefab() {
         engine::Ref<game::PlayGUI_Qv> self(&screen);
         screen.refreshButton->onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
-        });
-        HudButton(root, "DailyButton", {440.f, 500.f}).onClick.AddListener([self] {
-            if (self) self->ClickDaily();
-        });
-        HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
-            if (self) self->ClickPet();
         });
     });
 }
