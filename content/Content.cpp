@@ -24,6 +24,9 @@ void RegisterAll() {
     RegisterPlayGUIBrk_QvPrefab();
     RegisterPlayGUI_QvPrefab();
     RegisterPlayGUI_JvPrefab();
+    RegisterJumpUpGUI_QvPrefab();
+    RegisterSpeedUpGUI_JvPrefab();
+    RegisterRollerGUIPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();

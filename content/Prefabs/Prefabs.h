@@ -41,6 +41,10 @@ void RegisterModeGUI_QvPrefab();
 void RegisterPlayGUIBrk_QvPrefab();
 void RegisterPlayGUI_QvPrefab();
 void RegisterPlayGUI_JvPrefab();
+// The jump and roller worlds' upgrade windows and the roller shop (with its card, "GUI/Items/RollerItem").
+void RegisterJumpUpGUI_QvPrefab();
+void RegisterSpeedUpGUI_JvPrefab();
+void RegisterRollerGUIPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();

@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
@@ -19,6 +20,10 @@ void RegisterPlayGUI_QvPrefab() {
         screen.rebirthButton = HudButton(root, "RebirthButton", {-440.f, 360.f});
         screen.speedUpButton = HudButton(root, "SpeedUpButton", {-440.f, 220.f});
         screen.refreshButton = HudButton(root, "RefreshButton", {440.f, 640.f});
+        screen.speedNoti = HudNotice(screen.speedUpButton->gameObject(), "SpeedNoti");
+        const HudCarryControls carry = BuildHudCarryControls(root);
+        screen.dropButton = carry.drop;
+        screen.teleButton = carry.tele;
         engine::Ref<game::PlayGUI_Qv> self(&screen);
         screen.refreshButton->onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
