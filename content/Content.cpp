@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Builders/HudWidgets.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Scenes/Scenes.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
@@ -30,6 +31,10 @@ void RegisterAll() {
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
+    RegisterRebirthGUI_QvPrefab();
+    RegisterSettingGUIBrk_QvPrefab();
+    RegisterStrengthPopupPrefabs();
+    RegisterHudWidgetPrefabs();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();

@@ -51,6 +51,10 @@ void RegisterGetMoreSlotGUIPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
 void RegisterGetMoneyGUIBrk_QvPrefab();
+// The rebirth popup, the settings popup and the two strength popups.
+void RegisterRebirthGUI_QvPrefab();
+void RegisterSettingGUIBrk_QvPrefab();
+void RegisterStrengthPopupPrefabs();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
