@@ -30,6 +30,7 @@ void RegisterAll() {
     RegisterRollerGUIPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
+    RegisterGiftGUIYrm_QvPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterRebirthGUI_QvPrefab();
     RegisterSettingGUIBrk_QvPrefab();
