@@ -25,8 +25,12 @@ void RegisterAll() {
     RegisterPlayGUIBrk_QvPrefab();
     RegisterPlayGUI_QvPrefab();
     RegisterPlayGUI_JvPrefab();
+    RegisterJumpUpGUI_QvPrefab();
+    RegisterSpeedUpGUI_JvPrefab();
+    RegisterRollerGUIPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
+    RegisterGiftGUIYrm_QvPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterRebirthGUI_QvPrefab();
     RegisterSettingGUIBrk_QvPrefab();

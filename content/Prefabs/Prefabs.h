@@ -41,9 +41,14 @@ void RegisterModeGUI_QvPrefab();
 void RegisterPlayGUIBrk_QvPrefab();
 void RegisterPlayGUI_QvPrefab();
 void RegisterPlayGUI_JvPrefab();
+// The jump and roller worlds' upgrade windows and the roller shop (with its card, "GUI/Items/RollerItem").
+void RegisterJumpUpGUI_QvPrefab();
+void RegisterSpeedUpGUI_JvPrefab();
+void RegisterRollerGUIPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
+void RegisterGiftGUIYrm_QvPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
 void RegisterGetMoneyGUIBrk_QvPrefab();

@@ -4,10 +4,13 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Roller/RollerGUI.h"
+#include "game/Speed/SpeedUpGUI_Jv.h"
 
 namespace game {
 
@@ -25,7 +28,12 @@ void PlayGUI_Jv::Start() {
 void PlayGUI_Jv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
 void PlayGUI_Jv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUI_Jv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUI_Jv::ClickRollerShop() { PlayGUIClicks::Track("rollershop"); }
+void PlayGUI_Jv::ClickRebirth() {}
+
+void PlayGUI_Jv::ClickRollerShop() {
+    PlayGUIClicks::Track("rollershop");
+    HjExtension::GUI::GUIController::Ins().Open<RollerGUI>();
+}
 
 void PlayGUI_Jv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
@@ -33,8 +41,10 @@ void PlayGUI_Jv::OnClickRefreshButton() {
 }
 
 void PlayGUI_Jv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Jv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Jv>(); }
 
 void PlayGUI_Jv::Update() {
+    PlayGUICarry::Show(dropButton, teleButton);
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (speedNoti) speedNoti->SetActive(data && data->RefeshSpeed());
 }
