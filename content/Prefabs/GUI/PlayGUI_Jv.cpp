@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUI_Jv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
 #include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
@@ -29,6 +30,7 @@ void RegisterPlayGUI_JvPrefab() {
         HudButton(root, "RefreshButton", {440.f, 640.f}).onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
         });
+        BuildRollerHudWidgets(root);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
 #include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
@@ -28,6 +29,7 @@ void RegisterPlayGUI_QvPrefab() {
         screen.refreshButton->onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
         });
+        BuildJumpHudWidgets(root);
     });
 }
 
