@@ -152,6 +152,7 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (BuySpeed() || DodgeLava()) return;
+    if (PlayRebirth()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;
