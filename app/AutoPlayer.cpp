@@ -151,8 +151,8 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
-    if (BuySpeed() || DodgeLava()) return;
     if (PlayRebirth()) return;
+    if (BuySpeed() || DodgeLava()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;
