@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUI_Jv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
 #include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
@@ -14,6 +15,7 @@ void RegisterPlayGUI_JvPrefab() {
     RegisterPrefab("GUI/PlayGUI_Jv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUI_Jv>(root, false);
         HudMoveArea(root);
+        BuildRollerHudWidgets(root);
         screen.pauseButton = HudButton(root, "PauseButton", {-440.f, 860.f});
         screen.modeButton = HudButton(root, "ModeButton", {440.f, 860.f});
         screen.shopButton = HudButton(root, "ShopButton", {-440.f, 640.f});

@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
 #include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
@@ -13,6 +14,7 @@ void RegisterPlayGUI_QvPrefab() {
     RegisterPrefab("GUI/PlayGUI_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUI_Qv>(root, false);
         HudMoveArea(root);
+        BuildJumpHudWidgets(root);
         screen.pauseButton = HudButton(root, "PauseButton", {-440.f, 860.f});
         screen.modeButton = HudButton(root, "ModeButton", {440.f, 860.f});
         screen.shopButton = HudButton(root, "ShopButton", {-440.f, 640.f});
