@@ -6,6 +6,8 @@
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -24,11 +26,14 @@ void PlayGUI_Jv::Start() {
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
-// The screens these open join with their features; the clicks are reported already.
-void PlayGUI_Jv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+// The shop and collection screens join with their features; the clicks are reported already.
+void PlayGUI_Jv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUI_Jv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUI_Jv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUI_Jv::ClickRebirth() {}
+void PlayGUI_Jv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUI_Jv::ClickRollerShop() {
     PlayGUIClicks::Track("rollershop");

@@ -6,6 +6,8 @@
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -32,11 +34,14 @@ void PlayGUI_Qv::Update() {
     if (speedNoti) speedNoti->SetActive(GetTotalCost(from, from + 1) < world->Money());
 }
 
-// The screens these open join with their features; the clicks are reported already.
-void PlayGUI_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+// The shop and collection screens join with their features; the clicks are reported already.
+void PlayGUI_Qv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUI_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUI_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUI_Qv::ClickRebirth() {}
+void PlayGUI_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUI_Qv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
