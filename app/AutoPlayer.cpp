@@ -152,6 +152,7 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (BuyUpgrades()) return;
+    if (PlayRebirth()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;

@@ -86,6 +86,12 @@ private:
     double nextUpgradeAt = 0.0;
     bool TapShownFollower(const engine::Component* follower);
 
+    // Rebirths: when the HUD's rebirth notice shows, opens the rebirth popup, claims by its button, and
+    // closes it again. True while it has the input this frame.
+    bool PlayRebirth();
+    bool rebirthClaimTapped = false;
+    double rebirthTapAt = -1.0;
+
     double lastHouseTapAt = -1.0;
     std::optional<engine::Vector3> choreGoal;
     double choreSince = 0.0;

@@ -9,6 +9,7 @@
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/ModesTally.h"
+#include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -115,6 +116,7 @@ void BuildBootScene() {
     BuildWorldButtonTally();
     StartHouseTally();
     StartModesTally();
+    StartRebirthTally();
 }
 }  // namespace
 
@@ -138,6 +140,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
+    DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);

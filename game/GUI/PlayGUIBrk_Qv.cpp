@@ -9,6 +9,8 @@
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -71,12 +73,15 @@ void PlayGUIBrk_Qv::UpdateCarryControls() {
 void PlayGUIBrk_Qv::UpdateRebirthNoti() {}
 
 // The screens these open join with their features; the clicks are reported already.
-void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+void PlayGUIBrk_Qv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
 void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
 void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
-void PlayGUIBrk_Qv::ClickRebirth() {}
+void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");

@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
@@ -27,6 +28,7 @@ void RegisterPlayGUIBrk_QvPrefab() {
         HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
             if (self) self->ClickPet();
         });
+        BuildLavaHudWidgets(root);
     });
 }
 
