@@ -136,6 +136,7 @@ bool AutoPlayer::ChangeWorldOnce() {
 }
 
 void AutoPlayer::AfterFrame() {
+    if (AnswerRevive()) return;
     if (ChangeWorldOnce()) return;
     if (engine::Button* play = MenuPlayButton()) {
         if (moving) {
@@ -151,6 +152,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (BuySpeed() || DodgeLava()) return;
     if (BuyUpgrades()) return;
     if (PlayRebirth()) return;
     if (PlayWorldButtons()) return;

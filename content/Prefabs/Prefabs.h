@@ -48,6 +48,7 @@ void RegisterRollerGUIPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
+void RegisterSpeedUpGUI_QvPrefab();
 void RegisterGiftGUIYrm_QvPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";

@@ -8,6 +8,7 @@
 #include "content/Registry.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/LavaTally.h"
 #include "content/Scenes/ModesTally.h"
 #include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
@@ -116,6 +117,7 @@ void BuildBootScene() {
     BuildWorldButtonTally();
     StartHouseTally();
     StartModesTally();
+    StartLavaTally();
     StartRebirthTally();
 }
 }  // namespace
@@ -145,6 +147,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
     DescribeModesTally(out);
+    DescribeLavaTally(out);
     return out;
 }
 

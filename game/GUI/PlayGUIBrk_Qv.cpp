@@ -12,6 +12,7 @@
 #include "game/GUI/RebirthGUI_Qv.h"
 #include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -70,7 +71,13 @@ void PlayGUIBrk_Qv::UpdateCarryControls() {
     SetShown(teleButton, shown);
 }
 
-void PlayGUIBrk_Qv::UpdateRebirthNoti() {}
+void PlayGUIBrk_Qv::UpdateRebirthNoti() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto next = world && world->AllRebirths ? world->AllRebirths->GetFirstRebirth() : nullptr;
+    // Once every rebirth is owned there is nothing to be ready for.
+    std::string warning;
+    SetShown(rebirthNoti, next && next->MeetRequirement(warning));
+}
 
 // The screens these open join with their features; the clicks are reported already.
 void PlayGUIBrk_Qv::OnClickPauseButton() {
