@@ -81,6 +81,16 @@ private:
     bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
+    // Boosters: takes the gift offer when it shows, and now and then taps a booster button of the HUD
+    // that has stock or its video badge. True on a frame it taps or waits on the offer.
+    bool PlayBoosters();
+    engine::Button* GiftButton();
+    engine::Button* IdleBoosterButton();
+    int giftTries = 0;
+    double giftSeenAt = -1.0;
+    double lastBoosterTapAt = -1.0;
+    size_t nextBooster = 0;
+
     engine::InputService& input;
     double menuSeenAt = -1.0;
     double lastTapAt = -1.0;

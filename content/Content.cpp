@@ -27,6 +27,7 @@ void RegisterAll() {
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
     RegisterGiftGUIYrm_QvPrefab();
+    RegisterBoosterSpringPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();

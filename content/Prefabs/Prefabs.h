@@ -45,6 +45,7 @@ void RegisterPlayGUI_JvPrefab();
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
 void RegisterGiftGUIYrm_QvPrefab();
+void RegisterBoosterSpringPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
 void RegisterGetMoneyGUIBrk_QvPrefab();

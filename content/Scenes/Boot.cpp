@@ -6,6 +6,7 @@
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/BoosterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
@@ -113,6 +114,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartBoosterTally();
 }
 }  // namespace
 
@@ -136,6 +138,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
+    DescribeBoosterTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
