@@ -64,6 +64,7 @@ engine::Button* AutoPlayer::MenuPlayButton() {
     const double now = engine::Time::unscaledTimeAsDouble();
     if (menuSeenAt < 0.0) menuSeenAt = now;
     if (now - menuSeenAt < kReadMenuSeconds) return nullptr;
+    if (engine::Button* first = FirstWorldCard()) return first;
     const auto current = game::WorldLoaderBrk_Qv::CurrentWorld();
     engine::Button* fallback = nullptr;
     for (const auto& card : menu->listItem->usingItems) {
@@ -151,6 +152,7 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (PlayBoosters()) return;
+    if (BuyUpgrades()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;

@@ -17,8 +17,8 @@ namespace content {
 
 namespace {
 
-constexpr float kColumnX = 440.f;
-constexpr float kTopY = 200.f;
+constexpr float kColumnX = -440.f;  // under the left column of screen buttons
+constexpr float kTopY = 80.f;
 constexpr float kStep = 140.f;
 
 // Decorations over a button must not take its taps.

@@ -9,6 +9,7 @@
 #include "content/Scenes/BoosterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/ModesTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -115,6 +116,7 @@ void BuildBootScene() {
     BuildWorldButtonTally();
     StartHouseTally();
     StartBoosterTally();
+    StartModesTally();
 }
 }  // namespace
 
@@ -142,6 +144,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeModesTally(out);
     return out;
 }
 
