@@ -153,6 +153,7 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (BuySpeed() || DodgeLava()) return;
+    if (PlayBoosters()) return;
     if (BuyUpgrades()) return;
     if (PlayRebirth()) return;
     if (PlayWorldButtons()) return;
