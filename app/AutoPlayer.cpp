@@ -154,6 +154,7 @@ void AutoPlayer::AfterFrame() {
     }
     if (PlayRebirth()) return;
     if (BuySpeed() || DodgeLava()) return;
+    if (PlayBoosters()) return;
     if (BuyUpgrades()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;

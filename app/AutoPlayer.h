@@ -15,6 +15,7 @@ class InputService;
 }  // namespace engine
 
 namespace game {
+class BoosterButtonBrk_Qv;
 class WorkerBrk_Qv;
 class WorkerHouseBrk_Qv;
 }  // namespace game
@@ -131,6 +132,17 @@ private:
     mutable bool lavaDangerNow = false;
     mutable int lavaAreasFrame = -1;
     mutable std::vector<LavaArea> lavaAreas;
+
+    // Boosters: takes the gift offer when it shows, and now and then taps a booster button of the HUD
+    // that has stock or its video badge. True on a frame it taps or waits on the offer.
+    bool PlayBoosters();
+    engine::Button* GiftButton();
+    game::BoosterButtonBrk_Qv* IdleBoosterButton();
+    engine::Ref<game::BoosterButtonBrk_Qv> tappedBooster;
+    int giftTries = 0;
+    double giftSeenAt = -1.0;
+    double lastBoosterTapAt = -1.0;
+    size_t nextBooster = 0;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

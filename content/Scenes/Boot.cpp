@@ -6,6 +6,7 @@
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/BoosterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
@@ -116,6 +117,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartBoosterTally();
     StartModesTally();
     StartLavaTally();
     StartRebirthTally();
@@ -143,6 +145,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeField(out);
     DescribeHouseTally(out);
     DescribeRebirthTally(out);
+    DescribeBoosterTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
