@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Builders/Boosters.h"
 #include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
@@ -117,6 +118,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
+    BuildBoosterManager();
 }
 
 }  // namespace content
