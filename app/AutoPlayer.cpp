@@ -152,10 +152,10 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayRebirth()) return;
     if (BuySpeed() || DodgeLava()) return;
     if (PlayBoosters()) return;
     if (BuyUpgrades()) return;
-    if (PlayRebirth()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;
@@ -422,6 +422,7 @@ game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) con
         game::WorkerBrk_Qv* worker = ref.get();
         if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
         if (unreachable.contains(worker->GetInstanceID())) continue;
+        if (OnLavaCourse(at, worker->transform().position())) continue;
         const float distance = Flat(at, worker->transform().position());
         if (!nearest || distance < best) {
             nearest = worker;

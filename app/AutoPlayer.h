@@ -112,18 +112,27 @@ private:
     bool BuySpeed();
     bool DodgeLava();
     bool LavaDanger() const;
+    bool SeesLavaDanger() const;
     struct LavaArea {
         float minX, maxX, minZ, maxZ;
     };
-    std::vector<LavaArea> LavaAreas() const;  // where each zone's lava spreads, seen from above
+    // Where each zone's lava spreads, seen from above; read once a frame.
+    const std::vector<LavaArea>& LavaAreas() const;
     bool InLava(const engine::Vector3& at, float margin) const;
     bool CrossesLava(const engine::Vector3& from, const engine::Vector3& to) const;
+    // The lava is coming or up, and the way from `from` to `to` runs into it.
+    bool OnLavaCourse(const engine::Vector3& from, const engine::Vector3& to) const;
     engine::Vector3 LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const;
     int reviveTaps = 0;
     double reviveTapAt = -1.0;
     double speedShopAt = -1.0;
     bool speedBoughtInWindow = false;
     bool lavaWaiting = false;
+    mutable int lavaDangerFrame = -1;
+    mutable bool lavaDangerNow = false;
+    mutable int lavaAreasFrame = -1;
+    mutable std::vector<LavaArea> lavaAreas;
+
     // Boosters: takes the gift offer when it shows, and now and then taps a booster button of the HUD
     // that has stock or its video badge. True on a frame it taps or waits on the offer.
     bool PlayBoosters();
