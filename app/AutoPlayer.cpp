@@ -136,6 +136,7 @@ bool AutoPlayer::ChangeWorldOnce() {
 }
 
 void AutoPlayer::AfterFrame() {
+    if (AnswerRevive()) return;
     if (ChangeWorldOnce()) return;
     if (engine::Button* play = MenuPlayButton()) {
         if (moving) {
@@ -152,6 +153,8 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (PlayBoosters()) return;
+    if (PlayRebirth()) return;
+    if (BuySpeed() || DodgeLava()) return;
     if (BuyUpgrades()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
@@ -419,6 +422,7 @@ game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) con
         game::WorkerBrk_Qv* worker = ref.get();
         if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
         if (unreachable.contains(worker->GetInstanceID())) continue;
+        if (OnLavaCourse(at, worker->transform().position())) continue;
         const float distance = Flat(at, worker->transform().position());
         if (!nearest || distance < best) {
             nearest = worker;

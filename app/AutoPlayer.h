@@ -87,6 +87,12 @@ private:
     double nextUpgradeAt = 0.0;
     bool TapShownFollower(const engine::Component* follower);
 
+    // Rebirths: when the HUD's rebirth notice shows, opens the rebirth popup, claims by its button, and
+    // closes it again. True while it has the input this frame.
+    bool PlayRebirth();
+    bool rebirthClaimTapped = false;
+    double rebirthTapAt = -1.0;
+
     double lastHouseTapAt = -1.0;
     std::optional<engine::Vector3> choreGoal;
     double choreSince = 0.0;
@@ -110,6 +116,32 @@ private:
     double giftSeenAt = -1.0;
     double lastBoosterTapAt = -1.0;
     size_t nextBooster = 0;
+    // Lava: answers the revive popup, keeps off the lava's course while the warning line or the lava
+    // shows, and buys speed in the speed window when the HUD's notice says the money allows.
+    bool AnswerRevive();
+    bool BuySpeed();
+    bool DodgeLava();
+    bool LavaDanger() const;
+    bool SeesLavaDanger() const;
+    struct LavaArea {
+        float minX, maxX, minZ, maxZ;
+    };
+    // Where each zone's lava spreads, seen from above; read once a frame.
+    const std::vector<LavaArea>& LavaAreas() const;
+    bool InLava(const engine::Vector3& at, float margin) const;
+    bool CrossesLava(const engine::Vector3& from, const engine::Vector3& to) const;
+    // The lava is coming or up, and the way from `from` to `to` runs into it.
+    bool OnLavaCourse(const engine::Vector3& from, const engine::Vector3& to) const;
+    engine::Vector3 LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const;
+    int reviveTaps = 0;
+    double reviveTapAt = -1.0;
+    double speedShopAt = -1.0;
+    bool speedBoughtInWindow = false;
+    bool lavaWaiting = false;
+    mutable int lavaDangerFrame = -1;
+    mutable bool lavaDangerNow = false;
+    mutable int lavaAreasFrame = -1;
+    mutable std::vector<LavaArea> lavaAreas;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

@@ -30,6 +30,7 @@ void RegisterAll() {
     RegisterRollerGUIPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
+    RegisterSpeedUpGUI_QvPrefab();
     RegisterGiftGUIYrm_QvPrefab();
     RegisterBoosterSpringPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();

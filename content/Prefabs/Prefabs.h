@@ -48,6 +48,7 @@ void RegisterRollerGUIPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
+void RegisterSpeedUpGUI_QvPrefab();
 void RegisterGiftGUIYrm_QvPrefab();
 void RegisterBoosterSpringPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).

@@ -9,7 +9,9 @@
 #include "content/Scenes/BoosterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/LavaTally.h"
 #include "content/Scenes/ModesTally.h"
+#include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -117,6 +119,8 @@ void BuildBootScene() {
     StartHouseTally();
     StartBoosterTally();
     StartModesTally();
+    StartLavaTally();
+    StartRebirthTally();
 }
 }  // namespace
 
@@ -141,10 +145,12 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeField(out);
     DescribeHouseTally(out);
     DescribeBoosterTally(out);
+    DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
     DescribeModesTally(out);
+    DescribeLavaTally(out);
     return out;
 }
 

@@ -15,7 +15,6 @@ void RegisterPlayGUI_JvPrefab() {
     RegisterPrefab("GUI/PlayGUI_Jv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUI_Jv>(root, false);
         HudMoveArea(root);
-        BuildRollerHudWidgets(root);
         screen.pauseButton = HudButton(root, "PauseButton", {-440.f, 860.f});
         screen.modeButton = HudButton(root, "ModeButton", {440.f, 860.f});
         screen.shopButton = HudButton(root, "ShopButton", {-440.f, 640.f});
@@ -31,6 +30,7 @@ void RegisterPlayGUI_JvPrefab() {
         HudButton(root, "RefreshButton", {440.f, 640.f}).onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
         });
+        BuildRollerHudWidgets(root);
     });
 }
 

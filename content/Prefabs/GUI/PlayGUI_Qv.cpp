@@ -15,7 +15,6 @@ void RegisterPlayGUI_QvPrefab() {
     RegisterPrefab("GUI/PlayGUI_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUI_Qv>(root, false);
         HudMoveArea(root);
-        BuildJumpHudWidgets(root);
         screen.pauseButton = HudButton(root, "PauseButton", {-440.f, 860.f});
         screen.modeButton = HudButton(root, "ModeButton", {440.f, 860.f});
         screen.shopButton = HudButton(root, "ShopButton", {-440.f, 640.f});
@@ -32,6 +31,7 @@ void RegisterPlayGUI_QvPrefab() {
             if (self) self->OnClickRefreshButton();
         });
         BuildShieldButton(root);
+        BuildJumpHudWidgets(root);
     });
 }
 
