@@ -152,9 +152,9 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayBoosters()) return;
     if (PlayRebirth()) return;
     if (BuySpeed() || DodgeLava()) return;
-    if (PlayBoosters()) return;
     if (BuyUpgrades()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;

@@ -106,6 +106,16 @@ private:
     bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
+    // Boosters: takes the gift offer when it shows, and now and then taps a booster button of the HUD
+    // that has stock or its video badge. True on a frame it taps or waits on the offer.
+    bool PlayBoosters();
+    engine::Button* GiftButton();
+    game::BoosterButtonBrk_Qv* IdleBoosterButton();
+    engine::Ref<game::BoosterButtonBrk_Qv> tappedBooster;
+    int giftTries = 0;
+    double giftSeenAt = -1.0;
+    double lastBoosterTapAt = -1.0;
+    size_t nextBooster = 0;
     // Lava: answers the revive popup, keeps off the lava's course while the warning line or the lava
     // shows, and buys speed in the speed window when the HUD's notice says the money allows.
     bool AnswerRevive();
@@ -132,17 +142,6 @@ private:
     mutable bool lavaDangerNow = false;
     mutable int lavaAreasFrame = -1;
     mutable std::vector<LavaArea> lavaAreas;
-
-    // Boosters: takes the gift offer when it shows, and now and then taps a booster button of the HUD
-    // that has stock or its video badge. True on a frame it taps or waits on the offer.
-    bool PlayBoosters();
-    engine::Button* GiftButton();
-    game::BoosterButtonBrk_Qv* IdleBoosterButton();
-    engine::Ref<game::BoosterButtonBrk_Qv> tappedBooster;
-    int giftTries = 0;
-    double giftSeenAt = -1.0;
-    double lastBoosterTapAt = -1.0;
-    size_t nextBooster = 0;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

@@ -73,6 +73,7 @@ void RegisterPlayGUIBrk_QvPrefab() {
         HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
             if (self) self->ClickPet();
         });
+        BuildBoosterButtons(root);
         screen.speedNoti = NoticeMark(*screen.speedUpButton, "SpeedNoti");
         screen.rebirthNoti = NoticeMark(*screen.rebirthButton, "RebirthNoti");
         screen.slowButton = SlowToggle(root);
@@ -80,7 +81,6 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
         screen.lavaWarningText = LavaWarning(root);
         BuildLavaHudWidgets(root);
-        BuildBoosterButtons(root);
     });
 }
 

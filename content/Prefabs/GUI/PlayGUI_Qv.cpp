@@ -30,8 +30,8 @@ void RegisterPlayGUI_QvPrefab() {
         screen.refreshButton->onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
         });
-        BuildJumpHudWidgets(root);
         BuildShieldButton(root);
+        BuildJumpHudWidgets(root);
     });
 }
 

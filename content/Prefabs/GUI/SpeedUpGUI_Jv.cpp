@@ -1,16 +1,39 @@
 #include "game/Speed/SpeedUpGUI_Jv.h"
 
+#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Builders/UpgradeRows.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Roller/StatsBar.h"
 #include "game/Roller/StatsData.h"
 
 namespace content {
 
-// The roller world's upgrade window: speed and jump rows of 1 and 10 levels, and a close button.
+namespace {
+
+// The stat's saved level over its rows.
+void LevelLabel(engine::GameObject& root, const char* name, std::shared_ptr<game::StatsData> stats,
+                engine::Vector2 position) {
+    engine::GameObject& go = CreateChild(root, name);
+    auto& rect = engine::RectTransform::Of(go);
+    rect.SetSizeDelta({300.f, 60.f});
+    rect.SetAnchoredPosition(position);
+    auto& text = go.AddComponent<engine::Text>();
+    text.raycastTarget = false;
+    auto& bar = go.AddComponent<game::StatsBar>();
+    bar.stats = std::move(stats);
+    bar.valueText = text;
+}
+
+}  // namespace
+
+// The roller world's upgrade window: the speed and jump levels, their rows of 1 and 10 levels, and a
+// close button.
 void RegisterSpeedUpGUI_JvPrefab() {
     RegisterPrefab("GUI/SpeedUpGUI_Jv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::SpeedUpGUI_Jv>(root, true, 0.25f);
@@ -20,6 +43,8 @@ void RegisterSpeedUpGUI_JvPrefab() {
         screen.items.emplace_back(&UpgradeItemRow(root, speed, 10, 3, {0.f, 100.f}));
         screen.items.emplace_back(&UpgradeItemRow(root, jump, 1, 1, {0.f, -100.f}));
         screen.items.emplace_back(&UpgradeItemRow(root, jump, 10, 3, {0.f, -300.f}));
+        LevelLabel(root, "SpeedLevel", speed, {-300.f, 450.f});
+        LevelLabel(root, "JumpLevel", jump, {300.f, 450.f});
         screen.closeButtons.emplace_back(&HudButton(root, "CloseButton", {400.f, 600.f}));
     });
 }

@@ -53,6 +53,7 @@ TEST_F(StatsDataTest, PricesTheStepsOnItsLadderFromLevelZeroAndAFlatRateByCount)
         {1.25f, 2, 12, 100.0 * (std::pow(1.25, 12) - std::pow(1.25, 2)) / 0.25},
         {1.f, 0, 10, 1000.0},  // a flat ladder: the base per level, not 0/0
         {1.f, 5, 6, 100.0},
+        {0.8f, 0, 2, 180.0},  // a shrinking ladder stays positive
         {1.25f, 4, 4, 0.0},
     };
     for (const auto& c : cases) {
