@@ -35,6 +35,7 @@ void RegisterAll() {
     RegisterKeeperPrefab();
     RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
+    RegisterNightEventPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();
