@@ -1,5 +1,6 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
+#include "content/Builders/DayNightViews.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
@@ -27,6 +28,7 @@ void RegisterPlayGUIBrk_QvPrefab() {
         HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
             if (self) self->ClickPet();
         });
+        BuildDayNightTimer(root);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/input/InputService.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/Gameplay/Environment/CustomBlenderK37_Qv.h"
@@ -103,6 +104,28 @@ TEST_F(EnvironmentLook, TheAmbientFadesToTheLookAndTheLightEasesToItsTarget) {
     EXPECT_NEAR(light->intensity, 0.3f, 0.01f);
     look->DoAmbient(engine::Color::red, 0.f);
     EXPECT_EQ(engine::RenderSettings::ambientLight(), engine::Color::red) << "no fade without a duration";
+}
+
+TEST_F(EnvironmentLook, HoldingXWithTwoOrOneShowsTheNightOrDayLookOnlyWhereAKeyboardIsPresent) {
+    auto& input = runtime().Service<engine::InputService>();
+    const auto press = [&](engine::KeyCode key) {
+        input.PressKey(engine::KeyCode::X);
+        input.PressKey(key);
+        StepFrame();
+        input.ReleaseKey(key);
+        input.ReleaseKey(engine::KeyCode::X);
+        StepSeconds(1.0);
+    };
+    input.SetKeyboardPresent(false);
+    press(engine::KeyCode::Alpha2);
+    EXPECT_FLOAT_EQ(look->envConfig.LightIntensity, 1.2f);
+    input.SetKeyboardPresent(true);
+    press(engine::KeyCode::Alpha2);
+    EXPECT_FLOAT_EQ(look->envConfig.LightIntensity, 0.3f);
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), look->nightData->AmbientColor);
+    press(engine::KeyCode::Alpha1);
+    EXPECT_FLOAT_EQ(look->envConfig.LightIntensity, 1.2f);
+    EXPECT_TRUE(dayTime->IsDay()) << "the cycle itself goes on";
 }
 
 }  // namespace
