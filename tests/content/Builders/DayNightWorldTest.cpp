@@ -30,7 +30,7 @@ TEST_P(DayNightWorld, NineLampsAreWithinReachOfEveryHouseAndTheCullerLightsEight
     auto* culler = engine::FindObjectOfType<game::PointLightController_Qv>();
     ASSERT_NE(culler, nullptr);
     ASSERT_EQ(culler->lights.size(), size_t(content::kNearLamps + content::kFarLamps));
-    for (const game::WorkerHouseBrk_Qv* house : engine::FindObjectsOfType<game::WorkerHouseBrk_Qv>()) {
+    for (game::WorkerHouseBrk_Qv* house : engine::FindObjectsOfType<game::WorkerHouseBrk_Qv>()) {
         SCOPED_TRACE(house->name());
         int near = 0;
         for (const auto& light : culler->lights) {
@@ -39,7 +39,7 @@ TEST_P(DayNightWorld, NineLampsAreWithinReachOfEveryHouseAndTheCullerLightsEight
             if (distance <= culler->maxDistance) ++near;
         }
         EXPECT_EQ(near, content::kNearLamps);
-        culler->target = engine::Ref<engine::Transform>(const_cast<engine::Transform*>(&house->transform()));
+        culler->target = engine::Ref<engine::Transform>(&house->transform());
         StepSeconds(0.6);
         int lit = 0;
         for (const auto& light : culler->lights) lit += light->gameObject().activeSelf() ? 1 : 0;
