@@ -68,6 +68,12 @@ private:
     int moreSlotsTries = 0;
     bool TapShownFollower(const engine::Component* follower);
 
+    // Rebirths: when the HUD's rebirth notice shows, opens the rebirth popup, claims by its button, and
+    // closes it again. True while it has the input this frame.
+    bool PlayRebirth();
+    bool rebirthClaimTapped = false;
+    double rebirthTapAt = -1.0;
+
     double lastHouseTapAt = -1.0;
     std::optional<engine::Vector3> choreGoal;
     double choreSince = 0.0;
@@ -80,6 +86,25 @@ private:
     engine::Vector3 Doorway(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at);
     bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
+
+    // Lava: answers the revive popup, keeps off the lava's course while the warning line or the lava
+    // shows, and buys speed in the speed window when the HUD's notice says the money allows.
+    bool AnswerRevive();
+    bool BuySpeed();
+    bool DodgeLava();
+    bool LavaDanger() const;
+    struct LavaArea {
+        float minX, maxX, minZ, maxZ;
+    };
+    std::vector<LavaArea> LavaAreas() const;  // where each zone's lava spreads, seen from above
+    bool InLava(const engine::Vector3& at, float margin) const;
+    bool CrossesLava(const engine::Vector3& from, const engine::Vector3& to) const;
+    engine::Vector3 LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const;
+    int reviveTaps = 0;
+    double reviveTapAt = -1.0;
+    double speedShopAt = -1.0;
+    bool speedBoughtInWindow = false;
+    bool lavaWaiting = false;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

@@ -13,7 +13,7 @@ namespace content {
 using namespace engine;
 
 namespace {
-constexpr Vector2 kClockPosition{0.f, 860.f};
+constexpr Vector2 kClockPosition{0.f, 780.f};  // under the coin bar, over the lava warning
 
 GameObject& Mark(GameObject& parent, const char* name, Color colour, bool day) {
     GameObject& mark = CreateChild(parent, name);
@@ -29,7 +29,7 @@ GameObject& Mark(GameObject& parent, const char* name, Color colour, bool day) {
 GameObject& BuildDayNightTimer(GameObject& root) {
     GameObject& go = CreateChild(root, kTimeCycleName);
     auto& rect = RectTransform::Of(go);
-    rect.SetSizeDelta({280.f, 80.f});
+    rect.SetSizeDelta({280.f, 70.f});
     rect.SetAnchoredPosition(kClockPosition);
 
     auto& toggler = go.AddComponent<game::TogglerGroup_Qv>();
@@ -45,7 +45,7 @@ GameObject& BuildDayNightTimer(GameObject& root) {
     text.alignment = TextAnchor::MiddleCenter;
 
     auto& skip = HudButton(go, kSkipTimeButtonName, {120.f, 0.f});
-    RectTransform::Of(skip.gameObject()).SetSizeDelta({80.f, 80.f});
+    RectTransform::Of(skip.gameObject()).SetSizeDelta({70.f, 70.f});
 
     auto& clock = go.AddComponent<game::TimeCycleUIK37_Qv>();
     clock.timeText = Ref<Text>(&text);

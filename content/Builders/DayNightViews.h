@@ -7,7 +7,7 @@ namespace content {
 inline constexpr const char* kTimeCycleName = "TimeCycle";
 inline constexpr const char* kSkipTimeButtonName = "SkipTimeButton";
 
-// The play screen's day/night clock at the top middle: the time left, a sun or moon mark and the skip
+// The play screen's day/night clock under the coin bar: the time left, a sun or moon mark and the skip
 // button. Returns the clock's object.
 engine::GameObject& BuildDayNightTimer(engine::GameObject& root);
 

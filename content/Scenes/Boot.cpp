@@ -9,6 +9,8 @@
 #include "content/Scenes/DayNightTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/LavaTally.h"
+#include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -114,6 +116,8 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartLavaTally();
+    StartRebirthTally();
     StartDayNightTally();
 }
 }  // namespace
@@ -138,9 +142,11 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
+    DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeLavaTally(out);
     DescribeDayNight(out);
     return out;
 }
