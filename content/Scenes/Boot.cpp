@@ -10,6 +10,7 @@
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
+#include "content/Scenes/ModesTally.h"
 #include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -116,6 +117,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartModesTally();
     StartLavaTally();
     StartRebirthTally();
     StartDayNightTally();
@@ -146,6 +148,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeModesTally(out);
     DescribeLavaTally(out);
     DescribeDayNight(out);
     return out;
