@@ -46,6 +46,7 @@ void RegisterAll() {
     RegisterKeeperPrefab();
     RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
+    RegisterNightEventPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

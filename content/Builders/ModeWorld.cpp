@@ -6,6 +6,7 @@
 #include "content/Builders/Boosters.h"
 #include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/DayNightWorld.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorkerField.h"
@@ -116,6 +117,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorldButtons(layout);
     BuildKeeper(layout.fieldSize);
     BuildWorkerField(layout);
+    BuildDayNight(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
     BuildBoosterManager();

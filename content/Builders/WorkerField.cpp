@@ -10,8 +10,6 @@
 #include "engine/resources/Resources.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Gameplay/Environment/DayTimeManager_Qv.h"
-#include "game/Gameplay/Event/EventData_Qv.h"
 #include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 
@@ -27,16 +25,6 @@ constexpr float kZoneHeight = 3.f;
 
 // Weights of the qualities Normal .. Hacker; the night qualities only ever come from their events.
 const std::vector<float> kRareWorkerRate = {70.f, 15.f, 7.f, 5.f, 1.f, 0.f, 0.f, 0.f, 0.f, 0.f};
-
-struct NightOf {
-    const char* worldId;
-    const char* event;
-};
-constexpr NightOf kNights[] = {
-    {"lava", "Datas/Events/LavaNight"},
-    {"jump", "Datas/Events/HeavenNight"},
-    {"roller", "Datas/Events/NeonNight"},
-};
 
 void AddSpawnPoints(game::WorkerGeneratorBrk_Qv& generator, GameObject& root, Vector2 fieldSize, int count) {
     const int columns = std::max(1, static_cast<int>(fieldSize.x / kPointSpacing));
@@ -99,21 +87,12 @@ void BuildStealZone(const ModeWorldLayout& layout) {
         {layout.fieldSize.x + 2.f * kZoneMargin, kZoneHeight, layout.fieldSize.y + 2.f * kZoneMargin});
 }
 
-void BuildDayTime(const game::WorldDataBrk_Qv* world) {
-    auto& dayTime = GameObject::Create(kDayTimeName).AddComponent<game::DayTimeManager_Qv>();
-    const std::string id = world ? world->ID : std::string();
-    for (const NightOf& night : kNights) {
-        if (id == night.worldId) dayTime.CurrentEvent = Resources::Load<game::EventData_Qv>(night.event);
-    }
-}
-
 }  // namespace
 
 void BuildWorkerField(const ModeWorldLayout& layout) {
     const auto world = Resources::Load<game::WorldDataBrk_Qv>(layout.worldData);
     BuildGenerator(layout, world.get());
     BuildStealZone(layout);
-    BuildDayTime(world.get());
 }
 
 }  // namespace content

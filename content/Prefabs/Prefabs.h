@@ -83,5 +83,8 @@ void RegisterPlayerBotPrefab();
 // The ring a worker shows where a bot takes it.
 inline constexpr const char* kWakeZonePrefab = "Prefabs/WakeZone";
 void RegisterWakeZonePrefab();
+// The object groups that the night events' looks add, one per event ("Prefabs/NightEvents/LavaNight").
+inline constexpr const char* kNightEventPrefabs = "Prefabs/NightEvents/";
+void RegisterNightEventPrefabs();
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/BoosterTally.h"
+#include "content/Scenes/DayNightTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
@@ -121,6 +122,7 @@ void BuildBootScene() {
     StartModesTally();
     StartLavaTally();
     StartRebirthTally();
+    StartDayNightTally();
 }
 }  // namespace
 
@@ -151,6 +153,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeWorldButtons(out);
     DescribeModesTally(out);
     DescribeLavaTally(out);
+    DescribeDayNight(out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
 #include "content/Builders/BoosterButtons.h"
+#include "content/Builders/DayNightViews.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/HudLabel.h"
 #include "content/Builders/HudWidgets.h"
@@ -81,6 +82,7 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
         screen.lavaWarningText = LavaWarning(root);
         BuildLavaHudWidgets(root);
+        BuildDayNightTimer(root);
     });
 }
 

@@ -106,8 +106,9 @@ class AppManagerMusic : public AppManager, public testing::WithParamInterface<Mu
 
 TEST_P(AppManagerMusic, PicksTheTrackOfTheTimeOfDay) {
     const MusicCase& c = GetParam();
-    if (c.savedFlag >= 0) engine::PlayerPrefs::SetInt("forest_is_day_time", c.savedFlag);
+    // A new day/night manager starts with a day, so the phase is written after it.
     if (c.dayTime) Add<game::DayTimeManager_Qv>("DayTime");
+    if (c.savedFlag >= 0) engine::PlayerPrefs::SetInt("forest_is_day_time", c.savedFlag);
     auto& app = AddAppManager();
     app.bgSound = engine::AudioClip::Create("day", 60.f);
     if (c.nightTracks) app.nightBgSound = {engine::AudioClip::Create("night", 60.f)};
