@@ -35,6 +35,7 @@ void RegisterAll() {
     RegisterKeeperPrefab();
     RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
+    RegisterDisasterPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

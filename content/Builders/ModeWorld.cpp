@@ -5,6 +5,7 @@
 
 #include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/Disasters.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorkerField.h"
@@ -117,6 +118,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
+    BuildDisasters(layout, groundSize);
 }
 
 }  // namespace content

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include "content/Builders/BonusMoney.h"
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/QualityLooks.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/DisasterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
@@ -66,6 +68,7 @@ void BuildManagers() {
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
     SetQualityLooks(go.AddComponent<game::AppManagerBrk_Qv>());
+    AddBonusMoneyManager(go);
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
@@ -113,6 +116,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartDisasterTally();
 }
 }  // namespace
 
@@ -139,6 +143,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeDisasters(out);
     return out;
 }
 
