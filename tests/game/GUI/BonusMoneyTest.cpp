@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BonusMoneyPacing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BonusMoney, NeverOpensASecondWhileOneIsUpNorWhileThePlayerSteals) {
+    const int popupsBefore = HjExtension::GUI::BasePopupGUI::OpeningCount;
     auto& pacing = AddPacing(true, 5, 5);
     auto& worker = engine::GameObject::Create("Worker").AddComponent<StolenWorker>();
     player->workerCollector =
@@ -126,7 +127,7 @@ TEST_F(BonusMoney, NeverOpensASecondWhileOneIsUpNorWhileThePlayerSteals) {
     const int opened = GetMoneyGUIBrk_Qv::OpenCount();
     StepSeconds(5.0);
     EXPECT_EQ(GetMoneyGUIBrk_Qv::OpenCount(), opened);
-    EXPECT_EQ(HjExtension::GUI::BasePopupGUI::OpeningCount, 1);
+    EXPECT_EQ(HjExtension::GUI::BasePopupGUI::OpeningCount, popupsBefore + 1);
     Popup()->Close();
     EXPECT_FALSE(pacing.isShowingPopup) << "the close callback ends the showing";
 }
