@@ -26,6 +26,7 @@ void RegisterAll() {
     RegisterPlayGUI_JvPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
+    RegisterGiftGUIYrm_QvPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
