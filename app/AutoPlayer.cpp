@@ -151,6 +151,7 @@ void AutoPlayer::AfterFrame() {
         return;
     }
     if (ClaimBonusMoney()) return;
+    if (DodgeDisasters()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;

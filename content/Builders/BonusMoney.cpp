@@ -7,7 +7,7 @@ namespace content {
 
 void AddBonusMoneyManager(engine::GameObject& managers) {
     auto& manager = managers.AddComponent<game::BonusMoneyManagerBrk_Qv>();
-    manager.delayTimer.timeDelay = 0.5f;
+    manager.delayTimer.timeDelay = 1.f;
 }
 
 }  // namespace content

@@ -6,7 +6,7 @@ class GameObject;
 
 namespace content {
 
-// The get-money pacing, among the boot scene's managers: it looks at its opening rules twice a second.
+// The get-money pacing, among the boot scene's managers: it looks at its opening rules once a second.
 void AddBonusMoneyManager(engine::GameObject& managers);
 
 }  // namespace content

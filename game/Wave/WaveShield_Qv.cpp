@@ -1,6 +1,7 @@
 #include "game/Wave/WaveShield_Qv.h"
 
 #include "engine/physics/CharacterController.h"
+#include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -12,6 +13,8 @@ void WaveShield_Qv::OnCharacterEnter(engine::CharacterController& character) {
     if (!player) return;
     const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
     if (!(remote ? remote->ShowStopLava : AppRemoteDatasBrk_Qv{}.ShowStopLava)) return;
+    const BoosterManagerBrk_Qv* boosters = BoosterManagerBrk_Qv::Ins();
+    if (!boosters || !boosters->stopLavaBooster || boosters->stopLavaBooster->Quantity() > 0) return;
     CheckShowStopLava(player->GetInstanceID());
 }
 
@@ -21,6 +24,7 @@ void WaveShield_Qv::CheckShowStopLava(int instanceID) {
     if (!player || player->GetInstanceID() != instanceID) return;
     const WorkerCollectorBrk_Qv* collector = player->WorkerCollector();
     if (!collector || !collector->CollectedWorker || collector->CollectedWorker->BeStealed()) return;
+    if (BoosterManagerBrk_Qv* boosters = BoosterManagerBrk_Qv::Ins()) boosters->ShowStopLava();
 }
 
 }  // namespace game

@@ -14,11 +14,13 @@
 #include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Wave/DisasterGenerator_Qv.h"
 #include "game/Wave/TornadoKill_Qv.h"
 #include "game/Wave/WaveKill_Qv.h"
+#include "game/Wave/WaveShield_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -29,9 +31,10 @@ using game::PlayerBrk_Qv;
 class CarriedWorker : public game::CollectableWorker {
 public:
     int drops = 0;
+    bool stolen = false;
     void EnterSlot(engine::Transform& slot) override { transform().SetParent(slot); }
     bool HasCurrentSlot() const override { return false; }
-    bool BeStealed() const override { return false; }
+    bool BeStealed() const override { return stolen; }
     void BackToLastSlot() override {}
     void BeDrop(engine::Transform&) override { ++drops; }
     std::string DataID() const override { return "w1"; }
@@ -50,7 +53,12 @@ protected:
         Add<game::GameplayManagerBrk_Qv>("GameplayManager");
         shield = std::make_shared<game::ShieldBoosterBrk_Qv>();
         shield->ID = "shield";
-        Add<game::BoosterManagerBrk_Qv>("Boosters").shieldBooster = shield;
+        stopLava = std::make_shared<game::StopLavaBoosterBrk_Qv>();
+        stopLava->ID = "stoplava";
+        boosters = &Add<game::BoosterManagerBrk_Qv>("Boosters");
+        boosters->shieldBooster = shield;
+        boosters->stopLavaBooster = stopLava;
+        remote = &Add<game::AppRemoteDatasBrk_Qv>("RemoteDatas");
         auto& floor = engine::GameObject::Create("Floor");
         floor.transform().SetPosition({0.f, -0.5f, 0.f});
         floor.AddComponent<engine::BoxCollider>().SetSize({200.f, 1.f, 200.f});
@@ -74,6 +82,9 @@ protected:
     }
 
     std::shared_ptr<game::ShieldBoosterBrk_Qv> shield;
+    std::shared_ptr<game::StopLavaBoosterBrk_Qv> stopLava;
+    game::BoosterManagerBrk_Qv* boosters = nullptr;
+    game::AppRemoteDatasBrk_Qv* remote = nullptr;
     PlayerBrk_Qv* player = nullptr;
     CarriedWorker* worker = nullptr;
 };
@@ -156,6 +167,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, TornadoThrow,
                          testing::Values(TornadoCase{{-20.f, 0.f, 0.f}, 1.f},
                                          TornadoCase{{20.f, 0.f, 0.f}, -1.f},
                                          TornadoCase{{0.f, 0.f, 0.f}, 0.f}));
+
+// Who, ahead of a wave, is offered the lava freeze: only the player, when the remote switch is on, he
+// has no freeze in stock and carries a worker he has not got away with yet.
+struct OfferCase {
+    const char* name;
+    bool switchOn;
+    int stock;
+    bool carrying;
+    bool stolen;
+    bool offered;
+};
+class WaveWarning : public DisasterContact, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(WaveWarning, OffersTheLavaFreezeToACarryingPlayerWithoutOne) {
+    const OfferCase& c = GetParam();
+    remote->ShowStopLava = c.switchOn;
+    stopLava->SetQuantity(c.stock);
+    worker->stolen = c.stolen;
+    if (!c.carrying) player->workerCollector->Clear();
+    engine::GameObject& wave = Model(content::kSmallWavePrefab, {0.f, 0.f, -30.f});
+    auto* warning = wave.transform().Find("Warning")->GetComponent<game::WaveShield_Qv>();
+    ASSERT_NE(warning, nullptr);
+    warning->OnCharacterEnter(Capsule());
+    EXPECT_EQ(boosters->rejectStopLavaCount, c.offered ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, WaveWarning,
+                         testing::Values(OfferCase{"Offered", true, 0, true, false, true},
+                                         OfferCase{"SwitchedOff", false, 0, true, false, false},
+                                         OfferCase{"InStock", true, 1, true, false, false},
+                                         OfferCase{"EmptyHanded", true, 0, false, false, false},
+                                         OfferCase{"GotAway", true, 0, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DisasterContact, TheWarningIgnoresOtherCharacters) {
+    auto& bot = engine::GameObject::Create("Bot").AddComponent<engine::CharacterController>();
+    engine::GameObject& wave = Model(content::kSmallWavePrefab, {0.f, 0.f, -30.f});
+    auto* warning = wave.transform().Find("Warning")->GetComponent<game::WaveShield_Qv>();
+    warning->OnCharacterEnter(bot);
+    warning->CheckShowStopLava(bot.gameObject().GetInstanceID());
+    EXPECT_EQ(boosters->rejectStopLavaCount, 0);
+}
 
 // The lava world's own path and kinds, the player standing across the path: a wave comes down it and
 // the player's trigger dispatcher hands him to its kill.
