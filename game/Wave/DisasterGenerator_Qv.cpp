@@ -111,14 +111,18 @@ void DisasterGenerator_Qv::SpawnGlobalProbabilityWave() {
         return;
     }
     const int speed = PlayerSpeed();
-    const int shift =
-        static_cast<int>(std::floor(std::max(0.f, static_cast<float>(speed) - baseSpeed) / speedStep));
-    std::vector<float> weights(kinds->Datas.size());
-    for (size_t i = 0; i < weights.size(); ++i)
-        weights[i] =
-            std::max(0.f, spawnDistribution.Evaluate(static_cast<float>(static_cast<int>(i) - shift)));
-    const int index = GetRandomFromWeights(weights);
-    const size_t chosen = static_cast<float>(speed) <= baseSpeed + 1.f ? 0 : static_cast<size_t>(index);
+    size_t chosen = 0;
+    // A slow player always meets the first kind; no draw is taken then, so the shared generator's
+    // sequence is not spent on a result nobody uses.
+    if (static_cast<float>(speed) > baseSpeed + 1.f) {
+        const int shift =
+            static_cast<int>(std::floor(std::max(0.f, static_cast<float>(speed) - baseSpeed) / speedStep));
+        std::vector<float> weights(kinds->Datas.size());
+        for (size_t i = 0; i < weights.size(); ++i)
+            weights[i] =
+                std::max(0.f, spawnDistribution.Evaluate(static_cast<float>(static_cast<int>(i) - shift)));
+        chosen = static_cast<size_t>(GetRandomFromWeights(weights));
+    }
     SpawnWorker(movePoints[0]->position(), kinds->Datas[chosen]);
 }
 
