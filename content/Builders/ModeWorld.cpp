@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Builders/Boosters.h"
 #include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Disasters.h"
@@ -118,6 +119,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
+    BuildBoosterManager();
     BuildDisasters(layout, groundSize);
 }
 
