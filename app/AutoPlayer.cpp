@@ -152,9 +152,11 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (ClaimBonusMoney()) return;
     if (PlayBoosters()) return;
     if (PlayRebirth()) return;
     if (BuySpeed() || DodgeLava()) return;
+    if (DodgeDisasters()) return;
     if (BuyUpgrades()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;

@@ -142,6 +142,15 @@ private:
     mutable bool lavaDangerNow = false;
     mutable int lavaAreasFrame = -1;
     mutable std::vector<LavaArea> lavaAreas;
+    // Disasters. Bonus money: the get-money popup's video claim once it has shown a moment, its plain
+    // claim when no video paid; true while the popup is up.
+    bool ClaimBonusMoney();
+    double bonusSeenAt = -1.0;
+    double bonusTapAt = -1.0;
+    int bonusTries = 0;
+    // Steps out of the band a wave or tornado sweeps when one is about to reach the player; true while
+    // it steers clear.
+    bool DodgeDisasters();
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

@@ -47,6 +47,7 @@ void RegisterAll() {
     RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
     RegisterNightEventPrefabs();
+    RegisterDisasterPrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

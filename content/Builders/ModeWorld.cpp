@@ -7,6 +7,7 @@
 #include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/DayNightWorld.h"
+#include "content/Builders/Disasters.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/WorkerField.h"
@@ -121,6 +122,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
     BuildBoosterManager();
+    BuildDisasters(layout, groundSize);
 }
 
 }  // namespace content

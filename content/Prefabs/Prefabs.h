@@ -58,6 +58,15 @@ void RegisterGetMoneyGUIBrk_QvPrefab();
 void RegisterRebirthGUI_QvPrefab();
 void RegisterSettingGUIBrk_QvPrefab();
 void RegisterStrengthPopupPrefabs();
+// The disaster carrier and the models of its kinds (content/Prefabs/Disasters): three waves and the
+// tornado. A wave's warning reach runs this far ahead of it.
+inline constexpr const char* kWavePrefab = "Prefabs/Disasters/Wave";
+inline constexpr const char* kSmallWavePrefab = "Prefabs/Disasters/SmallWave";
+inline constexpr const char* kTallWavePrefab = "Prefabs/Disasters/TallWave";
+inline constexpr const char* kGiantWavePrefab = "Prefabs/Disasters/GiantWave";
+inline constexpr const char* kTornadoPrefab = "Prefabs/Disasters/Tornado";
+inline constexpr float kDisasterWarningReach = 6.f;
+void RegisterDisasterPrefabs();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/Builders/BonusMoney.h"
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/QualityLooks.h"
 #include "content/Builders/WorldButtonTally.h"
@@ -8,6 +9,7 @@
 #include "content/Registry.h"
 #include "content/Scenes/BoosterTally.h"
 #include "content/Scenes/DayNightTally.h"
+#include "content/Scenes/DisasterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
@@ -71,6 +73,7 @@ void BuildManagers() {
     go.AddComponent<game::DataManagerBrk_Qv>();
     go.AddComponent<game::WorldLoaderBrk_Qv>();
     SetQualityLooks(go.AddComponent<game::AppManagerBrk_Qv>());
+    AddBonusMoneyManager(go);
     auto& playTime = go.AddComponent<game::GameplayTime_Qv>();
     playTime.updateTimer.timeDelay = 1.f;
     playTime.engagementTimes = {1, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120};
@@ -123,6 +126,7 @@ void BuildBootScene() {
     StartLavaTally();
     StartRebirthTally();
     StartDayNightTally();
+    StartDisasterTally();
 }
 }  // namespace
 
@@ -154,6 +158,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeModesTally(out);
     DescribeLavaTally(out);
     DescribeDayNight(out);
+    DescribeDisasters(out);
     return out;
 }
 

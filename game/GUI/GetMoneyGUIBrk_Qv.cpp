@@ -1,5 +1,7 @@
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
@@ -48,6 +50,7 @@ void GetMoneyGUIBrk_Qv::OnLoadedWorld(const std::shared_ptr<WorldDataBrk_Qv>& /*
 
 void GetMoneyGUIBrk_Qv::Open() {
     ShowMrecGUI::Open();
+    isClaiming = false;
     index += 1;
     if (index >= static_cast<int>(rewardData.size())) index = 0;
     ResetBaseReward();
@@ -65,20 +68,34 @@ void GetMoneyGUIBrk_Qv::Open() {
 
 bool GetMoneyGUIBrk_Qv::Pay(float factor) {
     const auto world = WorldLoaderBrk_Qv::CurrentWorld();
-    if (index < 0 || index >= static_cast<int>(rewardData.size()) || !world) {
-        engine::Debug::LogError("[GetMoneyGUI] no ladder step or no world; nothing is paid");
+    if (!world) {
+        engine::Debug::LogError("[GetMoneyGUI] no world; nothing is paid");
         return false;
     }
-    world->Get(baseReward * (rewardData[static_cast<size_t>(index)].Multiplier * factor), 10);
+    float multiplier = 1.f;
+    if (rewardData.empty()) {
+        // A claim, the video one above all, never pays nothing: without steps the base reward is the step.
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            engine::Debug::LogWarning("[GetMoneyGUI] the ladder is empty; a claim pays the base reward");
+    } else if (index < 0 || index >= static_cast<int>(rewardData.size())) {
+        engine::Debug::LogError("[GetMoneyGUI] no ladder step is current; nothing is paid");
+        return false;
+    } else {
+        multiplier = rewardData[static_cast<size_t>(index)].Multiplier;
+    }
+    world->Get(baseReward * (multiplier * factor), 10);
     return true;
 }
 
 void GetMoneyGUIBrk_Qv::ClickGet() {
+    if (isClaiming) return;
     AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins();
     if (!app) {
         engine::Debug::LogWarning("[GetMoneyGUI] no app manager; nothing is paid");
         return;
     }
+    isClaiming = true;
     engine::Ref<GetMoneyGUIBrk_Qv> self(this);
     app->ShowInter("close_get_money", [self] {
         if (!self) return;
@@ -89,14 +106,20 @@ void GetMoneyGUIBrk_Qv::ClickGet() {
 }
 
 void GetMoneyGUIBrk_Qv::ClickGetMore() {
+    if (isClaiming) return;
     publisher::AdManager* ads = publisher::AdManager::Ins();
     if (!ads) {
         engine::Debug::LogWarning("[GetMoneyGUI] no ad service; the popup stays open");
         return;
     }
+    isClaiming = true;
     engine::Ref<GetMoneyGUIBrk_Qv> self(this);
     ads->ShowRewardedVideo("get_more_money", [self](bool success) {
-        if (!success || !self) return;
+        if (!self) return;
+        if (!success) {
+            self->isClaiming = false;  // the offer stands
+            return;
+        }
         if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
         self->Pay(static_cast<float>(self->bonusMultiplier));
         self->Close();

@@ -47,8 +47,11 @@ protected:
     void SetUp() override;
 
 private:
-    // The current step's payment times `factor`, into the current world; false with an empty ladder.
+    // The current step's payment times `factor`, into the current world; false without a world or step.
     bool Pay(float factor);
+    // One claim per opening: the interstitial and the video answer later, and a tap meanwhile would pay
+    // again.
+    bool isClaiming = false;
     engine::Subscription onLoadWorldComplete;
 };
 

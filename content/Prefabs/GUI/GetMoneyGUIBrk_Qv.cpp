@@ -18,6 +18,7 @@ namespace {
 using namespace engine;
 
 constexpr Vector2 kStepSize{160.f, 220.f};
+constexpr float kStepGap = 20.f;
 
 void BuildGetMoneyItem(GameObject& root) {
     RectTransform::Of(root).SetSizeDelta(kStepSize);
@@ -46,15 +47,14 @@ void BuildGetMoneyGUI(GameObject& root) {
     auto& screen = ScreenTemplate::Build<game::GetMoneyGUIBrk_Qv>(root, true, 0.25f);
     screen.rewardData = {{Sprite("CoinPile1", {96.f, 96.f}), 1.f},
                          {Sprite("CoinPile2", {96.f, 96.f}), 1.5f},
-                         {Sprite("CoinPile3", {96.f, 96.f}), 2.f},
-                         {Sprite("CoinPile4", {96.f, 96.f}), 3.f},
-                         {Sprite("CoinChest", {96.f, 96.f}), 5.f}};
+                         {Sprite("CoinChest", {96.f, 96.f}), 2.f}};
     screen.bonusMultiplier = 3;
     GameObject& steps = CreateChild(root, "Steps");
-    RectTransform::Of(steps).SetSizeDelta({5.f * kStepSize.x + 80.f, kStepSize.y});
+    const float count = static_cast<float>(screen.rewardData.size());
+    RectTransform::Of(steps).SetSizeDelta({count * kStepSize.x + (count - 1.f) * kStepGap, kStepSize.y});
     RectTransform::Of(steps).SetAnchoredPosition({0.f, 200.f});
     auto& layout = steps.AddComponent<HorizontalLayoutGroup>();
-    layout.spacing = 20.f;
+    layout.spacing = kStepGap;
     layout.childAlignment = TextAnchor::MiddleCenter;
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;

@@ -1,0 +1,46 @@
+#include "game/Wave/TornadoKill_Qv.h"
+
+#include <string>
+
+#include "engine/physics/CharacterController.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+
+using engine::Vector3;
+
+void TornadoKill_Qv::OnCharacterEnter(engine::CharacterController& character) {
+    PlayerBrk_Qv* player = character.GetComponent<PlayerBrk_Qv>();
+    if (!player || !player->IsAlive || player->IsInvincible()) return;
+    if (player->WorkerCollector()) player->WorkerCollector()->TryDrop();
+    Vector3 direction = Vector3::zero;
+    if (target) {
+        player->SetPosition(*target);
+        const Vector3 at = target->position();
+        // Away from where the tornado set him down, toward the world's centre.
+        if (at.magnitude() > 1e-5f) direction = -at.normalized();
+    }
+    player->KnockOut(direction, kJumpForce, kMoveSpeed);
+    engine::Ref<PlayerBrk_Qv> caught(player);
+    const auto die = [caught] {
+        if (!caught) return;
+        caught->Die([caught] {
+            if (!caught) return;
+            if (auto* logger = publisher::FirebaseLogger::Ins()) {
+                logger->LogEvent("kill_player",
+                                 {{"speed_", std::to_string(caught->UpdateValueSpeed())},
+                                  {"jump", std::to_string(caught->UpdateValueJump())},
+                                  {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
+            }
+        });
+    };
+    if (player->rotator) {
+        player->rotator->RotateAround(die);
+    } else {
+        die();
+    }
+}
+
+}  // namespace game
