@@ -150,6 +150,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayPets()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;

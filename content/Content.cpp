@@ -35,6 +35,9 @@ void RegisterAll() {
     RegisterKeeperPrefab();
     RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
+    RegisterPetGUI_QvPrefab();
+    RegisterPetPrefabs();
+    RegisterRarityZonePrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -7,6 +7,8 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/Pedestals.h"
+#include "content/Builders/PetFollow.h"
 #include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
 #include "content/Builders/WorldGuides.h"
@@ -117,6 +119,8 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
+    BuildPedestals(layout);
+    BuildPetFollow();
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/Registry.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/PetTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -113,6 +114,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartPetTally();
 }
 }  // namespace
 
@@ -136,6 +138,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
+    DescribePetTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);

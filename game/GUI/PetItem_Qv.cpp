@@ -4,6 +4,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/math/Mathf.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/AdsTxt_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -68,6 +69,7 @@ void PetItem_Qv::SetData(const std::shared_ptr<PetDataVzd_Qv>& data, int index) 
         bonusText->text =
             engine::TextFormat::Format("+{0}%", {engine::Mathf::RoundToInt(data->Bonus * 100.f)});
     }
+    if (adPriceText) adPriceText->SetTotal(data->AdsPrice);
     RefreshState();
 }
 

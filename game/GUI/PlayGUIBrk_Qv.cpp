@@ -8,6 +8,7 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PetGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
@@ -75,7 +76,10 @@ void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
 void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
 void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
-void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
+void PlayGUIBrk_Qv::ClickPet() {
+    PlayGUIClicks::Track("pet");
+    HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
+}
 void PlayGUIBrk_Qv::ClickRebirth() {}
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {
