@@ -17,6 +17,7 @@ namespace app {
 
 namespace {
 constexpr double kReadPetsSeconds = 1.0;  // a person reads the window before tapping
+constexpr double kPetsAfter = 60.0;       // the first minute goes to the field and the house
 constexpr double kPetTapGap = 0.5;
 constexpr int kPetTapBudget = 8;  // taps the whole errand may take before it is given up
 
@@ -77,6 +78,7 @@ bool AutoPlayer::PlayPets() {
         return true;
     }
     petWindowSeenAt = -1.0;
+    if (now < kPetsAfter) return false;
     if (!game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
         return false;
     if (!AffordablePet()) return false;
