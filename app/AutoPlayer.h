@@ -68,6 +68,11 @@ private:
     int moreSlotsTries = 0;
     bool TapShownFollower(const engine::Component* follower);
 
+    // Rebirths: when the HUD's rebirth notice shows, opens the rebirth popup, claims by its button, and
+    // closes it again. True while it has the input this frame.
+    bool PlayRebirth();
+    bool rebirthClaimTapped = false;
+    double rebirthTapAt = -1.0;
     // Pets: once a pet is affordable, opens the pet window from the HUD, buys the cheapest pet it can,
     // makes sure one is equipped and closes the window. True while it has the input this frame.
     bool PlayPets();
@@ -88,6 +93,25 @@ private:
     engine::Vector3 Doorway(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at);
     bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
+
+    // Lava: answers the revive popup, keeps off the lava's course while the warning line or the lava
+    // shows, and buys speed in the speed window when the HUD's notice says the money allows.
+    bool AnswerRevive();
+    bool BuySpeed();
+    bool DodgeLava();
+    bool LavaDanger() const;
+    struct LavaArea {
+        float minX, maxX, minZ, maxZ;
+    };
+    std::vector<LavaArea> LavaAreas() const;  // where each zone's lava spreads, seen from above
+    bool InLava(const engine::Vector3& at, float margin) const;
+    bool CrossesLava(const engine::Vector3& from, const engine::Vector3& to) const;
+    engine::Vector3 LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const;
+    int reviveTaps = 0;
+    double reviveTapAt = -1.0;
+    double speedShopAt = -1.0;
+    bool speedBoughtInWindow = false;
+    bool lavaWaiting = false;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

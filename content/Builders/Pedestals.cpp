@@ -124,7 +124,7 @@ void BuildPedestals(const ModeWorldLayout& layout) {
     const auto world = Resources::Load<game::WorldDataBrk_Qv>(layout.worldData);
     if (!world || !world->IsLvMode) return;
     GameObject& root = GameObject::Create(kPedestalsName);
-    const float x = -(layout.fieldSize.x * 0.5f + 5.f);
+    const float x = layout.fieldSize.x * 0.5f + 8.f;
 
     auto& pet = ItemStand<game::GetPetPoint_Qv>(root, "PetPedestal", {x, 0.f, -8.f});
     if (const auto pets = Resources::Load<game::ListPetDataVzd_Qv>("Datas/_List/Pets"))
@@ -140,7 +140,7 @@ void BuildPedestals(const ModeWorldLayout& layout) {
     wing.speedBoostText = BoostText(wing.gameObject());
 
     BuildWorkerStand(root, {x, 0.f, 8.f});
-    BuildVipGate(root, {x - 4.f, 0.f, 11.f});
+    BuildVipGate(root, {x + 4.f, 0.f, 0.f});
 }
 
 }  // namespace content

@@ -8,7 +8,9 @@
 #include "content/Registry.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/LavaTally.h"
 #include "content/Scenes/PetTally.h"
+#include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -115,6 +117,8 @@ void BuildBootScene() {
     BuildWorldButtonTally();
     StartHouseTally();
     StartPetTally();
+    StartLavaTally();
+    StartRebirthTally();
 }
 }  // namespace
 
@@ -139,9 +143,11 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeField(out);
     DescribeHouseTally(out);
     DescribePetTally(out);
+    DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeLavaTally(out);
     return out;
 }
 

@@ -10,7 +10,10 @@
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PetGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -69,10 +72,19 @@ void PlayGUIBrk_Qv::UpdateCarryControls() {
     SetShown(teleButton, shown);
 }
 
-void PlayGUIBrk_Qv::UpdateRebirthNoti() {}
+void PlayGUIBrk_Qv::UpdateRebirthNoti() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto next = world && world->AllRebirths ? world->AllRebirths->GetFirstRebirth() : nullptr;
+    // Once every rebirth is owned there is nothing to be ready for.
+    std::string warning;
+    SetShown(rebirthNoti, next && next->MeetRequirement(warning));
+}
 
 // The screens these open join with their features; the clicks are reported already.
-void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+void PlayGUIBrk_Qv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
 void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
@@ -80,7 +92,7 @@ void PlayGUIBrk_Qv::ClickPet() {
     PlayGUIClicks::Track("pet");
     HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
 }
-void PlayGUIBrk_Qv::ClickRebirth() {}
+void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
