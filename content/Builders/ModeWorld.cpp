@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Builders/Boosters.h"
 #include "content/Builders/BotStealing.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
@@ -121,6 +122,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorldGuides(groundSize);
     BuildPedestals(layout);
     BuildPetFollow();
+    BuildBoosterManager();
 }
 
 }  // namespace content

@@ -7,10 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Roller/StatsData.h"
 #include "game/Roller/UpgradeItem.h"
 #include "game/Speed/JumpItem_Qv.h"
+#include "game/Speed/SpeedItem_Wq.h"
 
 namespace content {
 
@@ -34,6 +36,7 @@ struct Row {
     game::PriceTextBrk_Qv& price;
     engine::Text& current;
     engine::Text& after;
+    game::AdsTxt_Qv& ads;
 };
 
 Row BuildRow(engine::GameObject& window, const std::string& name, engine::Vector2 position) {
@@ -47,7 +50,9 @@ Row BuildRow(engine::GameObject& window, const std::string& name, engine::Vector
     auto& price = claim.gameObject().AddComponent<game::PriceTextBrk_Qv>();
     price.priceText = Label(claim.gameObject(), "Price", {0.f, -50.f});
     engine::Button& claimRW = HudButton(root, "ClaimRW", {300.f, 0.f});
-    return {root, claim, claimRW, price, current, after};
+    auto& ads = claimRW.gameObject().AddComponent<game::AdsTxt_Qv>();
+    ads.text = Label(claimRW.gameObject(), "Ads", {0.f, -50.f});
+    return {root, claim, claimRW, price, current, after, ads};
 }
 
 }  // namespace
@@ -65,6 +70,24 @@ game::JumpItem_Qv& JumpItemRow(engine::GameObject& window, int jumpValue, int ad
     item.moneyReward = row.price;
     item.JumpCurrent = row.current;
     item.JumpUp = row.after;
+    item.adsText = row.ads;
+    return item;
+}
+
+game::SpeedItem_Wq& SpeedItemWqRow(engine::GameObject& window, int speedValue, int adsPrice,
+                                   engine::Vector2 position) {
+    Row row = BuildRow(window, "SpeedItem" + std::to_string(speedValue), position);
+    auto& item = row.root.AddComponent<game::SpeedItem_Wq>();
+    item.SpeedValue = speedValue;
+    item.adsPrice = adsPrice;
+    item.Claim = row.claim;
+    item.ClaimRW = row.claimRW;
+    // This row draws its price itself, in its own colours.
+    row.price.SetEnabled(false);
+    item.moneyReward = row.price.priceText;
+    item.speedCurrent = row.current;
+    item.speedUp = row.after;
+    item.adsText = row.ads;
     return item;
 }
 
@@ -81,6 +104,7 @@ game::UpgradeItem& UpgradeItemRow(engine::GameObject& window, std::shared_ptr<ga
     item.moneyReward = row.price;
     item.speedCurrent = row.current;
     item.speedUp = row.after;
+    item.adsText = row.ads;
     item.valueText = Label(row.root, "Value", {-100.f, 0.f});
     engine::GameObject& hand = CreateChild(row.claim.gameObject(), "TutorialHand");
     engine::RectTransform::Of(hand).SetSizeDelta({60.f, 60.f});

@@ -7,6 +7,7 @@
 
 namespace game {
 class JumpItem_Qv;
+class SpeedItem_Wq;
 class StatsData;
 class UpgradeItem;
 }  // namespace game
@@ -17,6 +18,8 @@ namespace content {
 // labels on the left, the price and the money button in the middle, the ad button on the right.
 game::JumpItem_Qv& JumpItemRow(engine::GameObject& window, int jumpValue, int adsPrice,
                                engine::Vector2 position);
+game::SpeedItem_Wq& SpeedItemWqRow(engine::GameObject& window, int speedValue, int adsPrice,
+                                   engine::Vector2 position);
 game::UpgradeItem& UpgradeItemRow(engine::GameObject& window, std::shared_ptr<game::StatsData> stats,
                                   int upgradeValue, int adsPrice, engine::Vector2 position);
 

@@ -52,6 +52,7 @@ void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
 void RegisterSpeedUpGUI_QvPrefab();
 void RegisterGiftGUIYrm_QvPrefab();
+void RegisterBoosterSpringPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
 void RegisterGetMoneyGUIBrk_QvPrefab();

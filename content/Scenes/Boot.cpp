@@ -6,9 +6,11 @@
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "content/Scenes/BoosterTally.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
+#include "content/Scenes/ModesTally.h"
 #include "content/Scenes/PetTally.h"
 #include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
@@ -116,6 +118,8 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartBoosterTally();
+    StartModesTally();
     StartPetTally();
     StartLavaTally();
     StartRebirthTally();
@@ -144,9 +148,11 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeHouseTally(out);
     DescribePetTally(out);
     DescribeRebirthTally(out);
+    DescribeBoosterTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeModesTally(out);
     DescribeLavaTally(out);
     return out;
 }

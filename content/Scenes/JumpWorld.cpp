@@ -24,6 +24,7 @@ void BuildJumpWorld() {
                        {{6.f, 0.15f, 5.f}, padSize}};
     BuildModeWorld(layout);
     AddJumpTriggers();
+    AddFallCatch();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void BuildRollerWorld() {
     layout.jumpPads = {{{-8.f, 0.15f, 0.f}, {3.f, 0.3f, 3.f}}, {{8.f, 0.15f, 0.f}, {3.f, 0.3f, 3.f}}};
     BuildModeWorld(layout);
     AddJumpTriggers();
+    AddFallCatch();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -15,16 +17,28 @@ void GetMoreSlotGUI::Start() {
         });
 }
 
+void GetMoreSlotGUI::Open() {
+    sold = false;
+    ShowMrecGUI::Open();
+}
+
 void GetMoreSlotGUI::ClickGet() {
+    // One video at a time, and one slot an opening: a second tap must not sell a second slot.
+    if (videoPlaying || sold) return;
     publisher::AdManager* ads = publisher::AdManager::Ins();
     if (!ads) {
         engine::Debug::LogWarning("[GetMoreSlotGUI] no ad service; no slot is sold");
         return;
     }
+    videoPlaying = true;
     engine::Ref<GetMoreSlotGUI> self(this);
     ads->ShowRewardedVideo("get_missed_character", [self](bool success) {
-        if (!success || !self) return;
-        // The house's UnlockNextSlot joins with the slots; the popup closes as it will then.
+        if (!self) return;
+        self->videoPlaying = false;
+        if (!success || self->sold) return;
+        self->sold = true;
+        if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins(); gameplay && gameplay->PlayerHouse)
+            gameplay->PlayerHouse->UnlockNextSlot();
         // Taken before the close, which forgets it.
         auto paid = std::exchange(self->callback, nullptr);
         self->Close();

@@ -18,6 +18,7 @@ public:
     std::string Location() const override { return "more_slot"; }
     // Replaces the stored callback; it runs after a paid unlock.
     void SetCallback(std::function<void()> value) { callback = std::move(value); }
+    void Open() override;
     void ClickGet();
     // Closes after an interstitial chance, forgetting the callback.
     void Close() override;
@@ -27,6 +28,8 @@ protected:
 
 private:
     std::function<void()> callback;
+    bool videoPlaying = false;
+    bool sold = false;  // since the last opening
 };
 
 }  // namespace game

@@ -1,19 +1,15 @@
 #include "game/GUI/JumpBarWq.h"
 
-#include "engine/core/TextFormat.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
-void JumpBarWq::Start() {
-    UpdateValue();
-    onChange = DataManagerBrk_Qv::OnChangeJumpWq.Subscribe([this] { UpdateValue(); });
+int JumpBarWq::Value() const {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    return player ? player->UpdateValueJumpWq() : 0;
 }
 
-void JumpBarWq::UpdateValue() {
-    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    if (jumpText && player) jumpText->text = engine::TextFormat::Format("{0}", {player->UpdateValueJumpWq()});
-}
+engine::Event<>& JumpBarWq::Changed() const { return DataManagerBrk_Qv::OnChangeJumpWq; }
 
 }  // namespace game

@@ -140,12 +140,21 @@ void PlayGUIBrk_Qv::ShowLavaCountdown(float time) {
 
 void PlayGUIBrk_Qv::ShowLavaStart(LavaLevel level) {
     ShowLavaLine(kRisingColour, "Lava rising! Difficulty: " + std::string(ToString(level)));
-    StartCoroutine(HideLavaText());
+    StartHideLavaText();
 }
 
 void PlayGUIBrk_Qv::ShowLavaFrozen(float timeRemaining) {
     ShowLavaLine(kFrozenColour, "Lava Frozen! Resuming in " + CeilText(timeRemaining) + "s");
-    if (timeRemaining <= 1.f) StartCoroutine(HideLavaText());
+    if (timeRemaining <= 1.f) StartHideLavaText();
+}
+
+void PlayGUIBrk_Qv::StartHideLavaText() {
+    // A closed screen runs no routines; its line is hidden at once instead of staying up.
+    if (gameObject().activeInHierarchy()) {
+        StartCoroutine(HideLavaText());
+    } else if (lavaWarningText) {
+        lavaWarningText->gameObject().SetActive(false);
+    }
 }
 
 engine::Routine PlayGUIBrk_Qv::HideLavaText() {

@@ -26,7 +26,7 @@ void PlayGUI_Jv::Start() {
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
-// The screens these open join with their features; the clicks are reported already.
+// The shop and collection screens join with their features; the clicks are reported already.
 void PlayGUI_Jv::OnClickPauseButton() {
     PlayGUIClicks::Track("setting");
     HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();

@@ -34,7 +34,7 @@ void PlayGUI_Qv::Update() {
     if (speedNoti) speedNoti->SetActive(GetTotalCost(from, from + 1) < world->Money());
 }
 
-// The screens these open join with their features; the clicks are reported already.
+// The shop and collection screens join with their features; the clicks are reported already.
 void PlayGUI_Qv::OnClickPauseButton() {
     PlayGUIClicks::Track("setting");
     HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();

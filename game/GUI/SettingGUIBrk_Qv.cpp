@@ -1,18 +1,13 @@
 #include "game/GUI/SettingGUIBrk_Qv.h"
 
+#include "game/GUI/SettingGroup_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 
 namespace game {
 
 void SettingGUIBrk_Qv::SetUp() {
     ShowMrecGUI::SetUp();
-    if (!fovSetting) return;
-    if (const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins())
-        fovSetting->SetValueWithoutNotify(data->FOVSeting());
-    const engine::Ref<SettingGUIBrk_Qv> self(this);
-    fovSetting->onValueChanged.AddListener([self](float value) {
-        if (self) self->OnFovChange(value);
-    });
+    if (fovSetting) SettingGroup_Qv::BindFov(*fovSetting);
 }
 
 void SettingGUIBrk_Qv::OnFovChange(float value) {

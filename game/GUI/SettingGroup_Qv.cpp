@@ -5,12 +5,14 @@
 namespace game {
 
 void SettingGroup_Qv::Start() {
-    if (!fovSetting) return;
+    if (fovSetting) BindFov(*fovSetting);
+}
+
+void SettingGroup_Qv::BindFov(engine::Slider& slider) {
     if (const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins())
-        fovSetting->SetValueWithoutNotify(data->FOVSeting());
-    const engine::Ref<SettingGroup_Qv> self(this);
-    fovSetting->onValueChanged.AddListener([self](float value) {
-        if (self) self->OnFovChange(value);
+        slider.SetValueWithoutNotify(data->FOVSeting());
+    slider.onValueChanged.AddListener([](float value) {
+        if (DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins()) data->SetFOVSeting(value);
     });
 }
 

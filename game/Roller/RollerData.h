@@ -13,6 +13,11 @@ public:
     float SpeedBonus = 0.f;
     float MoneyBonus = 0.f;
 
+    // For asset authors: names the asset after the skate it puts on.
+    void RenameFromTemplate() {
+        if (RollerTemplate) SetName(RollerTemplate.name() + "Data");
+    }
+
     void Deserialize(const engine::DataReader& reader) override {
         ShopDataBrk_Qv::Deserialize(reader);
         reader.Read("RollerTemplate", RollerTemplate);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -42,6 +43,7 @@ void RollerItem::SetData(const std::shared_ptr<ShopDataBrk_Qv>& data, int index)
     ItemView::SetData(data, index);
     if (!data) return;
     const auto* roller = dynamic_cast<const RollerData*>(data.get());
+    if (adsText) adsText->SetTotal(data->AdPrice);
     if (upgradeName) upgradeName->text = data->Name;
     if (roller && valueSpeedText) valueSpeedText->text = "+" + DecimalText(roller->SpeedBonus);
     if (roller && valueMoneyBonusText) valueMoneyBonusText->text = DecimalText(roller->MoneyBonus) + "X";

@@ -10,12 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Scripts/GUI/ItemView.h"
+#include "game/GUI/AdsTxt_Qv.h"
+#include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Player/ShopDataBrk_Qv.h"
 
 namespace game {
-
-class AdsTxt_Qv;
-class PriceTextBrk_Qv;
 
 // One roller of the roller shop: bought with money or ad views, then worn.
 class RollerItem : public HjExtension::GUI::ItemView<std::shared_ptr<ShopDataBrk_Qv>> {

@@ -1,6 +1,7 @@
 #include "game/Roller/UpgradeItem.h"
 
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -31,6 +32,7 @@ void UpgradeItem::SetData(int level) {
     if (ClaimRW) ClaimRW->gameObject().SetActive(world && price > world->Money());
     if (speedCurrent) speedCurrent->text = std::to_string(level);
     if (speedUp) speedUp->text = std::to_string(level + upgradeValue);
+    if (adsText) adsText->SetTotal(adsPrice);
 }
 
 void UpgradeItem::OnChangeLevel(const std::string& id, int level) {

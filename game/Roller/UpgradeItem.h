@@ -9,12 +9,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GUI/AdsTxt_Qv.h"
+#include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Roller/StatsData.h"
 
 namespace game {
-
-class AdsTxt_Qv;
-class PriceTextBrk_Qv;
 
 // A row of the roller world's upgrade window: buys `upgradeValue` levels of one stat with money or ad
 // views.

@@ -2,6 +2,7 @@
 
 #include "game/Data/Level/GameMode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/AdsTxt_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -51,6 +52,7 @@ void JumpItem_Qv::SetData() {
     if (ClaimRW) ClaimRW->gameObject().SetActive(price > world->Money());
     if (JumpCurrent) JumpCurrent->text = std::to_string(from);
     if (JumpUp) JumpUp->text = std::to_string(from + JumpValue);
+    if (adsText) adsText->SetTotal(adsPrice);
 }
 
 void JumpItem_Qv::ClaimButton() {

@@ -8,11 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Scripts/Common/BigNumber.h"
+#include "game/GUI/AdsTxt_Qv.h"
+#include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 
 namespace game {
-
-class AdsTxt_Qv;
-class PriceTextBrk_Qv;
 
 // A row of the jump world's upgrade window: buys `JumpValue` jump levels with money or ad views.
 class JumpItem_Qv : public engine::Component {

@@ -1,5 +1,7 @@
 #include "game/Speed/JumpUpGUI_Qv.h"
 
+#include "game/Speed/SpeedItem_Wq.h"
+
 namespace game {
 
 void JumpUpGUI_Qv::Open() {
@@ -7,6 +9,7 @@ void JumpUpGUI_Qv::Open() {
     for (const auto& item : JumpItems) {
         if (item) item->SetData();
     }
+    if (SpeedItem) SpeedItem->SetData();
 }
 
 }  // namespace game

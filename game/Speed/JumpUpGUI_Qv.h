@@ -5,11 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "game/Speed/JumpItem_Qv.h"
+#include "game/Speed/SpeedItem_Wq.h"
 #include "publisher/GUI/ShowMrecGUI.h"
 
 namespace game {
-
-class SpeedItem_Wq;
 
 // The jump world's upgrade window: jump rows and one speed row, redrawn at every opening.
 class JumpUpGUI_Qv : public publisher::ShowMrecGUI {

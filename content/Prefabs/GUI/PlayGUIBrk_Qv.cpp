@@ -1,5 +1,6 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
+#include "content/Builders/BoosterButtons.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/HudLabel.h"
 #include "content/Builders/HudWidgets.h"
@@ -79,6 +80,7 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
         screen.lavaWarningText = LavaWarning(root);
         BuildLavaHudWidgets(root);
+        BuildBoosterButtons(root);
     });
 }
 

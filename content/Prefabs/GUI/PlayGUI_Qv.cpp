@@ -1,5 +1,6 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
+#include "content/Builders/BoosterButtons.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/HudWidgets.h"
 #include "content/Builders/ModeHud.h"
@@ -30,6 +31,7 @@ void RegisterPlayGUI_QvPrefab() {
             if (self) self->OnClickRefreshButton();
         });
         BuildJumpHudWidgets(root);
+        BuildShieldButton(root);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Roller/ListRollerItem.h"
 #include "game/Roller/RollerItem.h"
@@ -61,6 +62,8 @@ void BuildRollerItem(engine::GameObject& root) {
     item.priceText = item.buyButton->gameObject().AddComponent<game::PriceTextBrk_Qv>();
     item.priceText->priceText = Label(item.buyButton->gameObject(), "Price", {0.f, -50.f});
     item.rewardButton = HudButton(root, "RewardButton", {390.f, 0.f});
+    item.adsText = item.rewardButton->gameObject().AddComponent<game::AdsTxt_Qv>();
+    item.adsText->text = Label(item.rewardButton->gameObject(), "Ads", {0.f, -50.f});
     item.equipButton = HudButton(root, "EquipButton", {250.f, 0.f});
     item.equipButton->gameObject().SetActive(false);
 }

@@ -79,10 +79,12 @@ void IncomeBoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
 
 void StopLavaBoosterBrk_Qv::Boost(PlayerBrk_Qv& /*player*/) {
     // A world without lava has nothing to freeze; the use still runs its time.
-    if (!LavaManager_Qv::Ins()) {
+    LavaManager_Qv* lava = LavaManager_Qv::Ins();
+    if (!lava) {
         engine::Debug::LogWarning("[Booster] no lava in this world; the freeze changes nothing");
         return;
     }
+    lava->StopLava(StopLavaTime());
 }
 
 float BoostDuration(const BoosterBrk_Qv& booster) {

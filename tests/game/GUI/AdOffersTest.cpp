@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/Content.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Prefab.h"
 #include "engine/services/AdMediation.h"
 #include "foundation/Scripts/GUI/BasePopupGUI.h"
 #include "foundation/Scripts/GUI/GUIController.h"
@@ -9,6 +13,7 @@
 #include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/GameDataTest.h"
 
@@ -88,6 +93,38 @@ TEST_F(AdOffers, MoreSlotsRunsItsCallbackOnceAfterAPaidVideoAndForgetsItOnClose)
     slots->getButton->Press();
     StepSeconds(8.0);
     EXPECT_EQ(paid, 1) << "a close forgets the callback";
+    EXPECT_EQ(BasePopupGUI::OpeningCount, popupsBefore);
+}
+
+TEST_F(AdOffers, MoreSlotsSellsOneLockedSlotForTwoTapsAndNothingOnceNoneIsLocked) {
+    auto* house =
+        engine::Instantiate<game::WorkerHouseBrk_Qv>(engine::Prefab::Find(content::kWorkerHousePrefab));
+    ASSERT_NE(house, nullptr);
+    house->StartPoint = gameplay.PlayerHouse->StartPoint;
+    gameplay.PlayerHouse = house;
+    StepFrame();
+    const auto locked = [&] {
+        return std::count_if(house->savers.begin(), house->savers.end(),
+                             [](const auto& saver) { return saver && saver->IsLocked(); });
+    };
+    const auto before = locked();
+    ASSERT_GT(before, 0);
+    ads.IsCheating = true;  // grants each tap at once, so the second lands before the popup has closed
+    auto& gui = GUIController::Ins();
+    auto* slots = gui.Open<game::GetMoreSlotGUI>();
+    StepFrame();
+    slots->getButton->Press();
+    slots->getButton->Press();
+    StepSeconds(2.0);
+    EXPECT_EQ(locked(), before - 1);
+    EXPECT_FALSE(Showing(slots));
+
+    while (locked() > 0) house->UnlockNextSlot();
+    gui.Open<game::GetMoreSlotGUI>();
+    StepFrame();
+    slots->getButton->Press();
+    StepSeconds(2.0);
+    EXPECT_FALSE(Showing(slots)) << "nothing left to unlock: the paid video only closes the popup";
     EXPECT_EQ(BasePopupGUI::OpeningCount, popupsBefore);
 }
 

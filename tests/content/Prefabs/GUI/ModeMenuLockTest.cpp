@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/ModeItem_Qv.h"
@@ -62,6 +63,17 @@ TEST_F(LockedModeMenu, AWatchedVideoUnlocksTheWorldForGood) {
     InputDriver::Tap(roller->playButton->gameObject());
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveSceneName() == "RollerWorld"; }, 10.0));
     EXPECT_EQ(engine::PlayerPrefs::GetString("selected_world_id", ""), "roller");
+}
+
+TEST_F(LockedModeMenu, ClosingTheMenuResumesTheGameAndSavesNothing) {
+    const std::string selected = engine::PlayerPrefs::GetString("selected_world_id", "");
+    ASSERT_EQ(engine::Time::timeScale(), 0.f);
+    InputDriver::Tap(menu->closeButtons.at(0)->gameObject());
+    StepSeconds(1.0);
+    EXPECT_FALSE(Showing(menu));
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("selected_world_id", ""), selected);
+    EXPECT_EQ(game::WorldLoaderBrk_Qv::CurrentWorld()->ID, "lava");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/GUI/GiftGUIYrm_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/GameDataTest.h"
@@ -147,6 +148,16 @@ TEST_F(Boosters, TheLavaFreezeRunsForTheRemoteTimeEvenWithoutLavaInTheWorld) {
     EXPECT_TRUE(manager->IsBoosting(*freeze)) << "its own TimeUse of 3 s does not count";
     StepSeconds(0.4);
     EXPECT_FALSE(manager->IsBoosting(*freeze));
+    EXPECT_EQ(log.back(), "freeze off");
+}
+
+TEST_F(Boosters, TheLavaFreezeFreezesTheWorldsLava) {
+    auto& lava = Add<game::LavaManager_Qv>("Lava");
+    StepFrame();
+    manager->UseBooster(freeze, "popup");
+    EXPECT_TRUE(lava.isPaused);
+    StepSeconds(16.0);
+    EXPECT_FALSE(lava.isPaused) << "the lava ends its freeze by itself";
     EXPECT_EQ(log.back(), "freeze off");
 }
 
