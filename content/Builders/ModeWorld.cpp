@@ -8,7 +8,6 @@
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
-#include "content/Builders/Pedestals.h"
 #include "content/Builders/PetFollow.h"
 #include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
@@ -120,7 +119,6 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorkerField(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
-    BuildPedestals(layout);
     BuildPetFollow();
     BuildBoosterManager();
 }

@@ -76,8 +76,13 @@ TEST_F(PetWindow, TheHudOpensItAndABoughtPetFollowsThePlayer) {
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
-TEST_F(PetWindow, TheLavaWorldHasAStandOfEachKindAndAVideoGate) {
+TEST_F(PetWindow, TheStandsBuilderMakesAStandOfEachKindAndAVideoGateForTheLavaWorld) {
     ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "LavaWorld");
+    content::ModeWorldLayout layout;
+    layout.worldData = "Datas/Worlds/Lava";
+    layout.fieldSize = {28.f, 20.f};
+    content::BuildPedestals(layout);
+    StepFrame();
     const auto* pet = engine::FindObjectOfType<game::GetPetPoint_Qv>();
     ASSERT_NE(pet, nullptr);
     EXPECT_NE(pet->Model(), nullptr);
