@@ -158,6 +158,7 @@ void AutoPlayer::AfterFrame() {
     if (BuySpeed() || DodgeLava()) return;
     if (DodgeDisasters()) return;
     if (BuyUpgrades()) return;
+    if (PlayPets()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;

@@ -92,6 +92,13 @@ private:
     bool PlayRebirth();
     bool rebirthClaimTapped = false;
     double rebirthTapAt = -1.0;
+    // Pets: once a pet is affordable, opens the pet window from the HUD, buys the cheapest pet it can,
+    // makes sure one is equipped and closes the window. True while it has the input this frame.
+    bool PlayPets();
+    engine::Button* HudPetButton() const;
+    bool petsDone = false;
+    int petTaps = 0;
+    double petWindowSeenAt = -1.0;
 
     double lastHouseTapAt = -1.0;
     std::optional<engine::Vector3> choreGoal;

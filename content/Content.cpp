@@ -48,6 +48,9 @@ void RegisterAll() {
     RegisterWakeZonePrefab();
     RegisterNightEventPrefabs();
     RegisterDisasterPrefabs();
+    RegisterPetGUI_QvPrefab();
+    RegisterPetPrefabs();
+    RegisterRarityZonePrefabs();
 
     // Scenes, by name.
     RegisterBootScene();

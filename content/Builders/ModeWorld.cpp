@@ -10,6 +10,7 @@
 #include "content/Builders/Disasters.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/PetFollow.h"
 #include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
 #include "content/Builders/WorldGuides.h"
@@ -121,6 +122,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildDayNight(layout);
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
+    BuildPetFollow();
     BuildBoosterManager();
     BuildDisasters(layout, groundSize);
 }

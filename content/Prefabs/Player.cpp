@@ -13,6 +13,7 @@
 #include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/PetFollow.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/physics/CharacterController.h"
@@ -120,6 +121,7 @@ void BuildPlayer(engine::GameObject& root) {
     effector.soundConfigs = player.soundConfigs;
     effector.player = player;
     effector.speedParticle = speedParticle;
+    AddPetFollowPoints(root);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -72,6 +74,13 @@ void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).
 void RegisterOutfitPrefabs();
 void RegisterPlayerPrefab();
+// The pet window and its row (kPetItemPrefab), and the pets' follower bodies (content/Prefabs/Pets.cpp).
+inline constexpr const char* kPetItemPrefab = "GUI/Items/PetItem_Qv";
+void RegisterPetGUI_QvPrefab();
+void RegisterPetPrefabs();
+// The rarity decorations of a worker stand, one per worker rarity value.
+std::string RarityZonePrefab(int rarity);
+void RegisterRarityZonePrefabs();
 // The screen buttons that world buttons show over their points (content/Prefabs/GUI/WorldButtons.cpp).
 inline constexpr const char* kWorldButtonPrefab = "GUI/FollowTransformButtonBrk_Qv";
 inline constexpr const char* kTextButtonPrefab = "GUI/TextButtonBrk_Qv";

@@ -14,6 +14,7 @@
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
 #include "content/Scenes/ModesTally.h"
+#include "content/Scenes/PetTally.h"
 #include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -123,6 +124,7 @@ void BuildBootScene() {
     StartHouseTally();
     StartBoosterTally();
     StartModesTally();
+    StartPetTally();
     StartLavaTally();
     StartRebirthTally();
     StartDayNightTally();
@@ -150,6 +152,8 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
+    DescribePetTally(out);
+    DescribeRebirthTally(out);
     DescribeBoosterTally(out);
     DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());

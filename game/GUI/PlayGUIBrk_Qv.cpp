@@ -8,6 +8,7 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PetGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/GUI/RebirthGUI_Qv.h"
 #include "game/GUI/SettingGUIBrk_Qv.h"
@@ -87,7 +88,10 @@ void PlayGUIBrk_Qv::OnClickPauseButton() {
 void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
 void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
-void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
+void PlayGUIBrk_Qv::ClickPet() {
+    PlayGUIClicks::Track("pet");
+    HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
+}
 void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {

@@ -1,8 +1,55 @@
 #include "game/Gameplay/Pet/PetDataVzd_Qv.h"
 
+#include <vector>
+
+#include "engine/core/Debug.h"
 #include "engine/resources/DataReader.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Gameplay/Pet/ListPetDataVzd_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
+
+bool PetDataVzd_Qv::IsUsing() const { return foundation::PlayerPrefsExtension::GetBool(USING_KEY(), false); }
+
+void PetDataVzd_Qv::SetIsUsing(bool value) {
+    foundation::PlayerPrefsExtension::SetBool(USING_KEY(), value);
+    OnChangeUsing.Invoke(ID, value);
+    OnUpdateUsingState.Invoke();
+}
+
+void PetDataVzd_Qv::TryEquip() {
+    const auto manager = Manager.lock();
+    if (!manager) {
+        engine::Debug::LogErrorFormat("[Pet] '{}' belongs to no catalogue; not equipped", ID);
+        return;
+    }
+    if (manager->UsingCount() < manager->Max) {
+        SetIsUsing(true);
+    } else {
+        AppManagerBrk_Qv::Notify("Full slot!");
+    }
+}
+
+void PetDataVzd_Qv::Own(std::string_view placement) {
+    LockedFeatureData::Own(placement);
+    if (auto* logger = publisher::FirebaseLogger::Ins()) {
+        std::vector<engine::AnalyticsParameter> parameters{{"location", std::string(placement)}, {"id", ID}};
+        if (const auto world = WorldLoaderBrk_Qv::CurrentWorld())
+            parameters.push_back(world->StrengthParam());
+        logger->LogEvent("own_pet", std::move(parameters));
+    }
+    const auto manager = Manager.lock();
+    if (!manager) {
+        engine::Debug::LogErrorFormat("[Pet] '{}' belongs to no catalogue; owned but not equipped", ID);
+        return;
+    }
+    manager->UnlockNextPet(*this);
+    manager->EquipBest();
+}
 
 void PetDataVzd_Qv::Deserialize(const engine::DataReader& reader) {
     LockedFeatureData::Deserialize(reader);
