@@ -1,17 +1,40 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
+#include <cmath>
+#include <string>
+
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Speed/SpeedUpGUI_Qv.h"
+#include "publisher/Ads/AdManager.h"
 
 namespace game {
 
+namespace {
+
+constexpr engine::Color kCountdownColour{1.f, 1.f, 1.f, 1.f};
+constexpr engine::Color kRisingColour{1.f, 0.f, 0.f, 1.f};
+constexpr engine::Color kFrozenColour{0.f, 1.f, 1.f, 1.f};
+constexpr float kLavaLineHold = 2.f;
+
+std::string CeilText(float seconds) { return std::to_string(static_cast<int>(std::ceil(seconds))); }
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+}  // namespace
+
 void PlayGUIBrk_Qv::Start() {
+    isShowing = true;
     PlayGUIClicks::Bind(pauseButton, *this, &PlayGUIBrk_Qv::OnClickPauseButton);
     PlayGUIClicks::Bind(refreshButton, *this, &PlayGUIBrk_Qv::OnClickRefreshButton);
     PlayGUIClicks::Bind(shopButton, *this, &PlayGUIBrk_Qv::ClickShop);
@@ -19,8 +42,33 @@ void PlayGUIBrk_Qv::Start() {
     PlayGUIClicks::Bind(modeButton, *this, &PlayGUIBrk_Qv::Mode);
     PlayGUIClicks::Bind(collectionButton, *this, &PlayGUIBrk_Qv::ClickCollection);
     PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUIBrk_Qv::OnSpeedUp);
+    onLavaCountdown = LavaManager_Qv::OnLavaCountdown.Subscribe([this](float t) { ShowLavaCountdown(t); });
+    onLavaStart = LavaManager_Qv::OnLavaStart.Subscribe([this](LavaLevel level) { ShowLavaStart(level); });
+    onLavaFrozen = LavaManager_Qv::OnLavaFrozen.Subscribe([this](float t) { ShowLavaFrozen(t); });
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
+
+void PlayGUIBrk_Qv::Update() {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!player) return;
+    const int from = player->UpdateValueSpeed();
+    const foundation::BigNumber cost = GetTotalCost(from, from + 1);
+    UpdateCarryControls();
+    SetShown(slowButton, from > kSlowFromSpeed);
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    SetShown(speedNoti, world && cost < world->Money());
+    UpdateRebirthNoti();
+}
+
+void PlayGUIBrk_Qv::UpdateCarryControls() {
+    const WorkerCollectorBrk_Qv* collector = PlayerBrk_Qv::Collector();
+    const CollectableWorker* carried = collector ? collector->CollectedWorker.get() : nullptr;
+    const bool shown = carried && !carried->BeStealed();
+    SetShown(dropButton, shown);
+    SetShown(teleButton, shown);
+}
+
+void PlayGUIBrk_Qv::UpdateRebirthNoti() {}
 
 // The screens these open join with their features; the clicks are reported already.
 void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
@@ -28,6 +76,7 @@ void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
 void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
 void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
+void PlayGUIBrk_Qv::ClickRebirth() {}
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
@@ -36,8 +85,56 @@ void PlayGUIBrk_Qv::OnClickRefreshButton() {
 
 void PlayGUIBrk_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
 
+void PlayGUIBrk_Qv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Qv>(); }
+
+void PlayGUIBrk_Qv::ClickUpgradeStrengthButton() {
+    publisher::AdManager* ads = publisher::AdManager::Ins();
+    if (!ads) return;
+    ads->ShowRewardedVideo("upgrade_strenght", [](bool success) {
+        if (!success) return;
+        const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+        if (world && world->Strength) world->Strength->AddLevel();
+    });
+}
+
+void PlayGUIBrk_Qv::ClickGetMore() {
+    if (publisher::AdManager* ads = publisher::AdManager::Ins())
+        ads->ShowRewardedVideo("collect_more_coin", [](bool) {});
+}
+
+void PlayGUIBrk_Qv::ToggleAlpha() {
+    if (anim && anim->group()) anim->group()->alpha = isShowing ? 0.f : 1.f;
+    isShowing = !isShowing;
+}
+
 foundation::BigNumber PlayGUIBrk_Qv::GetTotalCost(int fromLevel, int toLevel) {
-    return LadderCost(233.0, 1.1619, 7, fromLevel, toLevel);
+    return LadderCost(233.0, 1.1619, baseLevel, fromLevel, toLevel);
+}
+
+void PlayGUIBrk_Qv::ShowLavaLine(engine::Color colour, const std::string& text) {
+    if (!lavaWarningText) return;
+    lavaWarningText->gameObject().SetActive(true);
+    lavaWarningText->color = colour;
+    lavaWarningText->text = text;
+}
+
+void PlayGUIBrk_Qv::ShowLavaCountdown(float time) {
+    ShowLavaLine(kCountdownColour, "Lava will rise in " + CeilText(time) + "s");
+}
+
+void PlayGUIBrk_Qv::ShowLavaStart(LavaLevel level) {
+    ShowLavaLine(kRisingColour, "Lava rising! Difficulty: " + std::string(ToString(level)));
+    StartCoroutine(HideLavaText());
+}
+
+void PlayGUIBrk_Qv::ShowLavaFrozen(float timeRemaining) {
+    ShowLavaLine(kFrozenColour, "Lava Frozen! Resuming in " + CeilText(timeRemaining) + "s");
+    if (timeRemaining <= 1.f) StartCoroutine(HideLavaText());
+}
+
+engine::Routine PlayGUIBrk_Qv::HideLavaText() {
+    co_await engine::WaitSeconds(kLavaLineHold);
+    if (lavaWarningText) lavaWarningText->gameObject().SetActive(false);
 }
 
 void PlayGUIBrk_Qv::TutorialClickSpeedUp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -24,6 +25,11 @@ public:
 
     // Owns the rebirth, then raises OnClaimed.
     void Claim();
+    // The speed value a claim by requirement needs: this rebirth's own, or a ladder by list position
+    // when the remote switch asks for it.
+    int GetRequireSpeed() const;
+    // The player's speed value reaches GetRequireSpeed; otherwise `requirementWarning` says why not.
+    bool MeetRequirement(std::string& requirementWarning) const;
 
     void Deserialize(const engine::DataReader& reader) override;
 };
