@@ -35,6 +35,9 @@ void RegisterAll() {
     RegisterKeeperPrefab();
     RegisterPlayerBotPrefab();
     RegisterWakeZonePrefab();
+    RegisterDailyRewardGUI_QvPrefab();
+    RegisterCollectionGUI_QvPrefab();
+    RegisterSkinGUIBrk_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

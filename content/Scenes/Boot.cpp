@@ -2,6 +2,7 @@
 
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/QualityLooks.h"
+#include "content/Builders/SnapshotStudio.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
@@ -113,6 +114,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    BuildSnapshotStudio();
 }
 }  // namespace
 

@@ -23,7 +23,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     }
     const bool fitsTarget = source.x >= 0.f && source.y >= 0.f && source.xMax() <= target->width() &&
                             source.yMax() <= target->height();
-    const bool fitsTexture = destX >= 0 && destY >= 0 && destX + source.width <= w && destY + source.height <= h;
+    const bool fitsTexture =
+        destX >= 0 && destY >= 0 && destX + source.width <= w && destY + source.height <= h;
     if (!fitsTarget || !fitsTexture) {
         Debug::LogError("[Texture2D] ReadPixels rectangle outside the target or the texture");
         return;

@@ -17,9 +17,13 @@ std::shared_ptr<BaseRewardData_Qv> ReadReward(const engine::DataReader& reader, 
 }
 }  // namespace
 
-bool DailyData_Qv::IsClaimed() const { return foundation::PlayerPrefsExtension::GetBool(ClaimedKey(), false); }
+bool DailyData_Qv::IsClaimed() const {
+    return foundation::PlayerPrefsExtension::GetBool(ClaimedKey(), false);
+}
 
-void DailyData_Qv::SetIsClaimed(bool value) { foundation::PlayerPrefsExtension::SetBool(ClaimedKey(), value); }
+void DailyData_Qv::SetIsClaimed(bool value) {
+    foundation::PlayerPrefsExtension::SetBool(ClaimedKey(), value);
+}
 
 void DailyData_Qv::Claim() {
     if (Reward && Reward->BeClaimed()) SetIsClaimed(true);

@@ -45,7 +45,8 @@ void DailyItem_Qv::Click() {
     const auto data = HoldingData();
     if (!data) return;
     if (!canClaim) {
-        if (foundation::PlayerDatas::DayLogin() < data->Day) AppManagerBrk_Qv::Notify("Please come back tomorrow.");
+        if (foundation::PlayerDatas::DayLogin() < data->Day)
+            AppManagerBrk_Qv::Notify("Please come back tomorrow.");
         return;
     }
     if (auto* logger = publisher::FirebaseLogger::Ins()) {

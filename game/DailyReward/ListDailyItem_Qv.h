@@ -9,6 +9,7 @@
 namespace game {
 
 // The calendar's cells but the last day's.
-class ListDailyItem_Qv : public HjExtension::GUI::ListItemView<DailyItem_Qv, std::shared_ptr<DailyData_Qv>> {};
+class ListDailyItem_Qv : public HjExtension::GUI::ListItemView<DailyItem_Qv, std::shared_ptr<DailyData_Qv>> {
+};
 
 }  // namespace game

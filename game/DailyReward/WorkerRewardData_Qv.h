@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/Data/Level/WorkerDataBrk_Qv.h"
 #include "game/DailyReward/BaseRewardData_Qv.h"
+#include "game/Data/Level/WorkerDataBrk_Qv.h"
 
 namespace game {
 

@@ -56,8 +56,9 @@ std::vector<WorkerDataBrk_Qv::Ptr> CollectionGUI_Qv::WorkersOf(WorkerQualityLava
     for (const auto& worker : world->AllWorkers->Datas) {
         if (worker && worker->Quality == quality && !worker->IsLucky) out.push_back(worker);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const WorkerDataBrk_Qv::Ptr& a, const WorkerDataBrk_Qv::Ptr& b) { return a->Income < b->Income; });
+    std::stable_sort(
+        out.begin(), out.end(),
+        [](const WorkerDataBrk_Qv::Ptr& a, const WorkerDataBrk_Qv::Ptr& b) { return a->Income < b->Income; });
     return out;
 }
 

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/DailyReward/DailyRewardGUI_Qv.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -72,9 +75,18 @@ void PlayGUIBrk_Qv::UpdateRebirthNoti() {}
 
 // The screens these open join with their features; the clicks are reported already.
 void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
-void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
-void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
+void PlayGUIBrk_Qv::ClickShop() {
+    PlayGUIClicks::Track("shop");
+    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
+}
+void PlayGUIBrk_Qv::ClickCollection() {
+    PlayGUIClicks::Track("collection");
+    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
+}
+void PlayGUIBrk_Qv::ClickDaily() {
+    PlayGUIClicks::Track("daily_reward");
+    HjExtension::GUI::GUIController::Ins().Open<DailyRewardGUI_Qv>();
+}
 void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
 void PlayGUIBrk_Qv::ClickRebirth() {}
 

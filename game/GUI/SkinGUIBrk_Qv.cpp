@@ -47,8 +47,9 @@ void SkinGUIBrk_Qv::OnSelectTab(TabXyl_Qv& tab) {
     selectingTab = tab;
     std::vector<std::shared_ptr<ShopDataBrk_Qv>> rows;
     if (tab.ShopData_Qv()) rows = tab.ShopData_Qv()->Datas;
-    std::stable_partition(rows.begin(), rows.end(),
-                          [](const std::shared_ptr<ShopDataBrk_Qv>& item) { return item && item->IsOwned(); });
+    std::stable_partition(rows.begin(), rows.end(), [](const std::shared_ptr<ShopDataBrk_Qv>& item) {
+        return item && item->IsOwned();
+    });
     if (list) list->Display(rows);
 }
 

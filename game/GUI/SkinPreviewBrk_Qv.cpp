@@ -17,6 +17,8 @@ void SkinPreviewBrk_Qv::Preview(const std::shared_ptr<ShopDataBrk_Qv>& skin) {
     animator->SetMoveSpeed(0.f);
 }
 
-void SkinPreviewBrk_Qv::Preview(const std::shared_ptr<ShopDataBrk_Qv>& shopData, bool /*renew*/) { Preview(shopData); }
+void SkinPreviewBrk_Qv::Preview(const std::shared_ptr<ShopDataBrk_Qv>& shopData, bool /*renew*/) {
+    Preview(shopData);
+}
 
 }  // namespace game

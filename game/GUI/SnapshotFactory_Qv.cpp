@@ -19,7 +19,8 @@ void SnapshotFactory_Qv::SetUp() {
 
 void SnapshotFactory_Qv::OnDestroy() {
     Singleton::OnDestroy();
-    if (snapshotCamera && snapshotCamera->targetTexture == renderTexture) snapshotCamera->targetTexture.reset();
+    if (snapshotCamera && snapshotCamera->targetTexture == renderTexture)
+        snapshotCamera->targetTexture.reset();
     if (renderTexture) renderTexture->Release();
     renderTexture.reset();
 }
@@ -55,7 +56,8 @@ engine::Texture2DPtr SnapshotFactory_Qv::TakeSnapshot(const WorkerDataBrk_Qv& da
 
 void SnapshotFactory_Qv::SetLayerRecursively(engine::GameObject& object, int layer) {
     object.SetLayer(layer);
-    for (engine::Transform* child : object.transform().Children()) SetLayerRecursively(child->gameObject(), layer);
+    for (engine::Transform* child : object.transform().Children())
+        SetLayerRecursively(child->gameObject(), layer);
 }
 
 }  // namespace game

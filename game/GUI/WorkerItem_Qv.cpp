@@ -12,7 +12,8 @@ void WorkerItem_Qv::SetData(const WorkerDataBrk_Qv::Ptr& data, int index) {
     if (avatarRaw) {
         // Released before the next is made, so an item never holds two portraits at once.
         avatarRaw->texture.reset();
-        if (SnapshotFactory_Qv* factory = SnapshotFactory_Qv::Ins()) avatarRaw->texture = factory->TakeSnapshot(*data);
+        if (SnapshotFactory_Qv* factory = SnapshotFactory_Qv::Ins())
+            avatarRaw->texture = factory->TakeSnapshot(*data);
     }
     const auto rarity = static_cast<size_t>(data->Rarity);
     if (bgImage) {
