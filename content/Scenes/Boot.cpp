@@ -10,6 +10,7 @@
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/Scenes.h"
+#include "content/Scenes/ShopTally.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Prefab.h"
@@ -115,6 +116,7 @@ void BuildBootScene() {
     BuildWorldButtonTally();
     StartHouseTally();
     BuildSnapshotStudio();
+    StartShopTally();
 }
 }  // namespace
 
@@ -141,6 +143,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeShopTally(out);
     return out;
 }
 
