@@ -135,6 +135,7 @@ bool AutoPlayer::ChangeWorldOnce() {
 }
 
 void AutoPlayer::AfterFrame() {
+    if (AnswerRevive()) return;
     if (ChangeWorldOnce()) return;
     if (engine::Button* play = MenuPlayButton()) {
         if (moving) {
@@ -150,6 +151,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (BuySpeed() || DodgeLava()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;

@@ -81,6 +81,25 @@ private:
     bool FetchWorker(const engine::Vector3& at);
     game::WorkerBrk_Qv* NearestFreeWorker(const engine::Vector3& at) const;
 
+    // Lava: answers the revive popup, keeps off the lava's course while the warning line or the lava
+    // shows, and buys speed in the speed window when the HUD's notice says the money allows.
+    bool AnswerRevive();
+    bool BuySpeed();
+    bool DodgeLava();
+    bool LavaDanger() const;
+    struct LavaArea {
+        float minX, maxX, minZ, maxZ;
+    };
+    std::vector<LavaArea> LavaAreas() const;  // where each zone's lava spreads, seen from above
+    bool InLava(const engine::Vector3& at, float margin) const;
+    bool CrossesLava(const engine::Vector3& from, const engine::Vector3& to) const;
+    engine::Vector3 LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const;
+    int reviveTaps = 0;
+    double reviveTapAt = -1.0;
+    double speedShopAt = -1.0;
+    bool speedBoughtInWindow = false;
+    bool lavaWaiting = false;
+
     engine::InputService& input;
     double menuSeenAt = -1.0;
     double lastTapAt = -1.0;

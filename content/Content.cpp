@@ -26,6 +26,7 @@ void RegisterAll() {
     RegisterPlayGUI_JvPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
+    RegisterSpeedUpGUI_QvPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();

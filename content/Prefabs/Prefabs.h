@@ -44,6 +44,7 @@ void RegisterPlayGUI_JvPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
+void RegisterSpeedUpGUI_QvPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
 void RegisterGetMoneyGUIBrk_QvPrefab();

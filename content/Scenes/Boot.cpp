@@ -9,6 +9,7 @@
 #include "content/Registry.h"
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
+#include "content/Scenes/LavaTally.h"
 #include "content/Scenes/Scenes.h"
 #include "content/Scenes/ShopTally.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,7 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartLavaTally();
     BuildSnapshotStudio();
     StartShopTally();
 }
@@ -143,6 +145,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeLavaTally(out);
     DescribeShopTally(out);
     return out;
 }

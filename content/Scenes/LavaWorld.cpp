@@ -1,3 +1,4 @@
+#include "content/Builders/LavaZones.h"
 #include "content/Builders/ModeWorld.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
@@ -17,6 +18,7 @@ void BuildLavaWorld() {
     layout.groundColour = {0.3f, 0.25f, 0.22f};
     layout.wallColour = {0.45f, 0.2f, 0.15f};
     BuildModeWorld(layout);
+    BuildLavaZones(layout.fieldSize);
 }
 
 }  // namespace

@@ -1,14 +1,58 @@
 #include "game/GUI/PlayGUIBrk_Qv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudLabel.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "engine/ui/Image.h"
+#include "foundation/Scripts/GUI/Widgets/ToggleButton.h"
+#include "game/GUI/SlowButton_Qv.h"
 
 namespace content {
 
+namespace {
+
+// A small mark in the corner of `button`, hidden until the screen shows it.
+engine::GameObject& NoticeMark(engine::Button& button, const char* name) {
+    engine::GameObject& go = CreateChild(button.gameObject(), name);
+    auto& rect = engine::RectTransform::Of(go);
+    rect.SetSizeDelta({36.f, 36.f});
+    rect.SetAnchoredPosition({50.f, 50.f});
+    go.AddComponent<engine::Image>().color = {1.f, 0.2f, 0.2f, 1.f};
+    go.SetActive(false);
+    return go;
+}
+
+// The carrying controls at the bottom right; the player's own input acts on them.
+engine::GameObject& CarryControl(engine::GameObject& root, const char* name, engine::Vector2 position) {
+    engine::GameObject& go = HudButton(root, name, position).gameObject();
+    go.SetActive(false);
+    return go;
+}
+
+engine::GameObject& SlowToggle(engine::GameObject& root) {
+    engine::Button& button = HudButton(root, "SlowButton", {440.f, 220.f});
+    engine::GameObject& go = button.gameObject();
+    auto& toggle = go.AddComponent<HjExtension::GUI::ToggleButton>();
+    engine::Text& title = HudLabel(go, "Title", {0.f, -80.f}, {200.f, 50.f}, 28);
+    toggle.configs.push_back({.TitleText = title, .DisableTitle = "SLOW OFF", .ActiveTitle = "SLOW ON"});
+    go.AddComponent<game::SlowButton_Qv>().toggle = toggle;
+    go.SetActive(false);
+    return go;
+}
+
+engine::Text& LavaWarning(engine::GameObject& root) {
+    engine::Text& text = HudLabel(root, "LavaWarningText", {0.f, 700.f}, {900.f, 90.f}, 52);
+    text.gameObject().SetActive(false);
+    return text;
+}
+
+}  // namespace
+
 // The lava world's play screen: settings and mode at the top, the shops and screens down the left,
-// home on the right; daily rewards and pets bound here to their handlers.
+// home on the right; daily rewards and pets bound here to their handlers; the lava line under the top
+// row and the carrying controls at the bottom right.
 void RegisterPlayGUIBrk_QvPrefab() {
     RegisterPrefab("GUI/PlayGUIBrk_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUIBrk_Qv>(root, false);
@@ -27,6 +71,12 @@ void RegisterPlayGUIBrk_QvPrefab() {
         HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
             if (self) self->ClickPet();
         });
+        screen.speedNoti = NoticeMark(*screen.speedUpButton, "SpeedNoti");
+        screen.rebirthNoti = NoticeMark(*screen.rebirthButton, "RebirthNoti");
+        screen.slowButton = SlowToggle(root);
+        screen.dropButton = CarryControl(root, "DropButton", {440.f, -600.f});
+        screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
+        screen.lavaWarningText = LavaWarning(root);
     });
 }
 

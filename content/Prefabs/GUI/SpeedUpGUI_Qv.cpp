@@ -1,0 +1,54 @@
+#include "game/Speed/SpeedUpGUI_Qv.h"
+
+#include <string>
+
+#include "content/Builders/HudButton.h"
+#include "content/Builders/HudLabel.h"
+#include "content/Builders/ScreenTemplate.h"
+#include "content/Prefabs/Prefabs.h"
+#include "content/Registry.h"
+#include "game/GUI/AdsTxt_Qv.h"
+
+namespace content {
+
+namespace {
+
+struct SpeedRow {
+    int speedValue;
+    int adsPrice;
+    float y;
+};
+constexpr SpeedRow kRows[] = {{1, 1, 250.f}, {5, 2, 0.f}, {10, 3, -250.f}};
+
+// One row: the current and raised speed on the left, the price and its two ways to pay on the right.
+game::SpeedItem_Qv& BuildRow(engine::GameObject& root, const SpeedRow& row) {
+    engine::GameObject& go = CreateChild(root, "SpeedItem" + std::to_string(row.speedValue));
+    auto& rect = engine::RectTransform::Of(go);
+    rect.SetSizeDelta({900.f, 200.f});
+    rect.SetAnchoredPosition({0.f, row.y});
+    auto& item = go.AddComponent<game::SpeedItem_Qv>();
+    item.SpeedValue = row.speedValue;
+    item.adsPrice = row.adsPrice;
+    item.speedCurrent = HudLabel(go, "SpeedCurrent", {-330.f, 0.f}, {160.f, 80.f});
+    item.speedUp = HudLabel(go, "SpeedUp", {-170.f, 0.f}, {160.f, 80.f});
+    item.Claim = HudButton(go, "Claim", {100.f, 0.f});
+    item.moneyReward = HudLabel(item.Claim->gameObject(), "Price", {0.f, -90.f}, {240.f, 60.f}, 32);
+    item.ClaimRW = HudButton(go, "ClaimRW", {300.f, 0.f});
+    auto& ads = item.ClaimRW->gameObject().AddComponent<game::AdsTxt_Qv>();
+    ads.text = HudLabel(item.ClaimRW->gameObject(), "AdsText", {0.f, -90.f}, {160.f, 60.f}, 32);
+    item.adsText = ads;
+    return item;
+}
+
+}  // namespace
+
+// The lava world's speed window: rows of 1, 5 and 10 levels and a close button at the top.
+void RegisterSpeedUpGUI_QvPrefab() {
+    RegisterPrefab("GUI/SpeedUpGUI_Qv", [](engine::GameObject& root) {
+        auto& screen = ScreenTemplate::Build<game::SpeedUpGUI_Qv>(root, true, 0.25f);
+        for (const SpeedRow& row : kRows) screen.SpeedItems.emplace_back(&BuildRow(root, row));
+        screen.closeButtons.emplace_back(&HudButton(root, "CloseButton", {380.f, 500.f}));
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#include "game/Lava/LavaKillVolume.h"
+
+#include <string>
+
+#include "engine/physics/CharacterController.h"
+#include "foundation/Scripts/GUI/GUIController.h"
+#include "game/GUI/ReviveGUI_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+
+void LavaKillVolume::OnCharacterEnter(engine::CharacterController& character) {
+    PlayerBrk_Qv* player = character.GetComponent<PlayerBrk_Qv>();
+    if (!player || !player->IsAlive) return;
+    const engine::Ref<PlayerBrk_Qv> victim(player);
+    player->Die([victim] {
+        if (!victim) return;
+        if (auto* logger = publisher::FirebaseLogger::Ins())
+            logger->LogEvent("kill_player", {{"speed_", std::to_string(victim->UpdateValueSpeed())},
+                                             {"jump", std::to_string(victim->UpdateValueJump())}});
+        HjExtension::GUI::GUIController::Ins().Open<ReviveGUI_Qv>();
+    });
+}
+
+}  // namespace game
