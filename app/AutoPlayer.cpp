@@ -151,6 +151,7 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayShops()) return;
     if (BuySpeed() || DodgeLava()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -99,6 +100,20 @@ private:
     double speedShopAt = -1.0;
     bool speedBoughtInWindow = false;
     bool lavaWaiting = false;
+
+    // Shops: a while into the lava world, claims a claimable day of the daily rewards once, then buys
+    // the first locked skin of the skin shop with watched videos; each screen is closed when done.
+    bool PlayShops();
+    bool ClaimDaily();
+    bool BuySkin();
+    bool ShopsMayOpen() const;
+    bool ShopsTapDue() const;
+    void ShopsTap(const engine::Button& button);
+    bool dailyDone = false;
+    bool skinDone = false;
+    int skinTaps = 0;
+    std::string skinTarget;
+    double shopsTapAt = -1.0;
 
     engine::InputService& input;
     double menuSeenAt = -1.0;

@@ -135,6 +135,17 @@ TEST_F(SkinShop, TheVideoButtonOwnsAndWearsTheTappedSkin) {
     EXPECT_TRUE(Shown(Row("C").usingGroup));
 }
 
+TEST_F(SkinShop, AWatchedVideoCountsTowardTheSkinsPrice) {
+    auto& ads = AddAdManager();
+    ASSERT_TRUE(StepUntil(
+        [&] { return ads.IsRewardedReady() && !engine::AdMediation::Get().IsShowingFullscreenAd(); }, 20.0));
+    OpenShop();
+    Row("A").mainButton->Press();
+    StepSeconds(8.0);
+    EXPECT_EQ(data->WatchCount(), 1);
+    EXPECT_FALSE(skins->Datas[0]->IsOwned());
+}
+
 // No ad can load: a tap on a locked skin plays nothing and pays nothing.
 class SkinShopWithoutAds : public SkinShop {
 protected:
