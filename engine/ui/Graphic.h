@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -14,6 +17,8 @@ class Graphic : public Component {
 public:
     Color color = Color::white;
     bool raycastTarget = true;
+    // Drawn with this material instead of the default UI one when set; a sprite keeps its own slot.
+    std::shared_ptr<Material> material;
 
     RectTransform& rectTransform();
     const RectTransform& rectTransform() const;

@@ -24,7 +24,11 @@ void DailyItem_Qv::SetData(const std::shared_ptr<DailyData_Qv>& data, int index)
     ItemView::SetData(data, index);
     if (!data) return;
     if (const BaseRewardData_Qv* reward = data->Reward.get()) {
-        if (avatarImage) avatarImage->sprite = reward->GetAvatar();
+        if (avatarImage) {
+            avatarImage->sprite = reward->GetAvatar();
+            // Cleared without one: a pooled cell must not keep another day's look.
+            avatarImage->material = reward->RainbowAvatar;
+        }
         if (descriptionText) descriptionText->text = reward->GetDescription();
     }
     if (dayText) dayText->text = engine::TextFormat::Format("DAY {0}", {data->Day});

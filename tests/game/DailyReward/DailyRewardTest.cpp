@@ -162,6 +162,7 @@ protected:
 TEST_F(DailyWindow, SevenDaysShowSixCellsAndTheLastInTheBigCell) {
     std::vector<std::shared_ptr<DailyData_Qv>> days;
     for (int d = 1; d <= 7; ++d) days.push_back(Day(d, Money(10.0)));
+    days.back()->Reward->RainbowAvatar = engine::Material::Create("Rainbow");
     auto* window = Open(days);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->items->usingItems.size(), 6u);
@@ -169,6 +170,8 @@ TEST_F(DailyWindow, SevenDaysShowSixCellsAndTheLastInTheBigCell) {
     EXPECT_EQ(window->lastDayItem->HoldingData()->Day, 7);
     EXPECT_EQ(window->lastDayItem->Index(), 6);
     EXPECT_EQ(window->lastDayItem->dayText->text, "DAY 7");
+    EXPECT_EQ(window->lastDayItem->avatarImage->material, days.back()->Reward->RainbowAvatar);
+    EXPECT_EQ(window->items->usingItems[0]->avatarImage->material, nullptr);
 }
 
 TEST_F(DailyWindow, AnEmptyCalendarOpensWithNothingToClaim) {
