@@ -12,8 +12,8 @@
 
 namespace app {
 namespace {
-constexpr double kDailyAfter = 12.0;  // seconds of play before the daily reward is looked at
-constexpr double kSkinAfter = 24.0;   // ... and before the skin shop
+constexpr double kDailyAfter = 62.0;  // a minute of play before the daily reward is looked at
+constexpr double kSkinAfter = 72.0;   // ... and before the skin shop
 constexpr double kShopsTapGap = 1.5;  // a person reads a screen before tapping again
 constexpr int kMaxSkinTaps = 8;       // videos that fail to show stop the purchase here
 

@@ -25,7 +25,7 @@ protected:
 // Through the lava HUD's buttons and the screens' own: today's day, then a skin paid in videos.
 TEST_F(AutoPlayShops, ClaimsTheDailyRewardAndBuysASkin) {
     runtime().Boot(content::kBootScene);
-    const double end = engine::Time::unscaledTimeAsDouble() + 50.0;
+    const double end = engine::Time::unscaledTimeAsDouble() + 95.0;
     while (engine::Time::unscaledTimeAsDouble() < end) {
         StepFrame();
         player.AfterFrame();
