@@ -64,6 +64,7 @@ engine::Button* AutoPlayer::MenuPlayButton() {
     const double now = engine::Time::unscaledTimeAsDouble();
     if (menuSeenAt < 0.0) menuSeenAt = now;
     if (now - menuSeenAt < kReadMenuSeconds) return nullptr;
+    if (engine::Button* first = FirstWorldCard()) return first;
     const auto current = game::WorldLoaderBrk_Qv::CurrentWorld();
     engine::Button* fallback = nullptr;
     for (const auto& card : menu->listItem->usingItems) {
@@ -151,8 +152,10 @@ void AutoPlayer::AfterFrame() {
             Tap(*more);
         return;
     }
+    if (PlayRebirth()) return;
     if (PlayShops()) return;
     if (BuySpeed() || DodgeLava()) return;
+    if (BuyUpgrades()) return;
     if (PlayWorldButtons()) return;
     if (HouseChores()) return;
     if (PlayField()) return;
@@ -419,6 +422,7 @@ game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) con
         game::WorkerBrk_Qv* worker = ref.get();
         if (!worker || worker->BeCollected || !worker->gameObject().activeInHierarchy()) continue;
         if (unreachable.contains(worker->GetInstanceID())) continue;
+        if (OnLavaCourse(at, worker->transform().position())) continue;
         const float distance = Flat(at, worker->transform().position());
         if (!nearest || distance < best) {
             nearest = worker;

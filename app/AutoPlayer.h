@@ -35,6 +35,8 @@ public:
 
     void AfterFrame();
     int Taps() const { return taps; }
+    // The world (by ID) whose card the first mode menu plays, instead of the saved one.
+    void SetFirstWorld(std::string worldId) { firstWorld = std::move(worldId); }
 
 private:
     // The menu's card of the world being played (else the first playable card), once the menu has
@@ -67,7 +69,28 @@ private:
     // The more-slots offer a full house opens: its get button, which buys the next slot for a video.
     engine::Button* MoreSlotsButton();
     int moreSlotsTries = 0;
+
+    // Modes: the first world's card, and the jump and roller worlds' upgrade windows.
+    engine::Button* FirstWorldCard();
+    // Opens the mode's upgrade window from the HUD when its notice shows and the money has some to spare,
+    // buys one row, and closes it again; true while it has the input.
+    bool BuyUpgrades();
+    bool BuyInJumpWindow();
+    bool BuyInRollerWindow();
+    bool OpenUpgradeWindow();
+    void TapOnce(const engine::Button& button);
+    std::string firstWorld;
+    bool firstWorldPlayed = false;
+    double windowSeenAt = -1.0;
+    bool rowTapped = false;
+    double nextUpgradeAt = 0.0;
     bool TapShownFollower(const engine::Component* follower);
+
+    // Rebirths: when the HUD's rebirth notice shows, opens the rebirth popup, claims by its button, and
+    // closes it again. True while it has the input this frame.
+    bool PlayRebirth();
+    bool rebirthClaimTapped = false;
+    double rebirthTapAt = -1.0;
 
     double lastHouseTapAt = -1.0;
     std::optional<engine::Vector3> choreGoal;
@@ -88,18 +111,26 @@ private:
     bool BuySpeed();
     bool DodgeLava();
     bool LavaDanger() const;
+    bool SeesLavaDanger() const;
     struct LavaArea {
         float minX, maxX, minZ, maxZ;
     };
-    std::vector<LavaArea> LavaAreas() const;  // where each zone's lava spreads, seen from above
+    // Where each zone's lava spreads, seen from above; read once a frame.
+    const std::vector<LavaArea>& LavaAreas() const;
     bool InLava(const engine::Vector3& at, float margin) const;
     bool CrossesLava(const engine::Vector3& from, const engine::Vector3& to) const;
+    // The lava is coming or up, and the way from `from` to `to` runs into it.
+    bool OnLavaCourse(const engine::Vector3& from, const engine::Vector3& to) const;
     engine::Vector3 LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const;
     int reviveTaps = 0;
     double reviveTapAt = -1.0;
     double speedShopAt = -1.0;
     bool speedBoughtInWindow = false;
     bool lavaWaiting = false;
+    mutable int lavaDangerFrame = -1;
+    mutable bool lavaDangerNow = false;
+    mutable int lavaAreasFrame = -1;
+    mutable std::vector<LavaArea> lavaAreas;
 
     // Shops: a while into the lava world, claims a claimable day of the daily rewards once, then buys
     // the first locked skin of the skin shop with watched videos; each screen is closed when done.

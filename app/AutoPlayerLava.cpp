@@ -3,6 +3,7 @@
 // has fallen, answers the revive offer when it catches him, and spends spare money on speed.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -32,6 +34,7 @@ constexpr double kSpeedShopSeconds = 20.0;  // between visits to the speed windo
 constexpr double kSpeedMargin = 3.0;        // a row is bought only with this much money per its price
 constexpr float kLavaMargin = 1.5f;         // metres kept from the lava's edge
 constexpr float kSafeArrived = 1.f;
+constexpr int kLavaLeaveAt = 3;  // seconds of countdown left when the lava's course is left
 
 bool Showing(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
@@ -112,10 +115,23 @@ bool AutoPlayer::BuySpeed() {
 }
 
 bool AutoPlayer::LavaDanger() const {
+    // Asked for every worker on the field each frame: looked up once a frame.
+    const int frame = engine::Time::frameCount();
+    if (frame == lavaDangerFrame) return lavaDangerNow;
+    lavaDangerFrame = frame;
+    lavaDangerNow = SeesLavaDanger();
+    return lavaDangerNow;
+}
+
+bool AutoPlayer::SeesLavaDanger() const {
     const auto* hud = engine::FindObjectOfType<game::PlayGUIBrk_Qv>();
     if (Showing(hud) && hud->lavaWarningText && Showing(hud->lavaWarningText.get())) {
         const std::string_view line = hud->lavaWarningText->text;
-        if (line.starts_with("Lava will rise") || line.starts_with("Lava rising")) return true;
+        constexpr std::string_view kComing = "Lava will rise in ";
+        // The first seconds of the countdown leave time enough to finish a step on the field.
+        if (line.starts_with(kComing) && std::atoi(line.substr(kComing.size()).data()) <= kLavaLeaveAt)
+            return true;
+        if (line.starts_with("Lava rising")) return true;
     }
     // The line goes before the lava has fallen: the lava itself is in sight.
     const auto* lava = game::LavaManager_Qv::Ins();
@@ -124,19 +140,26 @@ bool AutoPlayer::LavaDanger() const {
                        [](const auto& zone) { return zone && zone->gameObject().activeInHierarchy(); });
 }
 
-std::vector<AutoPlayer::LavaArea> AutoPlayer::LavaAreas() const {
-    std::vector<LavaArea> areas;
+bool AutoPlayer::OnLavaCourse(const engine::Vector3& from, const engine::Vector3& to) const {
+    return LavaDanger() && (InLava(to, kLavaMargin) || CrossesLava(from, to));
+}
+
+const std::vector<AutoPlayer::LavaArea>& AutoPlayer::LavaAreas() const {
+    const int frame = engine::Time::frameCount();
+    if (frame == lavaAreasFrame) return lavaAreas;
+    lavaAreasFrame = frame;
+    lavaAreas.clear();
     const auto* lava = game::LavaManager_Qv::Ins();
-    if (!lava) return areas;
+    if (!lava) return lavaAreas;
     for (const auto& zone : lava->lavaZones) {
         if (!zone) continue;
         const auto* box = zone->GetComponent<engine::BoxCollider>();
         if (!box) continue;
         const engine::Vector3 c = zone->transform().position();
         const engine::Vector3 half = box->size() * 0.5f;
-        areas.push_back({c.x - half.x, c.x + half.x, c.z - half.z, c.z + half.z});
+        lavaAreas.push_back({c.x - half.x, c.x + half.x, c.z - half.z, c.z + half.z});
     }
-    return areas;
+    return lavaAreas;
 }
 
 bool AutoPlayer::InLava(const engine::Vector3& at, float margin) const {
@@ -160,7 +183,7 @@ bool AutoPlayer::CrossesLava(const engine::Vector3& from, const engine::Vector3&
 // Out of the lava by the shortest way when standing in it; else round it, along the player's own line
 // to beyond the lava's far side toward the goal.
 engine::Vector3 AutoPlayer::LavaWaypoint(const engine::Vector3& at, const engine::Vector3& goal) const {
-    const auto areas = LavaAreas();
+    const auto& areas = LavaAreas();
     for (const LavaArea& a : areas) {
         if (!(at.x > a.minX - kLavaMargin && at.x < a.maxX + kLavaMargin && at.z > a.minZ - kLavaMargin &&
               at.z < a.maxZ + kLavaMargin))
@@ -210,6 +233,14 @@ bool AutoPlayer::DodgeLava() {
         lavaWaiting = false;
         Steer(at, LavaWaypoint(at, goal));
         return true;
+    }
+    // Workers the lava leaves dry are still worth fetching.
+    if (!game::PlayerBrk_Qv::Carrying()) {
+        if (fetching && OnLavaCourse(at, fetching->transform().position())) fetching.reset();
+        if (NearestFreeWorker(at) && PlayField()) {
+            lavaWaiting = false;
+            return true;
+        }
     }
     // Off the lava's course: carrying home and the house's chores go on by their own roads.
     if (headingHome) {

@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +54,27 @@ CLI::Validator WholeNumberFrom1() {
         "");
 }
 
+// The worlds of the mode menu, by the name a person reads on their cards.
+constexpr const char* kAutoplayWorlds[] = {"Lava", "Jump", "Roller"};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+CLI::Validator OneOfTheWorlds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            for (const char* world : kAutoplayWorlds) {
+                if (Lower(text) == Lower(world)) return {};
+            }
+            std::string names;
+            for (const char* world : kAutoplayWorlds) names += std::string(names.empty() ? "" : ", ") + world;
+            return "must be one of " + names + ", got '" + text + "'";
+        },
+        "");
+}
+
 CLI::Validator NotEmpty() {
     return CLI::Validator(
         [](std::string& text) { return text.empty() ? "must name a folder" : std::string(); }, "");
@@ -89,7 +111,14 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     auto* inputOpt =
         cli.add_option("--input", input, "Scripted input: timed keys, touches and actions (text lines)")
             ->check(CLI::ExistingFile);
-    cli.add_flag("--autoplay", options.autoplay, "Play by itself through the input, as a person would");
+    auto* autoplayOpt =
+        cli.add_flag("--autoplay", options.autoplay, "Play by itself through the input, as a person would");
+    std::string autoplayWorld;
+    auto* autoplayWorldOpt =
+        cli.add_option("--autoplay-world", autoplayWorld,
+                       "The world the autoplay first plays from the mode menu (Lava, Jump or Roller)")
+            ->check(OneOfTheWorlds())
+            ->needs(autoplayOpt);
     cli.add_flag("--dev", options.dev, "Enable the debug keyboard shortcuts");
     try {
         cli.parse(argc, argv);
@@ -103,6 +132,7 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     if (*fixedOpt) options.fixedDt = fixedDt;
     if (*settingsOpt) options.settings = settings;
     if (*inputOpt) options.input = input;
+    if (*autoplayWorldOpt) options.autoplayWorld = Lower(autoplayWorld);
     options.saveDir = saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(saveDir);
     return std::nullopt;
 }

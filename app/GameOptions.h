@@ -16,6 +16,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> settings;
     std::optional<std::filesystem::path> input;
     bool autoplay = false;
+    // The world ID ("lava", "jump", "roller") whose card the autoplay plays first in the mode menu.
+    std::optional<std::string> autoplayWorld;
     bool dev = false;
 };
 

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         const float playTimeAtStart = game::GameplayTime_Qv::PlayTime();
         std::optional<app::AutoPlayer> autoPlayer;
         if (options.autoplay) autoPlayer.emplace(input);
+        if (autoPlayer && options.autoplayWorld) autoPlayer->SetFirstWorld(*options.autoplayWorld);
         runtime.Boot(content::kBootScene);
         std::printf("[start] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
 

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Builders/HudWidgets.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Scenes/Scenes.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
@@ -24,10 +25,18 @@ void RegisterAll() {
     RegisterPlayGUIBrk_QvPrefab();
     RegisterPlayGUI_QvPrefab();
     RegisterPlayGUI_JvPrefab();
+    RegisterJumpUpGUI_QvPrefab();
+    RegisterSpeedUpGUI_JvPrefab();
+    RegisterRollerGUIPrefab();
     RegisterReviveGUI_QvPrefab();
     RegisterGetMoreSlotGUIPrefab();
     RegisterSpeedUpGUI_QvPrefab();
+    RegisterGiftGUIYrm_QvPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
+    RegisterRebirthGUI_QvPrefab();
+    RegisterSettingGUIBrk_QvPrefab();
+    RegisterStrengthPopupPrefabs();
+    RegisterHudWidgetPrefabs();
     RegisterCharacterModelPrefabs();
     RegisterOutfitPrefabs();
     RegisterPlayerPrefab();

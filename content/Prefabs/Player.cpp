@@ -17,6 +17,7 @@
 #include "content/Registry.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/ParticlePlayerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -89,10 +90,10 @@ void BuildPlayer(engine::GameObject& root) {
     cameraTarget.followPoint = follow.transform();
 
     auto& speedStats = CreateChild(root, "SpeedStats").AddComponent<game::StatsListener>();
-    speedStats.statsID = "speed";
+    speedStats.stats = engine::Resources::Load<game::StatsData>("Datas/Stats/Speed");
     speedStats.value = 8.f;
     auto& jumpStats = CreateChild(root, "JumpStats").AddComponent<game::StatsListener>();
-    jumpStats.statsID = "jump";
+    jumpStats.stats = engine::Resources::Load<game::StatsData>("Datas/Stats/Jump");
     jumpStats.value = 14.f;
 
     auto& player = root.AddComponent<game::PlayerBrk_Qv>();

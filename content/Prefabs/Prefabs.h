@@ -41,13 +41,22 @@ void RegisterModeGUI_QvPrefab();
 void RegisterPlayGUIBrk_QvPrefab();
 void RegisterPlayGUI_QvPrefab();
 void RegisterPlayGUI_JvPrefab();
+// The jump and roller worlds' upgrade windows and the roller shop (with its card, "GUI/Items/RollerItem").
+void RegisterJumpUpGUI_QvPrefab();
+void RegisterSpeedUpGUI_JvPrefab();
+void RegisterRollerGUIPrefab();
 // The revive and more-slots offers.
 void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
 void RegisterSpeedUpGUI_QvPrefab();
+void RegisterGiftGUIYrm_QvPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";
 void RegisterGetMoneyGUIBrk_QvPrefab();
+// The rebirth popup, the settings popup and the two strength popups.
+void RegisterRebirthGUI_QvPrefab();
+void RegisterSettingGUIBrk_QvPrefab();
+void RegisterStrengthPopupPrefabs();
 // The character bodies of the skins (content/Prefabs/Characters).
 void RegisterCharacterModelPrefabs();
 // The worn outfit items: skates, wings and weapons (content/Prefabs/Characters).

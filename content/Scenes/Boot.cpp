@@ -10,6 +10,8 @@
 #include "content/Scenes/FieldTally.h"
 #include "content/Scenes/HouseTally.h"
 #include "content/Scenes/LavaTally.h"
+#include "content/Scenes/ModesTally.h"
+#include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
 #include "content/Scenes/ShopTally.h"
 #include "engine/core/GameObject.h"
@@ -116,7 +118,9 @@ void BuildBootScene() {
     ResetFlightsFlown();
     BuildWorldButtonTally();
     StartHouseTally();
+    StartModesTally();
     StartLavaTally();
+    StartRebirthTally();
     BuildSnapshotStudio();
     StartShopTally();
 }
@@ -142,9 +146,11 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
+    DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
+    DescribeModesTally(out);
     DescribeLavaTally(out);
     DescribeShopTally(out);
     return out;

@@ -1,3 +1,4 @@
+#include "content/Builders/JumpPads.h"
 #include "content/Builders/ModeWorld.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
@@ -22,6 +23,7 @@ void BuildJumpWorld() {
                        {{-6.f, 0.15f, 5.f}, padSize},
                        {{6.f, 0.15f, 5.f}, padSize}};
     BuildModeWorld(layout);
+    AddJumpTriggers();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/Builders/JumpPads.h"
 #include "content/Builders/ModeWorld.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
@@ -18,6 +19,7 @@ void BuildRollerWorld() {
     layout.wallColour = {0.3f, 0.3f, 0.4f};
     layout.jumpPads = {{{-8.f, 0.15f, 0.f}, {3.f, 0.3f, 3.f}}, {{8.f, 0.15f, 0.f}, {3.f, 0.3f, 3.f}}};
     BuildModeWorld(layout);
+    AddJumpTriggers();
 }
 
 }  // namespace

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/GUI/ValueBar_Qv.h"
 
 namespace game {
 
-// The jump-mode jump value, redrawn on DataManagerBrk_Qv::OnChangeJumpWq.
-class JumpBarWq : public engine::Component {
+// The jump-mode jump value.
+class JumpBarWq : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> jumpText;
 
-    void UpdateValue();
-
 protected:
-    void Start() override;
-
-private:
-    engine::Subscription onChange;
+    engine::Text* Label() const override { return jumpText.get(); }
+    int Value() const override;
+    engine::Event<>& Changed() const override;
 };
 
 }  // namespace game

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/GUI/ValueBar_Qv.h"
 
 namespace game {
 
-// The three per claimed rebirth, redrawn on DataManagerBrk_Qv::OnChangeJump.
-class JumpBar_Qv : public engine::Component {
+// The lava-mode jump bonus of rebirths: three a claimed rebirth (a claim raises the jump level,
+// whose event redraws it).
+class JumpBar_Qv : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> jumpText;
 
-    void UpdateValue();
-
 protected:
-    void Start() override;
-
-private:
-    engine::Subscription onChange;
+    engine::Text* Label() const override { return jumpText.get(); }
+    int Value() const override;
+    engine::Event<>& Changed() const override;
 };
 
 }  // namespace game

@@ -52,7 +52,11 @@ void ModeItem_Qv::SetData(const std::shared_ptr<WorldDataBrk_Qv>& data, int inde
     if (nameText) nameText->text = data->Description;
     if (avatarImage) avatarImage->sprite = data->Avatar;
     if (bgImage) bgImage->sprite = data->IsLvMode || data->IsJvMode ? bg1 : bg2;
-    if (lockToggler) lockToggler->SetState(!IsRemoteLocked(*data) || data->IsUnlocked());
+    if (lockToggler) lockToggler->SetState(IsPlayable(*data));
+}
+
+bool ModeItem_Qv::IsPlayable(const WorldDataBrk_Qv& world) {
+    return !IsRemoteLocked(world) || world.IsUnlocked();
 }
 
 void ModeItem_Qv::Unlock() {
@@ -73,6 +77,11 @@ void ModeItem_Qv::Unlock() {
 void ModeItem_Qv::Play() {
     const auto world = HoldingData();
     if (!world) return;
+    // The locked look hides the play button, but a tap that reaches it anyway must not play the world.
+    if (!IsPlayable(*world)) {
+        engine::Debug::LogWarningFormat("[ModeItem] world '{}' is locked; unlock it first", world->ID);
+        return;
+    }
     if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent("click_play_mode");
     if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) app->ToggleMode(ModeOf(*world));
     WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();

@@ -32,6 +32,8 @@ public:
 
     // The remote lock list names the world: entries are compared as they stand.
     static bool IsRemoteLocked(const WorldDataBrk_Qv& world);
+    // Not named by the remote lock list, or unlocked by the player.
+    static bool IsPlayable(const WorldDataBrk_Qv& world);
 
 protected:
     void Start() override;

@@ -11,8 +11,11 @@
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -71,10 +74,19 @@ void PlayGUIBrk_Qv::UpdateCarryControls() {
     SetShown(teleButton, shown);
 }
 
-void PlayGUIBrk_Qv::UpdateRebirthNoti() {}
+void PlayGUIBrk_Qv::UpdateRebirthNoti() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto next = world && world->AllRebirths ? world->AllRebirths->GetFirstRebirth() : nullptr;
+    // Once every rebirth is owned there is nothing to be ready for.
+    std::string warning;
+    SetShown(rebirthNoti, next && next->MeetRequirement(warning));
+}
 
 // The screens these open join with their features; the clicks are reported already.
-void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+void PlayGUIBrk_Qv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUIBrk_Qv::ClickShop() {
     PlayGUIClicks::Track("shop");
     HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
@@ -88,7 +100,7 @@ void PlayGUIBrk_Qv::ClickDaily() {
     HjExtension::GUI::GUIController::Ins().Open<DailyRewardGUI_Qv>();
 }
 void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
-void PlayGUIBrk_Qv::ClickRebirth() {}
+void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
@@ -136,12 +148,21 @@ void PlayGUIBrk_Qv::ShowLavaCountdown(float time) {
 
 void PlayGUIBrk_Qv::ShowLavaStart(LavaLevel level) {
     ShowLavaLine(kRisingColour, "Lava rising! Difficulty: " + std::string(ToString(level)));
-    StartCoroutine(HideLavaText());
+    StartHideLavaText();
 }
 
 void PlayGUIBrk_Qv::ShowLavaFrozen(float timeRemaining) {
     ShowLavaLine(kFrozenColour, "Lava Frozen! Resuming in " + CeilText(timeRemaining) + "s");
-    if (timeRemaining <= 1.f) StartCoroutine(HideLavaText());
+    if (timeRemaining <= 1.f) StartHideLavaText();
+}
+
+void PlayGUIBrk_Qv::StartHideLavaText() {
+    // A closed screen runs no routines; its line is hidden at once instead of staying up.
+    if (gameObject().activeInHierarchy()) {
+        StartCoroutine(HideLavaText());
+    } else if (lavaWarningText) {
+        lavaWarningText->gameObject().SetActive(false);
+    }
 }
 
 engine::Routine PlayGUIBrk_Qv::HideLavaText() {

@@ -66,6 +66,7 @@ protected:
 
 private:
     void ShowLavaLine(engine::Color colour, const std::string& text);
+    void StartHideLavaText();
     engine::Routine HideLavaText();
     void UpdateCarryControls();
     void UpdateRebirthNoti();

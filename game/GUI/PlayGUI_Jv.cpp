@@ -4,10 +4,15 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Roller/RollerGUI.h"
+#include "game/Speed/SpeedUpGUI_Jv.h"
 
 namespace game {
 
@@ -21,11 +26,19 @@ void PlayGUI_Jv::Start() {
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
-// The screens these open join with their features; the clicks are reported already.
-void PlayGUI_Jv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+// The shop and collection screens join with their features; the clicks are reported already.
+void PlayGUI_Jv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUI_Jv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUI_Jv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUI_Jv::ClickRollerShop() { PlayGUIClicks::Track("rollershop"); }
+void PlayGUI_Jv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+
+void PlayGUI_Jv::ClickRollerShop() {
+    PlayGUIClicks::Track("rollershop");
+    HjExtension::GUI::GUIController::Ins().Open<RollerGUI>();
+}
 
 void PlayGUI_Jv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
@@ -33,8 +46,10 @@ void PlayGUI_Jv::OnClickRefreshButton() {
 }
 
 void PlayGUI_Jv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Jv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Jv>(); }
 
 void PlayGUI_Jv::Update() {
+    PlayGUICarry::Show(dropButton, teleButton);
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (speedNoti) speedNoti->SetActive(data && data->RefeshSpeed());
 }

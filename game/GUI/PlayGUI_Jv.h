@@ -8,9 +8,9 @@
 
 namespace game {
 
-// The play screen of the roller world: the buttons that reach the other screens, the tutorial's fixed
-// grant and the notice that the next roller speed level is affordable. The carrying controls join with
-// the features they show.
+// The play screen of the roller world: the buttons that reach the other screens (the roller shop and
+// the stat upgrades among them), the carrying controls, the tutorial's fixed grant and the notice that
+// the next roller speed level is affordable.
 class PlayGUI_Jv : public HjExtension::GUI::BaseGUI {
 public:
     static constexpr double kTutorialGrant = 233.0;
@@ -21,16 +21,18 @@ public:
     engine::Ref<engine::Button> collectionButton;
     engine::Ref<engine::Button> modeButton;
     engine::Ref<engine::Button> speedUpButton;
+    engine::Ref<engine::GameObject> dropButton;
+    engine::Ref<engine::GameObject> teleButton;
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::GameObject> speedNoti;
 
     void OnClickPauseButton();
     void OnClickRefreshButton();
     void ClickShop();
-    void ClickRebirth() {}
+    void ClickRebirth();
     void Mode();
     void ClickCollection();
-    void OnSpeedUp() {}
+    void OnSpeedUp();
     void ClickRollerShop();
     void TutorialClickSpeedUp();
 

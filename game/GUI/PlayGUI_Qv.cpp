@@ -4,10 +4,14 @@
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Speed/JumpUpGUI_Qv.h"
 
 namespace game {
 
@@ -20,12 +24,24 @@ void PlayGUI_Qv::Start() {
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
-// The screens these open join with their features; the clicks are reported already.
-void PlayGUI_Qv::OnClickPauseButton() { PlayGUIClicks::Track("setting"); }
+// Without the live player and world there is nothing to price or carry: the controls keep their state.
+void PlayGUI_Qv::Update() {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!player || !world) return;
+    const int from = player->UpdateValueJumpWq();
+    PlayGUICarry::Show(dropButton, teleButton);
+    if (speedNoti) speedNoti->SetActive(GetTotalCost(from, from + 1) < world->Money());
+}
+
+// The shop and collection screens join with their features; the clicks are reported already.
+void PlayGUI_Qv::OnClickPauseButton() {
+    PlayGUIClicks::Track("setting");
+    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
+}
 void PlayGUI_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
 void PlayGUI_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUI_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
-void PlayGUI_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
+void PlayGUI_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUI_Qv::OnClickRefreshButton() {
     PlayGUIClicks::Track("refresh_position");
@@ -33,9 +49,10 @@ void PlayGUI_Qv::OnClickRefreshButton() {
 }
 
 void PlayGUI_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Qv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<JumpUpGUI_Qv>(); }
 
 foundation::BigNumber PlayGUI_Qv::GetTotalCost(int fromLevel, int toLevel) {
-    return LadderCost(233.0, 1.3, 14, fromLevel, toLevel);
+    return LadderCost(233.0, 1.3, baseLevel, fromLevel, toLevel);
 }
 
 void PlayGUI_Qv::TutorialClickSpeedUp() {

@@ -23,6 +23,8 @@ void SaveGameGUIYrm_Qv::SetUp() {
 void SaveGameGUIYrm_Qv::Open() {
     ShowMrecGUI::Open();
     isOpen = true;
+    answered = false;
+    videoPlaying = false;
     progressTween.Kill();
     if (!progressImage) return;
     progressImage->SetFillAmount(1.f);
@@ -42,21 +44,30 @@ void SaveGameGUIYrm_Qv::Close() {
 }
 
 void SaveGameGUIYrm_Qv::OnClickReviveButton() {
+    // One video at a time, and none once the offer is answered: a second tap must not pay twice.
+    if (answered || videoPlaying) return;
     progressTween.Kill();
     publisher::AdManager* ads = publisher::AdManager::Ins();
     if (!ads) {
         engine::Debug::LogWarning("[SaveGameGUI] no ad service; the offer stays open");
         return;
     }
+    videoPlaying = true;
     engine::Ref<SaveGameGUIYrm_Qv> self(this);
     ads->ShowRewardedVideo(AdsPlacement(), [self](bool success) {
-        if (!success || !self) return;
+        if (!self) return;
+        self->videoPlaying = false;
+        if (!success || self->answered) return;
+        self->answered = true;
         self->Accept();
         self->Close();
     });
 }
 
 void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
+    // The bar's end and a tap, or two taps during the interstitial, refuse once.
+    if (answered) return;
+    answered = true;
     engine::Ref<SaveGameGUIYrm_Qv> self(this);
     const auto deny = [self] {
         if (!self) return;

@@ -37,6 +37,8 @@ protected:
 
 private:
     bool isOpen = false;
+    bool answered = false;      // taken or refused since the last opening
+    bool videoPlaying = false;  // an accept's video has not answered yet
 };
 
 inline SaveGameGUIYrm_Qv::~SaveGameGUIYrm_Qv() = default;

@@ -12,6 +12,8 @@ public:
 
     void OnFovChange(float value);
     void OnSensitiveChange(float value);
+    // The slider takes the saved view angle, then writes every change of it (not that first value).
+    static void BindFov(engine::Slider& slider);
 
 protected:
     void Start() override;

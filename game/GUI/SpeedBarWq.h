@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/GUI/ValueBar_Qv.h"
 
 namespace game {
 
-// The jump-mode speed value, redrawn on DataManagerBrk_Qv::OnChangeSpeedWq.
-class SpeedBarWq : public engine::Component {
+// The jump-mode speed value.
+class SpeedBarWq : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> speedText;
 
-    void UpdateValue();
-
 protected:
-    void Start() override;
-
-private:
-    engine::Subscription onChange;
+    engine::Text* Label() const override { return speedText.get(); }
+    int Value() const override;
+    engine::Event<>& Changed() const override;
 };
 
 }  // namespace game

@@ -13,6 +13,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
 #include "game/GUI/ModeGUI_Qv.h"
+#include "game/GUI/PlayGUIBrk_Qv.h"
+#include "game/GUI/RebirthGUI_Qv.h"
+#include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/InputDriver.h"
@@ -99,6 +103,29 @@ TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
     ASSERT_EQ(worlds.size(), 2u) << "one world, then one other";
     EXPECT_NE(worlds[0], worlds[1]);
     EXPECT_EQ(engine::Time::timeScale(), 1.f) << "the menu closed behind the change";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(AutoPlay, ClaimsARebirthWhenTheHudSaysOneIsReady) {
+    runtime().Boot(content::kBootScene);
+    Play(10.0);
+    auto* data = game::DataManagerBrk_Qv::Ins();
+    auto* hud = engine::FindObjectOfType<game::PlayGUIBrk_Qv>();
+    ASSERT_TRUE(data && data->Rebirth && hud && hud->rebirthButton);
+    if (!hud->rebirthNoti) {  // a template without its notice mark gets one on the button
+        auto& mark = engine::GameObject::Create("RebirthNoti");
+        mark.transform().SetParent(hud->rebirthButton->transform(), false);
+        hud->rebirthNoti = mark;
+    }
+    data->SetSpeed(7);  // speed value 12: the first rebirth's requirement
+    hud->rebirthNoti->SetActive(true);
+    Play(8.0);
+    EXPECT_TRUE(data->Rebirth->Datas.at(0)->IsOwned());
+    EXPECT_EQ(data->Speed(), 0);
+    const auto* popup = engine::FindObjectOfType<game::RebirthGUI_Qv>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->gameObject().activeInHierarchy()) << "closed again";
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

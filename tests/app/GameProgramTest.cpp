@@ -67,26 +67,32 @@ TEST_P(GameOptionsParse, AcceptsGoodAndRefusesBadOptions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameOptionsParse,
-    testing::Values(OptionCase{{"--frames", "600", "--fixed-dt", "0.0166667", "--seed", "1"}, true},
-                    OptionCase{{"--seconds", "2.5", "--dev", "--save-dir", "/tmp/x"}, true},
-                    OptionCase{{"--autoplay", "--seconds", "40"}, true}, OptionCase{{"--frames", "0"}, false},
-                    OptionCase{{"--frames", "ten"}, false}, OptionCase{{"--seconds", "-1"}, false},
-                    OptionCase{{"--fixed-dt", "0"}, false}, OptionCase{{"--fixed-dt", "5"}, false},
-                    OptionCase{{"--seed", "-4"}, false},
-                    OptionCase{{"--settings", "/no/such/file.json"}, false},
-                    OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false},
-                    OptionCase{{"--fixed-dt", "0.3333"}, true},
-                    OptionCase{{"--seconds", "nan"}, false, "--seconds: must be a positive number"},
-                    OptionCase{{"--seconds", "inf"}, false, "--seconds: must be a positive number"},
-                    OptionCase{{"--seconds", "1e400"}, false, "--seconds: must be a positive number"},
-                    OptionCase{{"--fixed-dt", "nan"}, false, "--fixed-dt: must be a number of seconds"},
-                    OptionCase{{"--fixed-dt", "-0.02"}, false, "--fixed-dt: must be a number of seconds"},
-                    OptionCase{{"--fixed-dt", "1"}, false, "to 0.333333 (the longest frame)"},
-                    OptionCase{
-                        {"--frames", "abc"}, false, "--frames: must be a whole number from 1 to 2147483647"},
-                    OptionCase{{"--frames", "1e3"}, false, "--frames: must be a whole number"},
-                    OptionCase{{"--frames", "99999999999"}, false, "--frames: must be a whole number"},
-                    OptionCase{{"--save-dir", ""}, false, "--save-dir: must name a folder"}));
+    testing::Values(
+        OptionCase{{"--frames", "600", "--fixed-dt", "0.0166667", "--seed", "1"}, true},
+        OptionCase{{"--seconds", "2.5", "--dev", "--save-dir", "/tmp/x"}, true},
+        OptionCase{{"--autoplay", "--seconds", "40"}, true}, OptionCase{{"--frames", "0"}, false},
+        OptionCase{{"--frames", "ten"}, false}, OptionCase{{"--seconds", "-1"}, false},
+        OptionCase{{"--fixed-dt", "0"}, false}, OptionCase{{"--fixed-dt", "5"}, false},
+        OptionCase{{"--seed", "-4"}, false}, OptionCase{{"--settings", "/no/such/file.json"}, false},
+        OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false},
+        OptionCase{{"--fixed-dt", "0.3333"}, true},
+        OptionCase{{"--seconds", "nan"}, false, "--seconds: must be a positive number"},
+        OptionCase{{"--seconds", "inf"}, false, "--seconds: must be a positive number"},
+        OptionCase{{"--seconds", "1e400"}, false, "--seconds: must be a positive number"},
+        OptionCase{{"--fixed-dt", "nan"}, false, "--fixed-dt: must be a number of seconds"},
+        OptionCase{{"--fixed-dt", "-0.02"}, false, "--fixed-dt: must be a number of seconds"},
+        OptionCase{{"--fixed-dt", "1"}, false, "to 0.333333 (the longest frame)"},
+        OptionCase{{"--frames", "abc"}, false, "--frames: must be a whole number from 1 to 2147483647"},
+        OptionCase{{"--frames", "1e3"}, false, "--frames: must be a whole number"},
+        OptionCase{{"--frames", "99999999999"}, false, "--frames: must be a whole number"},
+        OptionCase{{"--save-dir", ""}, false, "--save-dir: must name a folder"},
+        OptionCase{{"--autoplay", "--autoplay-world", "jump"}, true},
+        OptionCase{{"--autoplay", "--autoplay-world", "Roller"}, true},
+        OptionCase{{"--autoplay", "--autoplay-world", "Moon"},
+                   false,
+                   "--autoplay-world: must be one of Lava, Jump, Roller, got 'Moon'"},
+        OptionCase{{"--autoplay", "--autoplay-world", ""}, false, "must be one of Lava, Jump, Roller"},
+        OptionCase{{"--autoplay-world", "Jump"}, false, "--autoplay"}));
 
 TEST(GameOptions, ParsedValuesAndDefaultSaveFolder) {
     std::vector<std::string> words = {"game", "--frames", "30", "--fixed-dt", "0.02", "--seed", "9"};

@@ -2,6 +2,7 @@
 
 #include "content/Builders/HudButton.h"
 #include "content/Builders/HudLabel.h"
+#include "content/Builders/HudWidgets.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
@@ -77,6 +78,7 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.dropButton = CarryControl(root, "DropButton", {440.f, -600.f});
         screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
         screen.lavaWarningText = LavaWarning(root);
+        BuildLavaHudWidgets(root);
     });
 }
 

@@ -1,6 +1,8 @@
 #include "game/GUI/PlayGUI_Jv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
+#include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
@@ -20,18 +22,15 @@ void RegisterPlayGUI_JvPrefab() {
         screen.rebirthButton = HudButton(root, "RebirthButton", {-440.f, 360.f});
         screen.speedUpButton = HudButton(root, "SpeedUpButton", {-440.f, 220.f});
         screen.rollerButton = HudButton(root, "RollerButton", {440.f, 500.f});
-        // A dot on the speed button's corner.
-        engine::GameObject& noti = CreateChild(screen.speedUpButton->gameObject(), "SpeedNoti");
-        auto& notiRect = engine::RectTransform::Of(noti);
-        notiRect.SetSizeDelta({36.f, 36.f});
-        notiRect.SetAnchoredPosition({48.f, 48.f});
-        noti.AddComponent<engine::Image>().color = {1.f, 0.2f, 0.2f, 1.f};
-        noti.SetActive(false);
-        screen.speedNoti = noti;
+        screen.speedNoti = HudNotice(screen.speedUpButton->gameObject(), "SpeedNoti");
+        const HudCarryControls carry = BuildHudCarryControls(root);
+        screen.dropButton = carry.drop;
+        screen.teleButton = carry.tele;
         engine::Ref<game::PlayGUI_Jv> self(&screen);
         HudButton(root, "RefreshButton", {440.f, 640.f}).onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
         });
+        BuildRollerHudWidgets(root);
     });
 }
 

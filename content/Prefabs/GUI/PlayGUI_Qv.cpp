@@ -1,14 +1,15 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
 #include "content/Builders/HudButton.h"
+#include "content/Builders/HudWidgets.h"
+#include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 
 namespace content {
 
-// The jump world's play screen, laid out as the lava world's; home, daily rewards and pets are bound
-// here to their handlers.
+// The jump world's play screen, laid out as the lava world's; its home button is bound here.
 void RegisterPlayGUI_QvPrefab() {
     RegisterPrefab("GUI/PlayGUI_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::PlayGUI_Qv>(root, false);
@@ -20,16 +21,15 @@ void RegisterPlayGUI_QvPrefab() {
         screen.rebirthButton = HudButton(root, "RebirthButton", {-440.f, 360.f});
         screen.speedUpButton = HudButton(root, "SpeedUpButton", {-440.f, 220.f});
         screen.refreshButton = HudButton(root, "RefreshButton", {440.f, 640.f});
+        screen.speedNoti = HudNotice(screen.speedUpButton->gameObject(), "SpeedNoti");
+        const HudCarryControls carry = BuildHudCarryControls(root);
+        screen.dropButton = carry.drop;
+        screen.teleButton = carry.tele;
         engine::Ref<game::PlayGUI_Qv> self(&screen);
         screen.refreshButton->onClick.AddListener([self] {
             if (self) self->OnClickRefreshButton();
         });
-        HudButton(root, "DailyButton", {440.f, 500.f}).onClick.AddListener([self] {
-            if (self) self->ClickDaily();
-        });
-        HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
-            if (self) self->ClickPet();
-        });
+        BuildJumpHudWidgets(root);
     });
 }
 

@@ -1,9 +1,24 @@
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 
+#include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Lava/LavaManager_Qv.h"
+#include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kDefaultStopLavaTime = 15.f;
+
+float StopLavaTime() {
+    const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
+    return remote ? remote->StopLavaTime : kDefaultStopLavaTime;
+}
+
+}  // namespace
 
 int BoosterBrk_Qv::Quantity() const { return engine::PlayerPrefs::GetInt(QuantityKey(), 0); }
 
@@ -12,12 +27,67 @@ void BoosterBrk_Qv::SetQuantity(int value) {
     OnUpdateQuantity.Invoke(ID, value);
 }
 
+bool BoosterBrk_Qv::Consume() {
+    const int stock = Quantity();
+    if (stock <= 0) return false;
+    SetQuantity(stock - 1);
+    return true;
+}
+
+void BoosterBrk_Qv::Get(int quantity) {
+    SetQuantity(Quantity() + quantity);
+    OnCollect.Invoke(ID, quantity);
+}
+
 void BoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);
+    reader.Read("Usage", Usage);
+    reader.Read("TimeUse", TimeUse);
+    reader.Read("AdsPrice", AdsPrice);
     reader.Read("ModelTemplate", ModelTemplate);
 }
 
 void ShieldBoosterBrk_Qv::Boost(PlayerBrk_Qv& player) { player.ToggleShield(true); }
 void ShieldBoosterBrk_Qv::RemoveBoost(PlayerBrk_Qv& player) { player.ToggleShield(false); }
+
+void SpeedBoosterBrk_Qv::Boost(PlayerBrk_Qv& player) { player.SetSpeedUp(true); }
+void SpeedBoosterBrk_Qv::RemoveBoost(PlayerBrk_Qv& player) { player.SetSpeedUp(false); }
+
+void DoubleJumpBooster::Boost(PlayerBrk_Qv& player) {
+    player.SetDoubleJump(true);
+    player.DoubleJump(*this, true);
+}
+
+void DoubleJumpBooster::RemoveBoost(PlayerBrk_Qv& player) {
+    player.SetDoubleJump(false);
+    player.DoubleJump(*this, false);
+}
+
+void IncomeBoosterBrk_Qv::Boost(PlayerBrk_Qv& /*player*/) {
+    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins())
+        gameplay->IncomeMultiplier = Multiplier;
+}
+
+void IncomeBoosterBrk_Qv::RemoveBoost(PlayerBrk_Qv& /*player*/) {
+    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->IncomeMultiplier = 0.f;
+}
+
+void IncomeBoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
+    BoosterBrk_Qv::Deserialize(reader);
+    reader.Read("Multiplier", Multiplier);
+}
+
+void StopLavaBoosterBrk_Qv::Boost(PlayerBrk_Qv& /*player*/) {
+    // A world without lava has nothing to freeze; the use still runs its time.
+    if (!LavaManager_Qv::Ins()) {
+        engine::Debug::LogWarning("[Booster] no lava in this world; the freeze changes nothing");
+        return;
+    }
+}
+
+float BoostDuration(const BoosterBrk_Qv& booster) {
+    if (dynamic_cast<const StopLavaBoosterBrk_Qv*>(&booster)) return StopLavaTime();
+    return static_cast<float>(booster.TimeUse);
+}
 
 }  // namespace game

@@ -16,17 +16,24 @@ class BoosterBrk_Qv : public foundation::BaseData {
 public:
     using Ptr = std::shared_ptr<BoosterBrk_Qv>;
 
+    std::string Usage;
+    int TimeUse = 0;  // seconds of one use
+    int AdsPrice = 0;
     engine::Prefab ModelTemplate;  // the pooled object worn on the player's body while the booster runs
 
-    static inline engine::Event<const std::string&, int> OnUpdateQuantity;
+    static inline engine::Event<const std::string&, int> OnUpdateQuantity;  // booster ID, new stock
+    static inline engine::Event<const std::string&, int> OnCollect;         // booster ID, amount added
 
     std::string QuantityKey() const { return "booster_quantity_" + ID; }
     int Quantity() const;
+    // Stored unchanged, then announced.
     void SetQuantity(int value);
+    // Takes one unit when there is one.
+    bool Consume();
+    void Get(int quantity);
 
-    // The effect on and off; a booster without an effect of its own changes nothing.
-    virtual void Boost(PlayerBrk_Qv& /*player*/) {}
-    virtual void RemoveBoost(PlayerBrk_Qv& /*player*/) {}
+    virtual void Boost(PlayerBrk_Qv& player) = 0;
+    virtual void RemoveBoost(PlayerBrk_Qv& player) = 0;
 
     void Deserialize(const engine::DataReader& reader) override;
 };
@@ -37,5 +44,37 @@ public:
     void Boost(PlayerBrk_Qv& player) override;
     void RemoveBoost(PlayerBrk_Qv& player) override;
 };
+
+class SpeedBoosterBrk_Qv : public BoosterBrk_Qv {
+public:
+    void Boost(PlayerBrk_Qv& player) override;
+    void RemoveBoost(PlayerBrk_Qv& player) override;
+};
+
+// Raises the jump and shows its model on the character while it runs.
+class DoubleJumpBooster : public BoosterBrk_Qv {
+public:
+    void Boost(PlayerBrk_Qv& player) override;
+    void RemoveBoost(PlayerBrk_Qv& player) override;
+};
+
+class IncomeBoosterBrk_Qv : public BoosterBrk_Qv {
+public:
+    float Multiplier = 2.f;
+
+    void Boost(PlayerBrk_Qv& player) override;
+    void RemoveBoost(PlayerBrk_Qv& player) override;
+    void Deserialize(const engine::DataReader& reader) override;
+};
+
+// Freezes the rising lava for the remote freeze time; the lava ends its freeze by itself.
+class StopLavaBoosterBrk_Qv : public BoosterBrk_Qv {
+public:
+    void Boost(PlayerBrk_Qv& player) override;
+    void RemoveBoost(PlayerBrk_Qv& /*player*/) override {}
+};
+
+// Seconds one use of the booster runs: the remote freeze time for a lava freeze, else its TimeUse.
+float BoostDuration(const BoosterBrk_Qv& booster);
 
 }  // namespace game

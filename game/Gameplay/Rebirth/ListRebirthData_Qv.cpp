@@ -2,6 +2,21 @@
 
 namespace game {
 
+std::shared_ptr<RebirthData_Qv> ListRebirthData_Qv::GetFirstRebirth() const {
+    for (const auto& rebirth : Datas) {
+        if (rebirth && !rebirth->IsOwned()) return rebirth;
+    }
+    return nullptr;
+}
+
+int ListRebirthData_Qv::GetClaimedCount() const {
+    int count = 0;
+    for (const auto& rebirth : Datas) {
+        if (rebirth && rebirth->IsOwned()) ++count;
+    }
+    return count;
+}
+
 std::shared_ptr<RebirthData_Qv> ListRebirthData_Qv::GetLastOwn() const {
     for (auto it = Datas.rbegin(); it != Datas.rend(); ++it) {
         if (*it && (*it)->IsOwned()) return *it;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/GUI/Widgets/ToggleButton.h"
 #include "game/GUI/SlowButton_Qv.h"
+#include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CollectableWorker.h"
@@ -120,6 +121,25 @@ TEST_F(LavaHud, CarryControlsShowOnlyWhileAWorkerNotYetStolenIsCarried) {
     worker.stolen = true;
     StepFrame();
     EXPECT_FALSE(Shown(screen.dropButton) || Shown(screen.teleButton));
+}
+
+TEST_F(LavaHud, RebirthNoticeShowsWhenTheNextRebirthsSpeedIsReachedAndHidesOnceAllAreOwned) {
+    auto rebirths = std::make_shared<game::ListRebirthData_Qv>();
+    auto rebirth = std::make_shared<game::RebirthData_Qv>();
+    rebirth->ID = "rebirth_1";
+    rebirth->RequireSpeed = 20;
+    rebirths->Datas.push_back(rebirth);
+    world->AllRebirths = rebirths;
+    screen.rebirthNoti = &engine::GameObject::Create("RebirthNoti");
+    SetSpeedValue(19);
+    StepFrame();
+    EXPECT_FALSE(Shown(screen.rebirthNoti));
+    SetSpeedValue(20);
+    StepFrame();
+    EXPECT_TRUE(Shown(screen.rebirthNoti));
+    rebirth->Own("");
+    StepFrame();
+    EXPECT_FALSE(Shown(screen.rebirthNoti)) << "no next rebirth";
 }
 
 // The toggle is reset each time the HUD shows it again; it must not read "off" for a slowed player.

@@ -76,8 +76,8 @@ TEST_P(PlayGUIGrant, GivesTheNextLevelsPriceOnlyToAWorldThatHasEarnedLess) {
 INSTANTIATE_TEST_SUITE_P(Screens, PlayGUIGrant,
                          testing::Values(GrantCase{"lava", 0.0, 172.59}, GrantCase{"lava", 172.0, 172.59},
                                          GrantCase{"lava", 173.0, 0.0}, GrantCase{"jump", 0.0, 137.87},
-                                         GrantCase{"jump", 138.0, 0.0}, GrantCase{"roller", 232.0, 233.0},
-                                         GrantCase{"roller", 233.0, 0.0}),
+                                         GrantCase{"jump", 138.0, 0.0}, GrantCase{"roller", 100.0, 233.0},
+                                         GrantCase{"roller", 232.0, 233.0}, GrantCase{"roller", 233.0, 0.0}),
                          [](const testing::TestParamInfo<GrantCase>& p) {
                              return std::string(p.param.screen) + "_earned_" +
                                     std::to_string(static_cast<int>(p.param.earned));

@@ -17,23 +17,30 @@
 namespace {
 using foundation::BigNumber;
 
-// A speed row with its texts and both pay buttons, for a bare player (speed value 5 + the saved level).
+// A speed row with its texts and both pay buttons.
+template <typename Row>
+Row& MakeRow(int speedValue, int adsPrice = 3) {
+    engine::GameObject& go = engine::GameObject::Create("Row");
+    Row& row = go.AddComponent<Row>();
+    row.SpeedValue = speedValue;
+    row.adsPrice = adsPrice;
+    row.Claim = &engine::GameObject::Create("Claim").AddComponent<engine::Button>();
+    row.ClaimRW = &engine::GameObject::Create("ClaimRW").AddComponent<engine::Button>();
+    row.moneyReward = &engine::GameObject::Create("Price").AddComponent<engine::Text>();
+    row.speedCurrent = &engine::GameObject::Create("Current").AddComponent<engine::Text>();
+    row.speedUp = &engine::GameObject::Create("Up").AddComponent<engine::Text>();
+    auto& ads = engine::GameObject::Create("Ads").AddComponent<game::AdsTxt_Qv>();
+    ads.text = &ads.gameObject().AddComponent<engine::Text>();
+    row.adsText = ads;
+    return row;
+}
+
+// Rows for a bare player (speed value 5 + the saved level) in a world whose money the test sets.
 class SpeedRow : public testsupport::GameDataTest {
 protected:
     template <typename Row>
     Row& MakeRow(int speedValue, int adsPrice = 3) {
-        engine::GameObject& go = engine::GameObject::Create("Row");
-        Row& row = go.AddComponent<Row>();
-        row.SpeedValue = speedValue;
-        row.adsPrice = adsPrice;
-        row.Claim = &engine::GameObject::Create("Claim").AddComponent<engine::Button>();
-        row.ClaimRW = &engine::GameObject::Create("ClaimRW").AddComponent<engine::Button>();
-        row.moneyReward = &engine::GameObject::Create("Price").AddComponent<engine::Text>();
-        row.speedCurrent = &engine::GameObject::Create("Current").AddComponent<engine::Text>();
-        row.speedUp = &engine::GameObject::Create("Up").AddComponent<engine::Text>();
-        auto& ads = engine::GameObject::Create("Ads").AddComponent<game::AdsTxt_Qv>();
-        ads.text = &ads.gameObject().AddComponent<engine::Text>();
-        row.adsText = ads;
+        Row& row = ::MakeRow<Row>(speedValue, adsPrice);
         StepFrame();
         return row;
     }
@@ -101,13 +108,23 @@ TEST_F(SpeedRow, TheJumpWorldsRowPaysFromItsOwnSpeed) {
     EXPECT_NEAR(1e6 - world->Money().ToDouble(), row.GetTotalCost(15, 16).ToDouble(), 1e-3);
 }
 
-TEST_F(SpeedRow, AdPaymentRaisesTheLevelOnlyOnceTheVideosAreWatched) {
-    auto& ads = AddAdManager();
+// The ad service first, as the game boots it, so its first app-open wait is over before the rows pay.
+class SpeedRowAds : public testsupport::GameDataTest {
+protected:
+    publisher::AdManager& ads = AddAdManager();
+    std::shared_ptr<game::WorldDataBrk_Qv> world = MakeWorld("lava");
+    game::WorldLoaderBrk_Qv& loader = AddLoader(world);
+};
+
+TEST_F(SpeedRowAds, AdPaymentRaisesTheLevelOnlyOnceTheVideosAreWatched) {
     ASSERT_TRUE(StepUntil(
         [&] { return ads.firstShowAOACalled && !engine::AdMediation::Get().IsShowingFullscreenAd(); }, 20.0));
     ASSERT_TRUE(StepUntil([&] { return ads.IsRewardedReady(); }));
+    auto& data = Add<game::DataManagerBrk_Qv>("Data");
+    Add<game::PlayerBrk_Qv>("Player");
     engine::PlayerPrefs::SetInt("unlock_watch_count", 2);
     auto& row = MakeRow<game::SpeedItem_Qv>(5, 3);
+    StepFrame();
     row.SetData();
     EXPECT_EQ(row.adsText->text->text, "2/3") << "the saved counter from the start";
     services().ads.rewardedWatchedToEnd = false;

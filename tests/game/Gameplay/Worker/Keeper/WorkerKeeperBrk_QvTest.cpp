@@ -65,8 +65,6 @@ protected:
         shield->ID = "shield";
         boosters = &Add<game::BoosterManagerBrk_Qv>("Boosters");
         boosters->shieldBooster = shield;
-        offers = game::BoosterManagerBrk_Qv::OnShowGetBooster.Subscribe(
-            [this](game::BoosterBrk_Qv&, std::function<void()>) { ++offered; });
 
         navtest::MakeNavBox("Floor", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f});
         engine::NavMesh::BuildNavMesh();
@@ -92,8 +90,8 @@ protected:
     WorkerKeeperBrk_Qv* keeper = nullptr;
     std::shared_ptr<game::ShieldBoosterBrk_Qv> shield;
     game::BoosterManagerBrk_Qv* boosters = nullptr;
-    int offered = 0;
-    engine::Subscription offers;
+    // Each offer shown raises the count until one is taken; none is taken here.
+    int Offered() const { return boosters->rejectShieldCount; }
 };
 
 TEST_F(Keeper, PatrolsRandomPointsOfItsZoneAndLeavesThePlayerAloneBeforeTheFirstDeposit) {
@@ -146,7 +144,7 @@ TEST_F(Keeper, KnocksThePlayerDownAlongItsPushDirectionDroppingAnUnstolenWorker)
     EXPECT_EQ(worker.drops, 1);
     EXPECT_FALSE(player->workerCollector->CollectedWorker);
     EXPECT_EQ(player->moveForceAbility->direction, keeper->pushDir);
-    EXPECT_EQ(offered, 1) << "the strike offered the shield for the unstolen worker";
+    EXPECT_EQ(Offered(), 1) << "the strike offered the shield for the unstolen worker";
     EXPECT_EQ(SentEvents("boss_attack_player"), std::vector<std::string>{"worker_id=w1 mode=LvMode "});
     StepFrame();
     EXPECT_EQ(State(), kPatrol) << "a knocked-out player is no target";
@@ -156,7 +154,7 @@ TEST_F(Keeper, APlayerWithoutAnUnstolenWorkerIsStruckTooButOfferedNoShield) {
     data->completeJumpTutorial = true;
     Carry(/*stealed=*/true);
     ASSERT_TRUE(StepUntil([&] { return player->IsKnockedOut; }, 10.0));
-    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(Offered(), 0);
     EXPECT_TRUE(player->workerCollector->CollectedWorker) << "a complete theft stays carried";
     EXPECT_EQ(SentEvents("boss_attack_player"), std::vector<std::string>{"worker_id=not_have mode=LvMode "});
 }
@@ -198,7 +196,7 @@ TEST_F(Keeper, WithTheShieldPopupSwitchedOffNoOfferIsShownButTheStockStillTurnsT
     Carry();
     ASSERT_TRUE(StrikeStarts(10.0));
     StepSeconds(1.0);
-    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(Offered(), 0);
     EXPECT_FALSE(player->IsKnockedOut);
 }
 

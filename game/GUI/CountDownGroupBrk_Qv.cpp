@@ -1,0 +1,45 @@
+#include "game/GUI/CountDownGroupBrk_Qv.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/tween/Tweens.h"
+#include "foundation/Scripts/Extensions/DateTimeExtension.h"
+
+namespace game {
+
+void CountDownGroupBrk_Qv::CountDown(float time, std::function<void()> finish) {
+    SetFill(0.f);
+    tween.Kill();
+    engine::Ref<CountDownGroupBrk_Qv> self(this);
+    tween = engine::Tweens::Value(time, 0.f, time,
+                                  [self, time](float left) {
+                                      if (!self) return;
+                                      self->SetTime(left);
+                                      // A use of no length would divide by zero: its bar is simply empty.
+                                      self->SetFill(time > 0.f ? left / time : 0.f);
+                                  })
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([self, finish = std::move(finish)] {
+                    if (self && finish) finish();
+                });
+}
+
+void CountDownGroupBrk_Qv::Stop() { tween.Kill(); }
+
+void CountDownGroupBrk_Qv::SetTime(float time) {
+    const int seconds = static_cast<int>(std::ceil(time));
+    const std::string shown =
+        (minuteFormat ? foundation::DateTimeExtension::GetMinuteFormat(seconds) : std::to_string(seconds)) +
+        suffixes;
+    if (timeTextPro) timeTextPro->text = shown;
+    if (timeText) timeText->text = shown;
+}
+
+void CountDownGroupBrk_Qv::SetFill(float fill) {
+    if (progressImage) progressImage->SetFillAmount(fill);
+}
+
+void CountDownGroupBrk_Qv::OnDestroy() { tween.Kill(); }
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "game/GUI/RebirthGUI_Qv.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/TextFormat.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
+#include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
+#include "publisher/Ads/AdManager.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+
+void RebirthGUI_Qv::Start() {
+    const engine::Ref<RebirthGUI_Qv> self(this);
+    if (rebirthButton)
+        rebirthButton->onClick.AddListener([self] {
+            if (self) self->ClickRebirth();
+        });
+    if (watchRebirthButton)
+        watchRebirthButton->onClick.AddListener([self] {
+            if (self) self->WatchRebirth();
+        });
+}
+
+void RebirthGUI_Qv::Open() {
+    ShowMrecGUI::Open();
+    Refresh();
+}
+
+void RebirthGUI_Qv::Refresh() {
+    const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    const auto next = data && data->Rebirth ? data->Rebirth->GetFirstRebirth() : nullptr;
+    if (maxGroup) maxGroup->SetActive(next == nullptr);
+    if (rebirthGroup) rebirthGroup->SetActive(next != nullptr);
+    if (next) SetData(next);
+}
+
+void RebirthGUI_Qv::SetData(const std::shared_ptr<RebirthData_Qv>& data) {
+    currentData = data;
+    if (!data) return;
+    const bool enough = data->MeetRequirement(requirementWarning);
+    if (enoughToggler) enoughToggler->SetState(enough);
+    if (cashMultText) cashMultText->text = engine::TextFormat::Format("x{0}%", {data->MoneyMult * 100.f});
+    if (slotText) slotText->text = "+3 Jump";
+    if (moneyRequireText) moneyRequireText->SetSpeed(data->GetRequireSpeed());
+}
+
+void RebirthGUI_Qv::ClickRebirth() {
+    if (!currentData) return;
+    if (currentData->MeetRequirement(requirementWarning)) {
+        Rebirth();
+    } else {
+        AppManagerBrk_Qv::Notify(requirementWarning);
+    }
+}
+
+void RebirthGUI_Qv::WatchRebirth() {
+    publisher::AdManager* ads = publisher::AdManager::Ins();
+    if (!currentData || !ads) {
+        engine::Debug::LogWarning("[RebirthGUI] no rebirth on show or no ad service; nothing claimed");
+        return;
+    }
+    const engine::Ref<RebirthGUI_Qv> self(this);
+    ads->ShowRewardedVideo("rebirth_" + currentData->ID, [self](bool success) {
+        if (success && self) self->Rebirth();
+    });
+}
+
+void RebirthGUI_Qv::Rebirth() {
+    if (!currentData) return;
+    if (auto* logger = publisher::FirebaseLogger::Ins()) {
+        logger->LogEvent("rebirth", {{"id", currentData->ID},
+                                     {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
+    }
+    currentData->Claim();
+    SpendRequirement(*currentData);
+    if (DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins())
+        data->SetJump(data->Jump() + currentData->JumpHeight);
+    const GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins();
+    if (gameplay && gameplay->player) gameplay->player->SyncJumpForce();
+    Refresh();
+}
+
+void RebirthGUI_Qv::SpendRequirement(const RebirthData_Qv& data) {
+    const GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins();
+    WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    if (house) {
+        for (const auto& required : data.RequireWorkers) {
+            if (!required) continue;
+            house->RemoveWorker([&required](const WorkerDataBrk_Qv& x) { return required->SameRebirth(x); });
+        }
+    } else {
+        engine::Debug::LogWarning("[RebirthGUI] no player house; no worker given up");
+    }
+    if (DataManagerBrk_Qv* manager = DataManagerBrk_Qv::Ins()) manager->SetSpeed(0);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/Roller/UpgradeItem.h"
+
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/AdsTxt_Qv.h"
+#include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+
+namespace game {
+
+void UpgradeItem::Start() {
+    if (valueText) valueText->text = "+" + std::to_string(upgradeValue);
+    engine::Ref<UpgradeItem> self(this);
+    if (Claim)
+        Claim->onClick.AddListener([self] {
+            if (self) self->Buy();
+        });
+    if (ClaimRW)
+        ClaimRW->onClick.AddListener([self] {
+            if (self) self->ClaimRWButton();
+        });
+    if (stats) SetData(stats->Level());
+    onChangeLevel = StatsData::OnChangeLevel.Subscribe(
+        [this](const std::string& id, int level) { OnChangeLevel(id, level); });
+}
+
+void UpgradeItem::SetData(int level) {
+    if (!stats) return;
+    const foundation::BigNumber price = stats->GetTotalCost(upgradeValue);
+    if (moneyReward) moneyReward->SetPrice(price);
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (ClaimRW) ClaimRW->gameObject().SetActive(world && price > world->Money());
+    if (speedCurrent) speedCurrent->text = std::to_string(level);
+    if (speedUp) speedUp->text = std::to_string(level + upgradeValue);
+    if (adsText) adsText->SetTotal(adsPrice);
+}
+
+void UpgradeItem::OnChangeLevel(const std::string& id, int level) {
+    if (stats && stats->HasSameID(id)) SetData(level);
+}
+
+void UpgradeItem::Buy() {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!stats || !world) return;
+    if (!world->Spend(stats->GetTotalCost(upgradeValue))) return;
+    stats->SetLevel(stats->Level() + upgradeValue);
+}
+
+void UpgradeItem::ClaimRWButton() {
+    DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    if (!stats || !data) return;
+    std::shared_ptr<StatsData> stat = stats;
+    const int levels = upgradeValue;
+    data->SpendAds(adsPrice, AdsPlacement(), [stat, levels] { stat->SetLevel(stat->Level() + levels); });
+}
+
+bool UpgradeItem::EnoughMoney() const {
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    return stats && world && world->Money() >= stats->GetTotalCost(upgradeValue);
+}
+
+void UpgradeItem::ToggleTut(bool toggle) {
+    if (tutorial) tutorial->SetActive(toggle);
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/Speed/JumpItem_Qv.h"
+
+#include "game/Data/Level/GameMode.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/AdsTxt_Qv.h"
+#include "game/GUI/LadderCost.h"
+#include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
+#include "publisher/Analytics/FirebaseLogger.h"
+
+namespace game {
+
+namespace {
+
+void LogUpgrade(publisher::FirebaseLogger::Parameter jump) {
+    publisher::FirebaseLogger* logger = publisher::FirebaseLogger::Ins();
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!logger || !world) return;
+    logger->LogEvent("upgrade_jump",
+                     {std::move(jump), {"mode", std::string(ToString(world->CurrentMode()))}});
+}
+
+}  // namespace
+
+void JumpItem_Qv::Start() {
+    engine::Ref<JumpItem_Qv> self(this);
+    if (Claim)
+        Claim->onClick.AddListener([self] {
+            if (self) self->ClaimButton();
+        });
+    if (ClaimRW)
+        ClaimRW->onClick.AddListener([self] {
+            if (self) self->ClaimRWButton();
+        });
+    onChangeJumpWq = DataManagerBrk_Qv::OnChangeJumpWq.Subscribe([this] { SetData(); });
+}
+
+foundation::BigNumber JumpItem_Qv::GetTotalCost(int fromLevel, int toLevel) const {
+    return LadderCost(baseCost, rate, baseLevel, fromLevel, toLevel);
+}
+
+// Without the live player or world (the conveyor variant's scenes) the row stays as the template drew it.
+void JumpItem_Qv::SetData() {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!player || !world) return;
+    const int from = player->UpdateValueJumpWq();
+    const foundation::BigNumber price = GetTotalCost(from, from + JumpValue);
+    if (moneyReward) moneyReward->SetPrice(price);
+    if (ClaimRW) ClaimRW->gameObject().SetActive(price > world->Money());
+    if (JumpCurrent) JumpCurrent->text = std::to_string(from);
+    if (JumpUp) JumpUp->text = std::to_string(from + JumpValue);
+    if (adsText) adsText->SetTotal(adsPrice);
+}
+
+void JumpItem_Qv::ClaimButton() {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    if (!player || !world) return;
+    const int from = player->UpdateValueJumpWq();
+    if (!world->Spend(GetTotalCost(from, from + JumpValue))) return;
+    LogUpgrade({"jump_", static_cast<int64_t>(from)});
+    UpgradeJump();
+}
+
+void JumpItem_Qv::ClaimRWButton() {
+    DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    if (!data || !PlayerBrk_Qv::Ins()) return;
+    engine::Ref<JumpItem_Qv> self(this);
+    data->SpendAds(adsPrice, AdsPlacement(), [self] {
+        const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+        if (!self || !player) return;
+        LogUpgrade({"jump_", std::to_string(player->UpdateValueJumpWq())});
+        self->UpgradeJump();
+    });
+}
+
+// The boost doubles the levels gained, never the price.
+void JumpItem_Qv::UpgradeJump() {
+    DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
+    if (!data) return;
+    const int levels = data->HaveJumpBoost() ? 2 * JumpValue : JumpValue;
+    data->SetJumpWq(data->JumpWq() + levels);
+}
+
+}  // namespace game
