@@ -143,6 +143,7 @@ private:
     bool dailyDone = false;
     bool skinDone = false;
     int skinTaps = 0;
+    int shopsHudTaps = 0;
     std::string skinTarget;
     double shopsTapAt = -1.0;
 

@@ -16,6 +16,7 @@ constexpr double kDailyAfter = 62.0;  // a minute of play before the daily rewar
 constexpr double kSkinAfter = 72.0;   // ... and before the skin shop
 constexpr double kShopsTapGap = 1.5;  // a person reads a screen before tapping again
 constexpr int kMaxSkinTaps = 8;       // videos that fail to show stop the purchase here
+constexpr int kMaxHudTaps = 3;        // a HUD button that opens nothing is given up
 
 bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
@@ -57,6 +58,7 @@ bool AutoPlayer::PlayShops() {
 bool AutoPlayer::ClaimDaily() {
     auto* window = engine::FindObjectOfType<game::DailyRewardGUI_Qv>();
     if (Shown(window)) {
+        shopsHudTaps = 0;
         StopWalking();
         if (!ShopsTapDue()) return true;
         game::DailyItem_Qv* claimable = nullptr;
@@ -89,14 +91,22 @@ bool AutoPlayer::ClaimDaily() {
         dailyDone = true;
         return false;
     }
+    if (shopsHudTaps >= kMaxHudTaps) {
+        dailyDone = true;
+        return false;
+    }
     StopWalking();
-    if (ShopsTapDue()) ShopsTap(*button);
+    if (ShopsTapDue()) {
+        ShopsTap(*button);
+        ++shopsHudTaps;
+    }
     return true;
 }
 
 bool AutoPlayer::BuySkin() {
     auto* shop = engine::FindObjectOfType<game::SkinGUIBrk_Qv>();
     if (Shown(shop)) {
+        shopsHudTaps = 0;
         StopWalking();
         if (!ShopsTapDue()) return true;
         // One skin: the first locked row, tapped (a video each) until it is owned.
@@ -125,8 +135,15 @@ bool AutoPlayer::BuySkin() {
         skinDone = true;
         return false;
     }
+    if (shopsHudTaps >= kMaxHudTaps) {
+        skinDone = true;
+        return false;
+    }
     StopWalking();
-    if (ShopsTapDue()) ShopsTap(*hud->shopButton);
+    if (ShopsTapDue()) {
+        ShopsTap(*hud->shopButton);
+        ++shopsHudTaps;
+    }
     return true;
 }
 
