@@ -155,6 +155,7 @@ void AutoPlayer::AfterFrame() {
     if (ClaimBonusMoney()) return;
     if (PlayBoosters()) return;
     if (PlayRebirth()) return;
+    if (PlayShops()) return;
     if (BuySpeed() || DodgeLava()) return;
     if (DodgeDisasters()) return;
     if (BuyUpgrades()) return;

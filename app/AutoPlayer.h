@@ -159,6 +159,21 @@ private:
     // it steers clear.
     bool DodgeDisasters();
 
+    // Shops: a while into the lava world, claims a claimable day of the daily rewards once, then buys
+    // the first locked skin of the skin shop with watched videos; each screen is closed when done.
+    bool PlayShops();
+    bool ClaimDaily();
+    bool BuySkin();
+    bool ShopsMayOpen() const;
+    bool ShopsTapDue() const;
+    void ShopsTap(const engine::Button& button);
+    bool dailyDone = false;
+    bool skinDone = false;
+    int skinTaps = 0;
+    int shopsHudTaps = 0;
+    std::string skinTarget;
+    double shopsTapAt = -1.0;
+
     engine::InputService& input;
     double menuSeenAt = -1.0;
     double lastTapAt = -1.0;

@@ -51,6 +51,9 @@ void RegisterAll() {
     RegisterPetGUI_QvPrefab();
     RegisterPetPrefabs();
     RegisterRarityZonePrefabs();
+    RegisterDailyRewardGUI_QvPrefab();
+    RegisterCollectionGUI_QvPrefab();
+    RegisterSkinGUIBrk_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

@@ -104,5 +104,17 @@ void RegisterWakeZonePrefab();
 // The object groups that the night events' looks add, one per event ("Prefabs/NightEvents/LavaNight").
 inline constexpr const char* kNightEventPrefabs = "Prefabs/NightEvents/";
 void RegisterNightEventPrefabs();
+// The daily-reward window with its day cell (kDailyItemPrefab) and the calendar it shows.
+inline constexpr const char* kDailyItemPrefab = "GUI/Items/DailyItem_Qv";
+inline constexpr const char* kDailyCalendarPath = "Datas/_List/Daily";
+void RegisterDailyRewardGUI_QvPrefab();
+// The collection with its quality tab and worker cell.
+inline constexpr const char* kIndexTabPrefab = "GUI/Items/IndexTab_Qv";
+inline constexpr const char* kWorkerItemPrefab = "GUI/Items/WorkerItem_Qv";
+void RegisterCollectionGUI_QvPrefab();
+// The skin shop with its list tab and skin row.
+inline constexpr const char* kSkinTabPrefab = "GUI/Items/TabXyl_Qv";
+inline constexpr const char* kSkinItemPrefab = "GUI/Items/SkinItemBrk_Qv";
+void RegisterSkinGUIBrk_QvPrefab();
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/Builders/BonusMoney.h"
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/QualityLooks.h"
+#include "content/Builders/SnapshotStudio.h"
 #include "content/Builders/WorldButtonTally.h"
 #include "content/Builders/WorldGuides.h"
 #include "content/Prefabs/Prefabs.h"
@@ -17,6 +18,7 @@
 #include "content/Scenes/PetTally.h"
 #include "content/Scenes/RebirthTally.h"
 #include "content/Scenes/Scenes.h"
+#include "content/Scenes/ShopTally.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Prefab.h"
@@ -129,6 +131,8 @@ void BuildBootScene() {
     StartRebirthTally();
     StartDayNightTally();
     StartDisasterTally();
+    BuildSnapshotStudio();
+    StartShopTally();
 }
 }  // namespace
 
@@ -163,6 +167,7 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     DescribeLavaTally(out);
     DescribeDayNight(out);
     DescribeDisasters(out);
+    DescribeShopTally(out);
     return out;
 }
 

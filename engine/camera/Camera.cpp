@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -15,8 +16,35 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return customPixelSize ? width : Device::Get().screenWidth; }
-int Camera::pixelHeight() const { return customPixelSize ? height : Device::Get().screenHeight; }
+int Camera::pixelWidth() const {
+    if (targetTexture) return targetTexture->width();
+    return customPixelSize ? width : Device::Get().screenWidth;
+}
+int Camera::pixelHeight() const {
+    if (targetTexture) return targetTexture->height();
+    return customPixelSize ? height : Device::Get().screenHeight;
+}
+
+namespace {
+// "Root/Child/Object": enough to tell one drawn model from another.
+std::string HierarchyPath(const Transform& t) {
+    std::string path = t.gameObject().name();
+    for (const Transform* p = t.parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
+    return path;
+}
+}  // namespace
+
+void Camera::Render() {
+    if (!targetTexture) return;
+    std::vector<std::string> drawn;
+    for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        const int layer = renderer->gameObject().layer();
+        if (layer < 0 || layer > 31 || (cullingMask & (1 << layer)) == 0) continue;
+        drawn.push_back(HierarchyPath(renderer->transform()));
+    }
+    targetTexture->StoreRender(std::move(drawn));
+}
 
 void Camera::SetPixelSize(int w, int h) {
     width = w;

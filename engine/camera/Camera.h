@@ -5,6 +5,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -19,11 +20,19 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     float depth = 0.f;
+    // The layers it draws, one bit a layer.
+    int cullingMask = ~0;
+    // Set: the camera draws into it, at its size, instead of the screen.
+    RenderTexturePtr targetTexture;
 
     // The enabled, active camera tagged "MainCamera", or null.
     static Camera* main();
 
-    // The device's screen unless set here (for a camera that renders to a smaller target).
+    // Draws once into targetTexture: the active renderers on the culling mask's layers, in creation
+    // order, each by its hierarchy path. Nothing without a target (the screen has no pixels to keep).
+    void Render();
+
+    // The target's size, else the device's screen unless set here.
     int pixelWidth() const;
     int pixelHeight() const;
     void SetPixelSize(int width, int height);

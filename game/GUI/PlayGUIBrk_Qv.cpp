@@ -4,14 +4,17 @@
 #include <string>
 
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/DailyReward/DailyRewardGUI_Qv.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PetGUI_Qv.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/GUI/RebirthGUI_Qv.h"
 #include "game/GUI/SettingGUIBrk_Qv.h"
+#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
@@ -92,6 +95,16 @@ void PlayGUIBrk_Qv::ClickPet() {
     PlayGUIClicks::Track("pet");
     HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
 }
+void PlayGUIBrk_Qv::ClickShop() {
+    PlayGUIClicks::Track("shop");
+    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
+void PlayGUIBrk_Qv::ClickCollection() {
+    PlayGUIClicks::Track("collection");
+    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
+void PlayGUIBrk_Qv::ClickDaily() {
+    PlayGUIClicks::Track("daily_reward");
+    HjExtension::GUI::GUIController::Ins().Open<DailyRewardGUI_Qv>();
+void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
 void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {

@@ -10,6 +10,7 @@
 #include "foundation/Scripts/Pool/RecyclableObject.h"
 #include "game/Player/CharacterAnimatorBrk_Qv.h"
 #include "game/Player/HandStorage_Qv.h"
+#include "game/Scripts/InGame/Characters/Toggler/Common/TransformConfigs.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ public:
     engine::Ref<foundation::RecyclableObject> currentWing;
     engine::Ref<foundation::RecyclableObject> curSpring;
     std::vector<engine::Ref<foundation::RecyclableObject>> currentRollerSkate;
+    // The local pose of a copy posed for a portrait.
+    TransformConfigs snapshotPosition;
 
     void OnSpawn() override;
     void OnRecycled() override;

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "engine/resources/Resources.h"
+#include "game/DailyReward/ListDailyData_Qv.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
@@ -176,6 +177,9 @@ TEST_F(GameDataContent, EverySavedKeyTheContentFormsIsDistinct) {
             Key(worker->OwnCountKey(), worker->ID);  // also catches a worker ID used twice
         }
     }
+    const auto calendar = List<game::ListDailyData_Qv>("Daily");
+    ASSERT_NE(calendar, nullptr);
+    for (const auto& day : calendar->Datas) Key(day->ClaimedKey(), day->ID);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ constexpr SkinLook kSkins[] = {
     {"Prefabs/Characters/CharacterClassic", {0.95f, 0.75f, 0.3f, 1.f}},
     {"Prefabs/Characters/CharacterNinja", {0.15f, 0.15f, 0.2f, 1.f}},
     {"Prefabs/Characters/CharacterRobot", {0.6f, 0.65f, 0.7f, 1.f}},
+    {"Prefabs/Characters/CharacterPirate", {0.55f, 0.2f, 0.15f, 1.f}},
     {kKeeperBodyPrefab, {0.8f, 0.15f, 0.1f, 1.f}},
 };
 
