@@ -156,17 +156,16 @@ std::vector<std::pair<std::string, std::string>> DescribeBootScene(const RunTall
     out.emplace_back("loaded", LoadedWorld());
     DescribeField(out);
     DescribeHouseTally(out);
-    DescribePetTally(out);
-    DescribeRebirthTally(out);
-    DescribeBoosterTally(out);
-    DescribeRebirthTally(out);
     out.emplace_back("camera", CameraFollowName());
     out.emplace_back("flights", std::to_string(FlightsFlown()));
     DescribeWorldButtons(out);
-    DescribeModesTally(out);
     DescribeLavaTally(out);
-    DescribeDayNight(out);
+    DescribeRebirthTally(out);
+    DescribeBoosterTally(out);
     DescribeDisasters(out);
+    DescribeDayNight(out);
+    DescribeModesTally(out);
+    DescribePetTally(out);
     DescribeShopTally(out);
     return out;
 }

@@ -83,14 +83,10 @@ void PlayGUIBrk_Qv::UpdateRebirthNoti() {
     SetShown(rebirthNoti, next && next->MeetRequirement(warning));
 }
 
-// The screens these open join with their features; the clicks are reported already.
 void PlayGUIBrk_Qv::OnClickPauseButton() {
     PlayGUIClicks::Track("setting");
     HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
 }
-void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
-void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
-void PlayGUIBrk_Qv::ClickDaily() { PlayGUIClicks::Track("daily_reward"); }
 void PlayGUIBrk_Qv::ClickPet() {
     PlayGUIClicks::Track("pet");
     HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
@@ -98,13 +94,15 @@ void PlayGUIBrk_Qv::ClickPet() {
 void PlayGUIBrk_Qv::ClickShop() {
     PlayGUIClicks::Track("shop");
     HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
+}
 void PlayGUIBrk_Qv::ClickCollection() {
     PlayGUIClicks::Track("collection");
     HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
+}
 void PlayGUIBrk_Qv::ClickDaily() {
     PlayGUIClicks::Track("daily_reward");
     HjExtension::GUI::GUIController::Ins().Open<DailyRewardGUI_Qv>();
-void PlayGUIBrk_Qv::ClickPet() { PlayGUIClicks::Track("pet"); }
+}
 void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUIBrk_Qv::OnClickRefreshButton() {
