@@ -57,6 +57,8 @@ std::string DescribeRun(const engine::Runtime& runtime, const app::Odometer& odo
         line += fmt::format(" {}={}", label, value);
     return line;
 }
+// The key the simulated network takes when no settings file names one.
+constexpr const char* kTestAdsKey = "test-ads";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
         } catch (const engine::ServiceSettingsError& e) {
             return Fail(e.what());
         }
+    } else {
+        // Without a deployment's settings the game runs as a development build does, on the simulated
+        // network's test ads; a real SDK key only ever comes from a settings file.
+        services.ads.sdkKey = kTestAdsKey;
     }
     // What the game sends to the services is written beside the player's save.
     services.saveDir = options.saveDir;
