@@ -126,14 +126,15 @@ bool AutoPlayer::ChangeWorldOnce() {
         return false;
     }
     changeMenuSeenAt = -1.0;
-    if (!game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-        return false;
+    if (!game::GameplayManagerBrk_Qv::Initialized() || PopupShowing()) return false;
     engine::Button* mode = HudModeButton();
     if (!mode) return false;
     StopWalking();
     if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(*mode);
     return true;
 }
+
+bool PopupShowing() { return engine::FindObjectOfType<HjExtension::GUI::BasePopupGUI>() != nullptr; }
 
 void AutoPlayer::AfterFrame() {
     if (AnswerRevive()) return;
@@ -182,7 +183,7 @@ std::vector<engine::Vector3> AutoPlayer::WalkTargets() const {
 
 void AutoPlayer::Walk() {
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
-    const bool popupOpen = HjExtension::GUI::BasePopupGUI::HasOpeningPopup();
+    const bool popupOpen = PopupShowing();
     if (!player || !game::GameplayManagerBrk_Qv::Initialized() || popupOpen) {
         if (moving) input.ReleaseAction("Move");
         moving = false;
@@ -298,7 +299,7 @@ bool AutoPlayer::HouseChores() {
     const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
     const game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     if (!player || !home || !home->StartPoint || !game::GameplayManagerBrk_Qv::Initialized() ||
-        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
+        PopupShowing())
         return false;
     // Delivering is the field play's walk home; the house only asks for room when it is full.
     if (game::PlayerBrk_Qv::Carrying() && home->HasAvailableSlot()) return false;
@@ -332,9 +333,7 @@ bool AutoPlayer::HouseChores() {
 
 bool AutoPlayer::PlayField() {
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
-    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
-        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-        return false;
+    if (!player || !game::GameplayManagerBrk_Qv::Initialized() || PopupShowing()) return false;
     const engine::Vector3 at = player->transform().position();
     if (game::PlayerBrk_Qv::Carrying()) return CarryHome(at);
     throughDoor = false;

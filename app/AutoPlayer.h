@@ -22,6 +22,10 @@ class WorkerHouseBrk_Qv;
 
 namespace app {
 
+// Whether a popup shows now, read off the screens themselves (the popups' open count follows Open and
+// close calls, which a popup opened twice leaves one too high).
+bool PopupShowing();
+
 // Plays the game as a person would, for `game --autoplay`: run after each frame, it taps the mode
 // menu's play button when the menu shows and otherwise walks the player between the houses' start
 // points and the field's centre through the "Move" action. It reads the world only to choose where to

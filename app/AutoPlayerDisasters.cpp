@@ -46,7 +46,7 @@ bool AutoPlayer::ClaimBonusMoney() {
 bool AutoPlayer::DodgeDisasters() {
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player || !player->IsAlive || player->IsStunning || player->IsKnockedOut) return false;
-    if (HjExtension::GUI::BasePopupGUI::HasOpeningPopup()) return false;
+    if (PopupShowing()) return false;
     const engine::Vector3 at = player->transform().position();
     for (const game::Wave_Qv* wave : engine::FindObjectsOfType<game::Wave_Qv>()) {
         const game::WaveGraphic_Qv* graphic = wave->graphic.get();

@@ -100,8 +100,8 @@ bool AutoPlayer::BuySpeed() {
     // The HUD's mark over the speed button says the next level is affordable.
     auto* hud = engine::FindObjectOfType<game::PlayGUIBrk_Qv>();
     if (!Showing(hud) || !hud->speedNoti || !hud->speedNoti->activeInHierarchy() || !hud->speedUpButton ||
-        !game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup() ||
-        LavaDanger() || game::PlayerBrk_Qv::Carrying() || !Due(speedShopAt, kSpeedShopSeconds))
+        !game::GameplayManagerBrk_Qv::Initialized() || PopupShowing() || LavaDanger() ||
+        game::PlayerBrk_Qv::Carrying() || !Due(speedShopAt, kSpeedShopSeconds))
         return false;
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!world || !player) return false;
@@ -214,7 +214,7 @@ bool AutoPlayer::DodgeLava() {
     const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
     const game::WorkerHouseBrk_Qv* home = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     if (!player || !home || !home->StartPoint || !game::GameplayManagerBrk_Qv::Initialized() ||
-        HjExtension::GUI::BasePopupGUI::HasOpeningPopup() || !LavaDanger()) {
+        PopupShowing() || !LavaDanger()) {
         lavaWaiting = false;
         return false;
     }

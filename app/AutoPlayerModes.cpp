@@ -69,8 +69,7 @@ bool AutoPlayer::BuyUpgrades() {
 
 bool AutoPlayer::OpenUpgradeWindow() {
     if (engine::Time::unscaledTimeAsDouble() < nextUpgradeAt) return false;
-    if (!game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-        return false;
+    if (!game::GameplayManagerBrk_Qv::Initialized() || PopupShowing()) return false;
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player) return false;
     const foundation::BigNumber money = Money();

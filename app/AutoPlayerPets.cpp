@@ -79,8 +79,7 @@ bool AutoPlayer::PlayPets() {
     }
     petWindowSeenAt = -1.0;
     if (now < kPetsAfter) return false;
-    if (!game::GameplayManagerBrk_Qv::Initialized() || HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-        return false;
+    if (!game::GameplayManagerBrk_Qv::Initialized() || PopupShowing()) return false;
     if (!AffordablePet()) return false;
     engine::Button* open = HudPetButton();
     if (!Shown(open)) return false;

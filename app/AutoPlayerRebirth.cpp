@@ -39,7 +39,7 @@ bool AutoPlayer::PlayRebirth() {
         return true;
     }
     rebirthClaimTapped = false;
-    if (HjExtension::GUI::BasePopupGUI::HasOpeningPopup()) return false;
+    if (PopupShowing()) return false;
     const auto* hud = engine::FindObjectOfType<game::PlayGUIBrk_Qv>();
     if (!Shown(hud) || !Shown(hud->rebirthNoti.get()) || !hud->rebirthButton ||
         !Shown(hud->rebirthButton.get()))

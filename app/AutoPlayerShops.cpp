@@ -40,8 +40,7 @@ void AutoPlayer::ShopsTap(const engine::Button& button) {
 // Only from the lava HUD, with nothing else open over it.
 bool AutoPlayer::ShopsMayOpen() const {
     const auto* hud = engine::FindObjectOfType<game::PlayGUIBrk_Qv>();
-    return Shown(hud) && game::GameplayManagerBrk_Qv::Initialized() &&
-           !HjExtension::GUI::BasePopupGUI::HasOpeningPopup();
+    return Shown(hud) && game::GameplayManagerBrk_Qv::Initialized() && !PopupShowing();
 }
 
 bool AutoPlayer::PlayShops() {

@@ -42,9 +42,7 @@ bool Affordable(const game::FollowTransformButtonBrk_Qv& follower) {
 
 bool AutoPlayer::PlayWorldButtons() {
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
-    if (!player || !game::GameplayManagerBrk_Qv::Initialized() ||
-        HjExtension::GUI::BasePopupGUI::HasOpeningPopup())
-        return false;
+    if (!player || !game::GameplayManagerBrk_Qv::Initialized() || PopupShowing()) return false;
     const engine::Vector3 at = player->transform().position();
     return PressWorldButtons(at) || WalkToWorldButton(at);
 }

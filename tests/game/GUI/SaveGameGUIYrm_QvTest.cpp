@@ -61,12 +61,13 @@ TEST_F(TimedOffer, TwoTapsOnTheVideoPayOnce) {
 }
 
 TEST_F(TimedOffer, TwoTapsOnTheRefusalRefuseOnce) {
+    const int popupsOpen = HjExtension::GUI::BasePopupGUI::OpeningCount;
     offer->noThanksButton->Press();
     offer->noThanksButton->Press();
     StepSeconds(10.0);
     EXPECT_EQ(offer->denied, 1);
     EXPECT_EQ(offer->accepted, 0);
-    EXPECT_EQ(HjExtension::GUI::BasePopupGUI::OpeningCount, 0);
+    EXPECT_EQ(HjExtension::GUI::BasePopupGUI::OpeningCount, popupsOpen - 1) << "closed once";
 }
 
 TEST_F(TimedOffer, LeftAloneItIsRefusedOnceWhenTheBarRunsOut) {
