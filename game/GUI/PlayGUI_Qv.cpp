@@ -2,12 +2,14 @@
 
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
 #include "game/GUI/RebirthGUI_Qv.h"
 #include "game/GUI/SettingGUIBrk_Qv.h"
+#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -39,8 +41,14 @@ void PlayGUI_Qv::OnClickPauseButton() {
     PlayGUIClicks::Track("setting");
     HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
 }
-void PlayGUI_Qv::ClickShop() { PlayGUIClicks::Track("shop"); }
-void PlayGUI_Qv::ClickCollection() { PlayGUIClicks::Track("collection"); }
+void PlayGUI_Qv::ClickShop() {
+    PlayGUIClicks::Track("shop");
+    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
+}
+void PlayGUI_Qv::ClickCollection() {
+    PlayGUIClicks::Track("collection");
+    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
+}
 void PlayGUI_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
 
 void PlayGUI_Qv::OnClickRefreshButton() {
