@@ -10,6 +10,7 @@
 #include "content/Builders/Disasters.h"
 #include "content/Builders/Keeper.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/Pedestals.h"
 #include "content/Builders/PetFollow.h"
 #include "content/Builders/WorkerField.h"
 #include "content/Builders/WorldButtons.h"
@@ -123,6 +124,7 @@ void BuildModeWorld(const ModeWorldLayout& layout) {
     BuildWorldManager(layout, houses);
     BuildWorldGuides(groundSize);
     BuildPetFollow();
+    BuildPedestals(layout);
     BuildBoosterManager();
     BuildDisasters(layout, groundSize);
 }

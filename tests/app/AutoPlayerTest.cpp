@@ -102,7 +102,9 @@ TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
     }
     ASSERT_EQ(worlds.size(), 2u) << "one world, then one other";
     EXPECT_NE(worlds[0], worlds[1]);
-    EXPECT_EQ(engine::Time::timeScale(), 1.f) << "the menu closed behind the change";
+    // Other popups (offers, ads) may pause the game at any moment; the menu itself must be gone.
+    const auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
+    EXPECT_TRUE(!menu || !menu->gameObject().activeInHierarchy()) << "the menu closed behind the change";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
