@@ -71,6 +71,6 @@ TEST_P(DayNightWorld, ANightWearsItsEventsLookAndTheBoardCountsItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, DayNightWorld, testing::Values("LavaWorld", "RollerWorld", "JumpWorld"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BonusMoneyPacing,
                                          PacingCase{"TooFewSessions", true, 1, 200, false},
                                          PacingCase{"FastWithoutSessionRule", false, 0, 150, true},
                                          PacingCase{"SlowWithoutSessionRule", false, 5, 149, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BonusMoney, NeverOpensASecondWhileOneIsUpNorWhileThePlayerSteals) {
     const int popupsBefore = HjExtension::GUI::BasePopupGUI::OpeningCount;

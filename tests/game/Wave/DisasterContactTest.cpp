@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaveWarning,
                                          OfferCase{"InStock", true, 1, true, false, false},
                                          OfferCase{"EmptyHanded", true, 0, false, false, false},
                                          OfferCase{"GotAway", true, 0, true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DisasterContact, TheWarningIgnoresOtherCharacters) {
     auto& bot = engine::GameObject::Create("Bot").AddComponent<engine::CharacterController>();
