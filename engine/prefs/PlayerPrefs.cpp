@@ -1,7 +1,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -16,6 +19,33 @@ std::unique_ptr<PrefsFile> g_file;
 PrefWrites g_pending;
 bool g_commitFailing = false;  // logged; quiet until a commit succeeds again
 
+// What the file was found to hold for a key. The file changes only through this process's commits, which
+// bring the entries of the keys they write up to date, so a value the game reads every frame costs the
+// file one read rather than one a frame.
+struct Known {
+    std::optional<bool> present;                    // a row exists (HasKey)
+    std::optional<std::optional<PrefValue>> value;  // what Read gave (a malformed row reads as nothing)
+};
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+std::unordered_map<std::string, Known, KeyHash, std::equal_to<>> g_known;
+
+Known& KnownOf(std::string_view key) {
+    if (auto it = g_known.find(key); it != g_known.end()) return it->second;
+    return g_known.emplace(std::string(key), Known{}).first->second;
+}
+
+void Remember(const PrefWrites& committed) {
+    if (committed.deleteAll) g_known.clear();
+    for (const auto& [key, value] : committed.keys) {
+        Known& known = KnownOf(key);
+        known.present = value.has_value();
+        known.value = value;
+    }
+}
+
 PrefsFile& Require() {
     if (!g_file) throw PlayerPrefsError("PlayerPrefs used before Open");
     return *g_file;
@@ -26,6 +56,7 @@ bool CommitPending() {
     if (!g_file || g_pending.Empty()) return true;
     try {
         g_file->Commit(g_pending);
+        Remember(g_pending);
     } catch (const PlayerPrefsError& error) {
         if (!g_commitFailing) {
             Debug::LogErrorFormat("{}; keeping the writes of {} keys and retrying at every commit",
@@ -64,7 +95,9 @@ std::optional<PrefValue> Lookup(std::string_view key) {
     PrefsFile& file = Require();
     if (auto it = g_pending.keys.find(key); it != g_pending.keys.end()) return it->second;
     if (g_pending.deleteAll) return std::nullopt;
-    return file.Read(key);
+    Known& known = KnownOf(key);
+    if (!known.value) known.value = file.Read(key);
+    return *known.value;
 }
 
 template <typename T>
@@ -82,6 +115,7 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     std::unique_ptr<PrefsFile> opened = PrefsFile::Open(file, salvaged);
     Close();
     g_file = std::move(opened);
+    g_known.clear();
     g_pending = std::move(salvaged);
     CommitPending();
 }
@@ -95,6 +129,7 @@ void PlayerPrefs::Close() {
             g_file->Path().string(), g_pending.keys.size());
     }
     g_file.reset();
+    g_known.clear();
     g_pending = {};
     g_commitFailing = false;
 }
@@ -123,7 +158,10 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 bool PlayerPrefs::HasKey(std::string_view key) {
     PrefsFile& file = Require();
     if (auto it = g_pending.keys.find(key); it != g_pending.keys.end()) return it->second.has_value();
-    return !g_pending.deleteAll && file.Has(key);
+    if (g_pending.deleteAll) return false;
+    Known& known = KnownOf(key);
+    if (!known.present) known.present = file.Has(key);
+    return *known.present;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {

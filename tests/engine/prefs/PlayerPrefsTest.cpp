@@ -391,6 +391,27 @@ TEST_F(PlayerPrefsTest, ReadsSeeWritesBeforeTheyCommitAndTheCommitMatchesThem) {
     expect();
 }
 
+// Committed values are remembered once read; each commit must bring what was remembered up to date.
+TEST_F(PlayerPrefsTest, ReadsAfterEachCommitSeeWhatItCommitted) {
+    const auto commitAndCheck = [](const char* step, bool has, int coins) {
+        PlayerPrefs::Save();
+        EXPECT_EQ(PlayerPrefs::HasKey("coins"), has) << step;
+        EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), coins) << step;
+        EXPECT_EQ(PlayerPrefs::GetString("coins", "none"), "none") << step << ": an int is not a text";
+    };
+    commitAndCheck("missing", false, -1);
+    PlayerPrefs::SetInt("coins", 10);
+    commitAndCheck("set", true, 10);
+    PlayerPrefs::SetInt("coins", 11);
+    commitAndCheck("set again", true, 11);
+    PlayerPrefs::DeleteKey("coins");
+    commitAndCheck("deleted", false, -1);
+    PlayerPrefs::SetInt("coins", 12);
+    commitAndCheck("set after delete", true, 12);
+    PlayerPrefs::DeleteAll();
+    commitAndCheck("all deleted", false, -1);
+}
+
 TEST_F(PlayerPrefsTest, TheLogStaysNearTheSizeOfAFewCommits) {
     // Each commit rewrites the table's one leaf page: with SQLite's default checkpoint, at 1,000 pages, the
     // log would grow by a page a commit, to over a megabyte here.
