@@ -56,15 +56,22 @@ void Animator::Rebind() {
     values.clear();
     anyStateTransitions.clear();
     stateTransitions.clear();
+    timedFrom.clear();
+    settled = false;
     current = -1;
     if (!controller) return;
     for (const auto& p : controller->parameters) {
         values.push_back({p.nameHash(), p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     }
     for (const auto& t : controller->anyStateTransitions) anyStateTransitions.push_back(Bind(t));
+    const auto timed = [](const std::vector<BoundTransition>& list) {
+        return std::any_of(list.begin(), list.end(), [](const BoundTransition& t) { return t.hasExitTime; });
+    };
+    const bool anyTimed = timed(anyStateTransitions);
     for (const auto& state : controller->states) {
         auto& bound = stateTransitions.emplace_back();
         for (const auto& t : state.transitions) bound.push_back(Bind(t));
+        timedFrom.push_back(anyTimed || timed(bound) ? 1 : 0);
     }
     const int start = controller->DefaultStateIndex();
     if (start >= 0) Enter(start, 0.f);
@@ -107,6 +114,7 @@ const Animator::Value* Animator::FindValue(int id, Type type, const char* op) co
 }
 
 Animator::Value* Animator::FindValue(int id, Type type, const char* op) {
+    settled = false;  // only setters ask for a writable value
     return const_cast<Value*>(static_cast<const Animator*>(this)->FindValue(id, type, op));
 }
 
@@ -171,6 +179,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
 
 void Animator::Enter(int stateIndex, float normalizedTime) {
     current = stateIndex;
+    settled = false;
     const double length = controller->states[static_cast<size_t>(stateIndex)].length;
     stateTime = std::max(0.0, static_cast<double>(normalizedTime)) * length;
     // Events at the very start of the clip go out with the first advance.
@@ -307,7 +316,7 @@ void Animator::ConsumeTriggers(const BoundTransition& t) {
 }
 
 bool Animator::TryTransitions() {
-    if (!Current()) return false;
+    if (settled || !Current()) return false;
     const auto take = [this](const BoundTransition& t) {
         const int to = t.destination;
         ConsumeTriggers(t);
@@ -323,6 +332,7 @@ bool Animator::TryTransitions() {
         if (t.destination < 0) continue;
         if (ConditionsHold(t)) return take(t);
     }
+    settled = timedFrom[static_cast<size_t>(current)] == 0;
     return false;
 }
 

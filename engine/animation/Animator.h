@@ -108,6 +108,12 @@ private:
     std::vector<Value> values;
     std::vector<BoundTransition> anyStateTransitions;
     std::vector<std::vector<BoundTransition>> stateTransitions;  // by state index
+    // By state index: a transition that can leave it waits on an exit time, so time alone can change
+    // whether one holds.
+    std::vector<char> timedFrom;
+    // No transition held at the last test and nothing they read (parameters, state, time) has changed
+    // since, so the next test would find none either.
+    bool settled = false;
     int current = -1;
     double stateTime = 0.0;       // clip seconds since the state was entered
     double lastEventTime = -1.0;  // clip time up to which events were sent

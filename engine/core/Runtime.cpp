@@ -193,10 +193,8 @@ void Runtime::RunStarts() {
         Component* c = batch[i];
         // A component destroyed by an earlier Start of this batch was nulled in `batch` too.
         if (!c || c->destroying || c->started) continue;
-        if (!c->isActiveAndEnabled()) {
-            QueueStart(*c);
-            continue;
-        }
+        // Not live: queued again when it goes live, so a pool of inactive objects costs no frame anything.
+        if (!c->isActiveAndEnabled()) continue;
         c->started = true;
         RefreshHooks(*c);
         currentStartBatch = &batch;
@@ -355,6 +353,7 @@ void Runtime::ActivateComponent(Component& c) {
     if (!alive || c.destroying || c.enableHookCalled || !c.enabledFlag || !c.owner->activeInHierarchy())
         return;
     c.enableHookCalled = true;
+    if (!c.started) QueueStart(c);
     Guard(&c, "OnEnable", [&c] { ComponentHooks::Invoke(c, &Component::OnEnable); });
 }
 

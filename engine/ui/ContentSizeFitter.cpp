@@ -1,10 +1,19 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
+
+void ContentSizeFitter::Awake() { UIEventSystem::Get().AddLayoutComponent(*this); }
+
+void ContentSizeFitter::OnDestroy() {
+    if (!Runtime::HasCurrent()) return;
+    if (auto* events = Runtime::Current().FindService<UIEventSystem>()) events->RemoveLayoutComponent(*this);
+}
 
 void ContentSizeFitter::Fit() {
     auto* group = GetComponent<LayoutGroup>();

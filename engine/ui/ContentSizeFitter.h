@@ -13,6 +13,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

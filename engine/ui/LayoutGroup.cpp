@@ -1,10 +1,19 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
+
+void LayoutGroup::Awake() { UIEventSystem::Get().AddLayoutComponent(*this); }
+
+void LayoutGroup::OnDestroy() {
+    if (!Runtime::HasCurrent()) return;
+    if (auto* events = Runtime::Current().FindService<UIEventSystem>()) events->RemoveLayoutComponent(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

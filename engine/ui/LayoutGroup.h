@@ -31,6 +31,8 @@ public:
     virtual Vector2 PreferredSize() = 0;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     std::vector<RectTransform*> LayoutChildren() const;
     static Vector2 PreferredSizeOf(RectTransform& child);
     // Fractions (0, 0.5, 1) of the free space put before the content on each axis.

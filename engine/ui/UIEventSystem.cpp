@@ -90,7 +90,21 @@ void UIEventSystem::RunPhase(FramePhase phase) {
         UpdateCanvases();
         return;
     }
+    // A root canvas's walk reaches exactly its enabled layout components on active objects.
+    std::vector<const Canvas*> withLayout;
+    for (const Component* layout : layouts) {
+        const GameObject& go = layout->gameObject();
+        if (!layout->enabled() || go.isDestroying() || !go.activeInHierarchy()) continue;
+        const Canvas* root = nullptr;
+        for (const Transform* t = &go.transform(); t; t = t->parent()) {
+            if (const auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+        }
+        if (root && std::find(withLayout.begin(), withLayout.end(), root) == withLayout.end())
+            withLayout.push_back(root);
+    }
+    if (withLayout.empty()) return;
     for (Canvas* c : LiveCanvases()) {
+        if (std::find(withLayout.begin(), withLayout.end(), c) == withLayout.end()) continue;
         if (c->isRootCanvas() && c->isActiveAndEnabled()) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(c->gameObject()));
         }

@@ -43,6 +43,10 @@ public:
     // Canvases join as they wake and leave as they go, so a frame never searches the scene for them.
     void AddCanvas(Canvas& canvas) { canvases.push_back(&canvas); }
     void RemoveCanvas(const Canvas& canvas) { std::erase(canvases, &canvas); }
+    // Layout groups and size fitters join the same way, so that the layout pass walks only the UI trees
+    // that hold one.
+    void AddLayoutComponent(Component& layout) { layouts.push_back(&layout); }
+    void RemoveLayoutComponent(const Component& layout) { std::erase(layouts, &layout); }
 
 private:
     struct Hover {
@@ -57,6 +61,7 @@ private:
     std::map<int, PointerEventData> pointers;
     std::map<int, Hover> hovers;
     std::vector<Canvas*> canvases;
+    std::vector<Component*> layouts;
 };
 
 }  // namespace engine

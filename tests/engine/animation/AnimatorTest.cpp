@@ -124,6 +124,30 @@ TEST_F(AnimatorTest, TransitionsFollowFloatAndIntThresholds) {
     EXPECT_GT(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.f) << "Dead does not re-enter itself";
 }
 
+// After quiet frames in which no transition held, the animator skips testing them until something they
+// read changes; each such change must wake the test.
+TEST_F(AnimatorTest, TransitionsStillFireAfterQuietFrames) {
+    struct Change {
+        const char* what;
+        void (*apply)(Animator&);
+        const char* expected;
+    };
+    const Change changes[] = {
+        {"a float", [](Animator& a) { a.SetFloat("MoveSpeed", 0.5f); }, "Run"},
+        {"an int", [](Animator& a) { a.SetInteger("State", 4); }, "Dead"},
+        {"a trigger", [](Animator& a) { a.SetTrigger("Action"); }, "Attack"},
+        {"a state played with its way out holding", [](Animator& a) { a.Play("Run"); }, "Idle"},
+    };
+    for (const Change& change : changes) {
+        animator->SetRuntimeAnimatorController(MakeAttackController());
+        StepSeconds(0.5);
+        ASSERT_EQ(State(), "Idle") << change.what;
+        change.apply(*animator);
+        StepFrame();
+        EXPECT_EQ(State(), change.expected) << change.what;
+    }
+}
+
 TEST_F(AnimatorTest, ParametersByNameOrHashResetTriggerAndWarnOnceForUnknownNames) {
     testsupport::LogCapture capture;
     const int hash = Animator::StringToHash("MoveSpeed");

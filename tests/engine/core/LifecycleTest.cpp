@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -125,6 +126,35 @@ TEST_F(Lifecycle, AwakeThatDeactivatesSkipsEnable) {
     go.SetActive(true);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake"}));
     EXPECT_FALSE(go.activeSelf());
+}
+
+TEST_F(Lifecycle, StartWaitsUntilTheComponentFirstGoesLiveAndRunsOnce) {
+    struct Way {
+        const char* what;
+        void (*set)(GameObject&, Recorder&, bool live);
+    };
+    const Way ways[] = {
+        {"object deactivated", [](GameObject& go, Recorder&, bool live) { go.SetActive(live); }},
+        {"component disabled", [](GameObject&, Recorder& r, bool live) { r.SetEnabled(live); }},
+    };
+    const auto count = [](const char* call) { return std::count(g_calls.begin(), g_calls.end(), call); };
+    for (const Way& way : ways) {
+        GameObject& go = GameObject::Create("a");
+        auto& r = go.AddComponent<Recorder>();
+        way.set(go, r, false);
+        StepFrames(3);
+        EXPECT_EQ(count("a.Start"), 0) << way.what;
+        way.set(go, r, true);
+        StepFrame();
+        way.set(go, r, false);
+        StepFrame();
+        way.set(go, r, true);
+        StepFrame();
+        EXPECT_EQ(count("a.Start"), 1) << way.what;
+        EXPECT_EQ(count("a.Update"), 2) << way.what;
+        DestroyImmediate(go);
+        g_calls.clear();
+    }
 }
 
 TEST_F(Lifecycle, ExceptionIsLoggedWithObjectNameAndFrameGoesOn) {

@@ -59,4 +59,37 @@ TEST_F(LayoutTest, GridFillsRowsAndRunsEveryFrame) {
     EXPECT_EQ(RectTransform::Of(*cells[2]).rect().size(), Vector2(100, 80));
 }
 
+// The frame's layout walks only the canvases that hold a live group, so groups must be found however they
+// came to be live (woken late, re-enabled, under a nested canvas) and forgotten when they go.
+TEST_F(LayoutTest, TheFramesLayoutFindsGroupsAsTheyComeAndGo) {
+    GameObject& nested = uitest::MakeRect(canvas.gameObject(), "nested", {0, 0}, {300, 400});
+    nested.AddComponent<Canvas>();
+    GameObject& holder = uitest::MakeRect(nested, "holder", {0, 0}, {300, 400});
+    holder.SetActive(false);
+    auto& grid = holder.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {100, 80};
+    GameObject& cell = uitest::MakeRect(holder, "cell", {40, -40}, {10, 10});
+    const auto laidOut = [&] { return RectTransform::Of(cell).rect().size() == Vector2(100, 80); };
+    const auto reset = [&] {
+        RectTransform::Of(cell).SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 10);
+    };
+    StepFrame();
+    EXPECT_FALSE(laidOut()) << "inactive";
+    holder.SetActive(true);
+    StepFrame();
+    EXPECT_TRUE(laidOut()) << "woken under a nested canvas";
+    grid.SetEnabled(false);
+    reset();
+    StepFrame();
+    EXPECT_FALSE(laidOut()) << "disabled";
+    grid.SetEnabled(true);
+    StepFrame();
+    EXPECT_TRUE(laidOut()) << "enabled again";
+    Destroy(grid);
+    StepFrame();
+    reset();
+    StepFrame();
+    EXPECT_FALSE(laidOut()) << "destroyed";
+}
+
 }  // namespace
