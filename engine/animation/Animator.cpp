@@ -114,36 +114,35 @@ const Animator::Value* Animator::FindValue(int id, Type type, const char* op) co
 }
 
 Animator::Value* Animator::FindValue(int id, Type type, const char* op) {
-    settled = false;  // only setters ask for a writable value
     return const_cast<Value*>(static_cast<const Animator*>(this)->FindValue(id, type, op));
 }
 
 void Animator::SetFloat(int id, float value) {
-    if (Value* v = FindValue(id, Type::Float, "float")) v->f = value;
+    if (Value* v = FindValue(id, Type::Float, "float")) Change(v->f, value);
 }
 float Animator::GetFloat(int id) const {
     const Value* v = FindValue(id, Type::Float, "float");
     return v ? v->f : 0.f;
 }
 void Animator::SetInteger(int id, int value) {
-    if (Value* v = FindValue(id, Type::Int, "int")) v->i = value;
+    if (Value* v = FindValue(id, Type::Int, "int")) Change(v->i, value);
 }
 int Animator::GetInteger(int id) const {
     const Value* v = FindValue(id, Type::Int, "int");
     return v ? v->i : 0;
 }
 void Animator::SetBool(int id, bool value) {
-    if (Value* v = FindValue(id, Type::Bool, "bool")) v->b = value;
+    if (Value* v = FindValue(id, Type::Bool, "bool")) Change(v->b, value);
 }
 bool Animator::GetBool(int id) const {
     const Value* v = FindValue(id, Type::Bool, "bool");
     return v ? v->b : false;
 }
 void Animator::SetTrigger(int id) {
-    if (Value* v = FindValue(id, Type::Trigger, "trigger")) v->b = true;
+    if (Value* v = FindValue(id, Type::Trigger, "trigger")) Change(v->b, true);
 }
 void Animator::ResetTrigger(int id) {
-    if (Value* v = FindValue(id, Type::Trigger, "trigger")) v->b = false;
+    if (Value* v = FindValue(id, Type::Trigger, "trigger")) Change(v->b, false);
 }
 bool Animator::IsTriggerSet(int id) const {
     const Value* v = FindValue(id, Type::Trigger, "trigger");

@@ -92,6 +92,13 @@ private:
         float exitTime = 1.f;
         std::vector<BoundCondition> conditions;
     };
+    // A parameter write; only a new value can change which transition holds.
+    template <typename T>
+    void Change(T& held, T value) {
+        if (held == value) return;
+        held = value;
+        settled = false;
+    }
     Value* FindValue(int id, AnimatorControllerParameterType type, const char* op);
     const Value* FindValue(int id, AnimatorControllerParameterType type, const char* op) const;
     void WarnOnce(int id, const char* op) const;

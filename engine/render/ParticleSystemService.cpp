@@ -9,18 +9,17 @@ namespace engine {
 
 void ParticleSystemService::Add(ParticleSystem& system) {
     Remove(system);
-    systems.emplace_back(system);
+    systems.push_back(&system);
 }
 
-void ParticleSystemService::Remove(const ParticleSystem& system) {
-    std::erase_if(systems, [&system](const Ref<ParticleSystem>& s) { return !s || s.get() == &system; });
-}
+void ParticleSystemService::Remove(const ParticleSystem& system) { std::erase(systems, &system); }
 
 void ParticleSystemService::RunPhase(FramePhase /*phase*/) {
-    const std::vector<Ref<ParticleSystem>> batch = systems;
-    for (const Ref<ParticleSystem>& s : batch) {
-        if (s && s->isActiveAndEnabled()) s->Advance(Time::deltaTime());
-    }
+    // Systems join when enabled on an active object and leave when disabled (which destroying and
+    // deactivating do first), and advancing one runs no game code, so the list holds only live systems
+    // and cannot change during the pass.
+    const float dt = Time::deltaTime();
+    for (ParticleSystem* s : systems) s->Advance(dt);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ public:
     void RunPhase(FramePhase phase) override;
 
 private:
-    std::vector<Ref<ParticleSystem>> systems;
+    std::vector<ParticleSystem*> systems;
 };
 
 }  // namespace engine
