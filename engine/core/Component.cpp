@@ -1,10 +1,18 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
+
+int detail::ComponentKindOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, int> kinds;
+    return kinds.try_emplace(type, static_cast<int>(kinds.size())).first->second;
+}
 
 Component::~Component() = default;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/CellPool.h"
@@ -17,6 +18,16 @@ class GameObject;
 class Transform;
 class Collider;
 class ControllerColliderHit;
+class Component;
+
+namespace detail {
+// A dense number for each concrete component type, given when the first of its kind is attached.
+int ComponentKindOf(const std::type_info& type);
+// `dynamic_cast<T*>`, asked once per concrete type and T: lookups by type mostly fail, and a failing
+// cast walks the whole hierarchy comparing type names.
+template <typename T>
+T* ComponentAs(Component& component);
+}  // namespace detail
 
 // Behaviour attached to a game object. The engine calls the hooks below in the order of the frame loop;
 // an exception thrown from one is logged with the object's name and the frame goes on.
@@ -88,9 +99,12 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ComponentHooks;
+    template <typename T>
+    friend T* detail::ComponentAs(Component& component);
 
     GameObject* owner = nullptr;
     std::string_view typeName;
+    int kind = -1;  // detail::ComponentKindOf its type; -1 until attached
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;
@@ -134,6 +148,19 @@ public:
     static void ApplicationFocus(Component& c, bool focused);
     static void Message(Component& c, std::string_view name, std::string_view argument);
 };
+
+template <typename T>
+T* detail::ComponentAs(Component& component) {
+    // What each kind was found to be: -1 not asked yet, 0 not a T, 1 a T.
+    static std::vector<signed char> verdicts;
+    if (component.kind < 0) return dynamic_cast<T*>(&component);
+    const auto kind = static_cast<std::size_t>(component.kind);
+    if (kind >= verdicts.size()) verdicts.resize(kind + 1, -1);
+    if (verdicts[kind] == 0) return nullptr;
+    T* cast = dynamic_cast<T*>(&component);
+    verdicts[kind] = cast ? 1 : 0;
+    return cast;
+}
 
 }  // namespace engine
 

@@ -14,6 +14,7 @@ GameObject::GameObject(std::string name) : objectName(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner = this;
     t->typeName = "Transform";
+    t->kind = detail::ComponentKindOf(typeid(Transform));
     transformComponent = t.get();
     components.push_back(std::move(t));
 }
@@ -31,6 +32,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::string_view t
                         unsigned char hooks) {
     component->owner = this;
     component->typeName = typeName;
+    component->kind = detail::ComponentKindOf(typeid(*component));
     component->hookMask = hooks;
     Component& ref = *component;
     components.push_back(std::move(component));

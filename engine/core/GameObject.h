@@ -54,7 +54,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) return t;
+            if (auto* t = detail::ComponentAs<T>(*c); t && !c->destroying) return t;
         }
         return nullptr;
     }
@@ -67,7 +67,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(*c); t && !c->destroying) out.push_back(t);
         }
         return out;
     }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
@@ -7,6 +9,11 @@ using namespace engine;
 namespace {
 class Marker : public Component {};
 class SpecialMarker : public Marker {};
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedMarker : public Marker, public Tagged {};
 using Objects = testsupport::EngineTest;
 }  // namespace
 
@@ -52,6 +59,22 @@ TEST_F(Objects, ComponentLookupOnSelfChildrenAndParents) {
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &plain);
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+// Lookups remember, per concrete type, whether it is the type asked for; asking again, or for a base
+// class or a second interface, must give what the first ask gave.
+TEST_F(Objects, LookupsByTypeGiveTheSameAnswerEveryTime) {
+    GameObject& go = GameObject::Create("a");
+    auto& plain = go.AddComponent<Marker>();
+    auto& special = go.AddComponent<SpecialMarker>();
+    auto& tagged = go.AddComponent<TaggedMarker>();
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(go.GetComponents<Marker>(), (std::vector<Marker*>{&plain, &special, &tagged})) << ask;
+        EXPECT_EQ(go.GetComponents<SpecialMarker>(), std::vector<SpecialMarker*>{&special}) << ask;
+        EXPECT_EQ(go.GetComponent<Tagged>(), static_cast<Tagged*>(&tagged)) << ask;
+        EXPECT_EQ(go.GetComponent<Component>(), &go.transform()) << ask;
+        EXPECT_EQ(GameObject::Create("b").GetComponent<Marker>(), nullptr) << ask;
+    }
 }
 
 TEST_F(Objects, ChildrenInHierarchyOrderAndSiblingIndex) {
