@@ -220,6 +220,15 @@ std::optional<BakedNavMesh> NavMeshBaker::Bake(const NavMeshBuildSettings& s) {
         Failed(ctx, "crowd", "Detour could not set up the crowd");
         return std::nullopt;
     }
+    // At most 11, 22, 45 and 75 candidate velocities a frame; the highest is the crowd's own default.
+    constexpr unsigned char kPatterns[kAvoidanceLevels][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 2, 5}};
+    for (int level = 0; level < kAvoidanceLevels; ++level) {
+        dtObstacleAvoidanceParams avoidance = *baked.crowd->getObstacleAvoidanceParams(level);
+        avoidance.adaptiveDivs = kPatterns[level][0];
+        avoidance.adaptiveRings = kPatterns[level][1];
+        avoidance.adaptiveDepth = kPatterns[level][2];
+        baked.crowd->setObstacleAvoidanceParams(level, &avoidance);
+    }
     dtQueryFilter* everyArea = baked.crowd->getEditableFilter(0);
     everyArea->setIncludeFlags(0xffff);
     everyArea->setExcludeFlags(0);

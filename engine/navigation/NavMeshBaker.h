@@ -21,6 +21,8 @@ struct CrowdDeleter {
 };
 
 constexpr int kMaxCrowdAgents = 512;
+// The crowd's avoidance settings: slot 0 is the lowest quality, one slot a level up to the highest.
+constexpr int kAvoidanceLevels = 4;
 
 // A baked mesh with its query and the crowd that walks on it.
 struct BakedNavMesh {

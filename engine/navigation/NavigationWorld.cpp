@@ -22,6 +22,15 @@ void ToArray(Vector3 v, float* out) {
 }
 Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
 
+// Whether the crowd's velocity sampling can only come out at zero this frame, so it may be skipped: the
+// agent steers along a path at zero speed, or it has no target and has come to rest. Other agents still
+// avoid it and it is still pushed apart from those it touches.
+bool HeldStill(const dtCrowdAgent& ag, float maxSpeed) {
+    if (ag.targetState == DT_CROWDAGENT_TARGET_NONE)
+        return ag.desiredSpeed == 0.f && ag.dvel[0] == 0.f && ag.dvel[2] == 0.f;
+    return maxSpeed == 0.f && ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
+}
+
 void SetFilterMask(dtQueryFilter& filter, int areaMask) {
     filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
     filter.setExcludeFlags(0);
@@ -57,9 +66,13 @@ struct NavigationWorld::Impl {
         p.maxSpeed = a.isStopped() ? 0.f : std::max(a.speed, 0.f);
         p.collisionQueryRange = p.radius * 12.f;
         p.pathOptimizationRange = p.radius * 30.f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        p.obstacleAvoidanceType = 0;
+        p.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+        if (a.obstacleAvoidanceType != ObstacleAvoidanceType::None) {
+            p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+            p.obstacleAvoidanceType = static_cast<unsigned char>(
+                std::clamp(static_cast<int>(a.obstacleAvoidanceType) - 1, 0, detail::kAvoidanceLevels - 1));
+        }
         p.separationWeight = 2.f;
         p.queryFilterType = 0;
         return p;
@@ -104,12 +117,30 @@ struct NavigationWorld::Impl {
         const float* ext = crowd->getQueryHalfExtents();
         const dtPolyRef ref = Nearest(target, FromArray(ext), a.areaMask, projected);
         if (!ref) return false;
+        // Asking again for the point it already walks to keeps the path: a new request would throw away
+        // the search in progress, and callers that repeat it every frame would never get a long path.
+        if (a.hasDestination && projected == a.destinationPoint && KeepsTarget(a, ref)) return true;
         float pos[3];
         ToArray(projected, pos);
         if (!crowd->requestMoveTarget(a.crowdIndex, ref, pos)) return false;
         a.destinationPoint = projected;
         a.hasDestination = true;
         return true;
+    }
+
+    // Whether the crowd still walks, or still searches, towards the polygon `ref`.
+    bool KeepsTarget(const NavMeshAgent& a, dtPolyRef ref) const {
+        const dtCrowdAgent* ag = AgentOf(a);
+        if (!ag || ag->targetRef != ref) return false;
+        switch (ag->targetState) {
+            case DT_CROWDAGENT_TARGET_REQUESTING:
+            case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+            case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+            case DT_CROWDAGENT_TARGET_VALID:
+                return true;
+            default:
+                return false;
+        }
     }
 
     float Remaining(const NavMeshAgent& a) const {
@@ -357,6 +388,7 @@ void NavigationWorld::UpdateAgents(float deltaTime) {
         dtCrowdAgentParams p = impl->ParamsOf(*a);
         // Within the stopping distance the agent brakes but keeps its path.
         if (a->hasDestination && impl->Remaining(*a) <= a->stoppingDistance) p.maxSpeed = 0.f;
+        if (HeldStill(*impl->AgentOf(*a), p.maxSpeed)) p.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
         impl->crowd->updateAgentParameters(a->crowdIndex, &p);
     }
     impl->crowd->update(deltaTime, nullptr);
@@ -372,6 +404,10 @@ void NavigationWorld::UpdateAgents(float deltaTime) {
                                                     a->angularSpeed * deltaTime));
         }
     }
+}
+
+int NavigationWorld::VelocitySamples() const {
+    return impl->crowd ? impl->crowd->getVelocitySampleCount() : 0;
 }
 
 void NavigationWorld::RunPhase(FramePhase /*phase*/) { UpdateAgents(Time::deltaTime()); }
