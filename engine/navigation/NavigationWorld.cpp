@@ -42,6 +42,7 @@ struct NavigationWorld::Impl {
     std::unique_ptr<dtNavMeshQuery, detail::QueryDeleter> query;
     std::unique_ptr<dtCrowd, detail::CrowdDeleter> crowd;
     std::vector<NavMeshAgent*> agents;  // enabled agents, in the crowd or waiting for a mesh
+    float crowdAgentRadius = 0.f;
     int polygonCount = 0;
 
     // Nearest polygon within a box around the point.
@@ -90,6 +91,7 @@ struct NavigationWorld::Impl {
         ToArray(position - Vector3(0.f, a.baseOffset, 0.f), pos);
         const dtCrowdAgentParams p = ParamsOf(a);
         a.crowdIndex = crowd->addAgent(pos, &p);
+        if (a.crowdIndex < 0 && Grow()) a.crowdIndex = crowd->addAgent(pos, &p);
         if (a.crowdIndex < 0) {
             Debug::LogErrorFormat("The navigation agent of '{}' could not join the crowd: {} agents at most",
                                   a.name(), detail::kMaxCrowdAgents);
@@ -105,6 +107,33 @@ struct NavigationWorld::Impl {
         a.lastWritten = a.transform().position();
         if (a.hasDestination && ag->state != DT_CROWDAGENT_STATE_INVALID)
             RequestTarget(a, a.destinationPoint);
+    }
+
+    // Moves every agent into a crowd twice the size, where each keeps its place, velocity and target and
+    // searches its path again; false when the crowd is at its largest.
+    bool Grow() {
+        const int capacity = crowd->getAgentCount();
+        if (capacity >= detail::kMaxCrowdAgents) return false;
+        auto bigger = detail::NavMeshBaker::MakeCrowd(*mesh, crowdAgentRadius,
+                                                      std::min(capacity * 2, detail::kMaxCrowdAgents));
+        if (!bigger) return false;
+        for (NavMeshAgent* a : agents) {
+            const dtCrowdAgent* old = AgentOf(*a);
+            a->crowdIndex = -1;
+            if (!old) continue;
+            a->crowdIndex = bigger->addAgent(old->npos, &old->params);
+            if (a->crowdIndex < 0) continue;
+            dtCrowdAgent* moved = bigger->getEditableAgent(a->crowdIndex);
+            std::copy(old->vel, old->vel + 3, moved->vel);
+            std::copy(old->dvel, old->dvel + 3, moved->dvel);
+            std::copy(old->nvel, old->nvel + 3, moved->nvel);
+            moved->desiredSpeed = old->desiredSpeed;
+            if (old->targetState != DT_CROWDAGENT_TARGET_NONE &&
+                old->targetState != DT_CROWDAGENT_TARGET_FAILED)
+                bigger->requestMoveTarget(a->crowdIndex, old->targetRef, old->targetPos);
+        }
+        crowd = std::move(bigger);
+        return true;
     }
 
     void Unplace(NavMeshAgent& a) {
@@ -172,6 +201,7 @@ bool NavigationWorld::Bake() {
         impl->mesh = std::move(baked->mesh);
         impl->query = std::move(baked->query);
         impl->crowd = std::move(baked->crowd);
+        impl->crowdAgentRadius = baked->crowdAgentRadius;
         impl->polygonCount = baked->polygonCount;
     }
     const std::vector<NavMeshAgent*> waiting = impl->agents;

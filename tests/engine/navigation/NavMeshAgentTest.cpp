@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavMesh.h"
@@ -145,6 +147,26 @@ TEST_F(NavMeshAgentTest, AvoidanceQualityDecidesHowManyVelocitiesAreTried) {
     StepFrames(1);
     EXPECT_EQ(world.VelocitySamples(), 0);
     EXPECT_TRUE(agent.hasPath());
+}
+
+TEST_F(NavMeshAgentTest, AgentsBeyondTheFirstCrowdSizeJoinAndAWalkerKeepsItsWay) {
+    testsupport::LogCapture log;
+    auto& walker = MakeAgent({-10.f, 0.f, -10.f});
+    ASSERT_TRUE(walker.SetDestination({-10.f, 0.f, 10.f}));
+    StepFrames(30);
+    const Vector3 at = walker.transform().position();
+    const Vector3 velocity = walker.velocity();
+    std::vector<NavMeshAgent*> others;
+    for (int i = 0; i < 40; ++i)
+        others.push_back(&MakeAgent(
+            {5.f + static_cast<float>(i % 8) * 1.2f, 0.f, -10.f + static_cast<float>(i / 8) * 1.2f}));
+    for (const NavMeshAgent* other : others) EXPECT_TRUE(other->isOnNavMesh());
+    EXPECT_FALSE(log.Contains("could not join"));
+    EXPECT_EQ(walker.transform().position(), at);
+    EXPECT_EQ(walker.velocity(), velocity);
+    EXPECT_NEAR(walker.destination().z, 10.f, 0.1f);
+    EXPECT_TRUE(StepUntil([&] { return walker.remainingDistance() < 0.2f; }, 20.0));
+    EXPECT_NEAR(walker.transform().position().z, 10.f, 0.3f);
 }
 
 TEST_F(NavMeshAgentTest, ATransformWrittenByCodeIsAWarp) {
