@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// How carefully an agent steers around other agents and the mesh's edges: higher qualities try more
+// candidate velocities each frame. Without avoidance the agent keeps to its path and is only pushed apart
+// from agents it touches.
+enum class ObstacleAvoidanceType { None, Low, Medium, Good, High };
+
 // Walks its object over the navigation mesh towards a destination, steering around other agents, and
 // turns it to face where it goes. Each frame after Update it moves and turns its own transform; a
 // position written to the transform by code is taken as a warp.
@@ -21,6 +26,7 @@ public:
     bool updatePosition = true;
     bool updateRotation = true;
     int areaMask = -1;
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::High;
 
     // The destination projected onto the mesh; the object's position while there is none.
     Vector3 destination() const;

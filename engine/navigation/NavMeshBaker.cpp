@@ -215,16 +215,33 @@ std::optional<BakedNavMesh> NavMeshBaker::Bake(const NavMeshBuildSettings& s) {
         Failed(ctx, "mesh query", "Detour could not set up queries on the mesh");
         return std::nullopt;
     }
-    baked.crowd.reset(dtAllocCrowd());
-    if (!baked.crowd || !baked.crowd->init(kMaxCrowdAgents, std::max(radius * 4.f, 2.f), baked.mesh.get())) {
+    baked.crowdAgentRadius = std::max(radius * 4.f, 2.f);
+    baked.crowd = MakeCrowd(*baked.mesh, baked.crowdAgentRadius, kFirstCrowdCapacity);
+    if (!baked.crowd) {
         Failed(ctx, "crowd", "Detour could not set up the crowd");
         return std::nullopt;
     }
-    dtQueryFilter* everyArea = baked.crowd->getEditableFilter(0);
-    everyArea->setIncludeFlags(0xffff);
-    everyArea->setExcludeFlags(0);
     baked.polygonCount = r.pmesh->npolys;
     return baked;
+}
+
+std::unique_ptr<dtCrowd, CrowdDeleter> NavMeshBaker::MakeCrowd(dtNavMesh& mesh, float agentRadius,
+                                                               int capacity) {
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
+    if (!crowd || !crowd->init(capacity, agentRadius, &mesh)) return nullptr;
+    // At most 11, 22, 45 and 75 candidate velocities a frame; the highest is the crowd's own default.
+    constexpr unsigned char kPatterns[kAvoidanceLevels][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 2, 5}};
+    for (int level = 0; level < kAvoidanceLevels; ++level) {
+        dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(level);
+        avoidance.adaptiveDivs = kPatterns[level][0];
+        avoidance.adaptiveRings = kPatterns[level][1];
+        avoidance.adaptiveDepth = kPatterns[level][2];
+        crowd->setObstacleAvoidanceParams(level, &avoidance);
+    }
+    dtQueryFilter* everyArea = crowd->getEditableFilter(0);
+    everyArea->setIncludeFlags(0xffff);
+    everyArea->setExcludeFlags(0);
+    return crowd;
 }
 
 }  // namespace engine::detail

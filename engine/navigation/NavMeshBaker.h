@@ -21,12 +21,17 @@ struct CrowdDeleter {
 };
 
 constexpr int kMaxCrowdAgents = 512;
+// The crowd starts this small and doubles when full: it walks every slot it has each frame.
+constexpr int kFirstCrowdCapacity = 32;
+// The crowd's avoidance settings: slot 0 is the lowest quality, one slot a level up to the highest.
+constexpr int kAvoidanceLevels = 4;
 
 // A baked mesh with its query and the crowd that walks on it.
 struct BakedNavMesh {
     std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    float crowdAgentRadius = 0.f;
     int polygonCount = 0;
 };
 
@@ -38,6 +43,8 @@ public:
     static bool HasSources();
     // Nothing when a stage fails; each failure is logged with the stage's name and Recast's own reason.
     static std::optional<BakedNavMesh> Bake(const NavMeshBuildSettings& settings);
+    // An empty crowd on `mesh` with room for `capacity` agents; null when Detour cannot set it up.
+    static std::unique_ptr<dtCrowd, CrowdDeleter> MakeCrowd(dtNavMesh& mesh, float agentRadius, int capacity);
 };
 
 }  // namespace engine::detail

@@ -22,6 +22,15 @@ void ToArray(Vector3 v, float* out) {
 }
 Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
 
+// Whether the crowd's velocity sampling can only come out at zero this frame, so it may be skipped: the
+// agent steers along a path at zero speed, or it has no target and has come to rest. Other agents still
+// avoid it and it is still pushed apart from those it touches.
+bool HeldStill(const dtCrowdAgent& ag, float maxSpeed) {
+    if (ag.targetState == DT_CROWDAGENT_TARGET_NONE)
+        return ag.desiredSpeed == 0.f && ag.dvel[0] == 0.f && ag.dvel[2] == 0.f;
+    return maxSpeed == 0.f && ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
+}
+
 void SetFilterMask(dtQueryFilter& filter, int areaMask) {
     filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
     filter.setExcludeFlags(0);
@@ -33,6 +42,7 @@ struct NavigationWorld::Impl {
     std::unique_ptr<dtNavMeshQuery, detail::QueryDeleter> query;
     std::unique_ptr<dtCrowd, detail::CrowdDeleter> crowd;
     std::vector<NavMeshAgent*> agents;  // enabled agents, in the crowd or waiting for a mesh
+    float crowdAgentRadius = 0.f;
     int polygonCount = 0;
 
     // Nearest polygon within a box around the point.
@@ -57,9 +67,13 @@ struct NavigationWorld::Impl {
         p.maxSpeed = a.isStopped() ? 0.f : std::max(a.speed, 0.f);
         p.collisionQueryRange = p.radius * 12.f;
         p.pathOptimizationRange = p.radius * 30.f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        p.obstacleAvoidanceType = 0;
+        p.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+        if (a.obstacleAvoidanceType != ObstacleAvoidanceType::None) {
+            p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+            p.obstacleAvoidanceType = static_cast<unsigned char>(
+                std::clamp(static_cast<int>(a.obstacleAvoidanceType) - 1, 0, detail::kAvoidanceLevels - 1));
+        }
         p.separationWeight = 2.f;
         p.queryFilterType = 0;
         return p;
@@ -77,6 +91,7 @@ struct NavigationWorld::Impl {
         ToArray(position - Vector3(0.f, a.baseOffset, 0.f), pos);
         const dtCrowdAgentParams p = ParamsOf(a);
         a.crowdIndex = crowd->addAgent(pos, &p);
+        if (a.crowdIndex < 0 && Grow()) a.crowdIndex = crowd->addAgent(pos, &p);
         if (a.crowdIndex < 0) {
             Debug::LogErrorFormat("The navigation agent of '{}' could not join the crowd: {} agents at most",
                                   a.name(), detail::kMaxCrowdAgents);
@@ -94,6 +109,33 @@ struct NavigationWorld::Impl {
             RequestTarget(a, a.destinationPoint);
     }
 
+    // Moves every agent into a crowd twice the size, where each keeps its place, velocity and target and
+    // searches its path again; false when the crowd is at its largest.
+    bool Grow() {
+        const int capacity = crowd->getAgentCount();
+        if (capacity >= detail::kMaxCrowdAgents) return false;
+        auto bigger = detail::NavMeshBaker::MakeCrowd(*mesh, crowdAgentRadius,
+                                                      std::min(capacity * 2, detail::kMaxCrowdAgents));
+        if (!bigger) return false;
+        for (NavMeshAgent* a : agents) {
+            const dtCrowdAgent* old = AgentOf(*a);
+            a->crowdIndex = -1;
+            if (!old) continue;
+            a->crowdIndex = bigger->addAgent(old->npos, &old->params);
+            if (a->crowdIndex < 0) continue;
+            dtCrowdAgent* moved = bigger->getEditableAgent(a->crowdIndex);
+            std::copy(old->vel, old->vel + 3, moved->vel);
+            std::copy(old->dvel, old->dvel + 3, moved->dvel);
+            std::copy(old->nvel, old->nvel + 3, moved->nvel);
+            moved->desiredSpeed = old->desiredSpeed;
+            if (old->targetState != DT_CROWDAGENT_TARGET_NONE &&
+                old->targetState != DT_CROWDAGENT_TARGET_FAILED)
+                bigger->requestMoveTarget(a->crowdIndex, old->targetRef, old->targetPos);
+        }
+        crowd = std::move(bigger);
+        return true;
+    }
+
     void Unplace(NavMeshAgent& a) {
         if (crowd && a.crowdIndex >= 0) crowd->removeAgent(a.crowdIndex);
         a.crowdIndex = -1;
@@ -104,12 +146,30 @@ struct NavigationWorld::Impl {
         const float* ext = crowd->getQueryHalfExtents();
         const dtPolyRef ref = Nearest(target, FromArray(ext), a.areaMask, projected);
         if (!ref) return false;
+        // Asking again for the point it already walks to keeps the path: a new request would throw away
+        // the search in progress, and callers that repeat it every frame would never get a long path.
+        if (a.hasDestination && projected == a.destinationPoint && KeepsTarget(a, ref)) return true;
         float pos[3];
         ToArray(projected, pos);
         if (!crowd->requestMoveTarget(a.crowdIndex, ref, pos)) return false;
         a.destinationPoint = projected;
         a.hasDestination = true;
         return true;
+    }
+
+    // Whether the crowd still walks, or still searches, towards the polygon `ref`.
+    bool KeepsTarget(const NavMeshAgent& a, dtPolyRef ref) const {
+        const dtCrowdAgent* ag = AgentOf(a);
+        if (!ag || ag->targetRef != ref) return false;
+        switch (ag->targetState) {
+            case DT_CROWDAGENT_TARGET_REQUESTING:
+            case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+            case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+            case DT_CROWDAGENT_TARGET_VALID:
+                return true;
+            default:
+                return false;
+        }
     }
 
     float Remaining(const NavMeshAgent& a) const {
@@ -141,6 +201,7 @@ bool NavigationWorld::Bake() {
         impl->mesh = std::move(baked->mesh);
         impl->query = std::move(baked->query);
         impl->crowd = std::move(baked->crowd);
+        impl->crowdAgentRadius = baked->crowdAgentRadius;
         impl->polygonCount = baked->polygonCount;
     }
     const std::vector<NavMeshAgent*> waiting = impl->agents;
@@ -357,6 +418,7 @@ void NavigationWorld::UpdateAgents(float deltaTime) {
         dtCrowdAgentParams p = impl->ParamsOf(*a);
         // Within the stopping distance the agent brakes but keeps its path.
         if (a->hasDestination && impl->Remaining(*a) <= a->stoppingDistance) p.maxSpeed = 0.f;
+        if (HeldStill(*impl->AgentOf(*a), p.maxSpeed)) p.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
         impl->crowd->updateAgentParameters(a->crowdIndex, &p);
     }
     impl->crowd->update(deltaTime, nullptr);
@@ -372,6 +434,10 @@ void NavigationWorld::UpdateAgents(float deltaTime) {
                                                     a->angularSpeed * deltaTime));
         }
     }
+}
+
+int NavigationWorld::VelocitySamples() const {
+    return impl->crowd ? impl->crowd->getVelocitySampleCount() : 0;
 }
 
 void NavigationWorld::RunPhase(FramePhase /*phase*/) { UpdateAgents(Time::deltaTime()); }

@@ -52,6 +52,8 @@ public:
 
     // Moves every agent by `deltaTime` (the frame hook calls it with the frame's delta time).
     void UpdateAgents(float deltaTime);
+    // Candidate velocities the last move's obstacle avoidance tried over all agents, for inspection.
+    int VelocitySamples() const;
 
     std::vector<FramePhase> Phases() const override { return {FramePhase::Navigation}; }
     void RunPhase(FramePhase phase) override;

@@ -1,8 +1,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
@@ -86,6 +89,84 @@ TEST_F(NavMeshAgentTest, ResetPathWarpAndVelocity) {
     EXPECT_NEAR(agent.transform().position().x, 8.f, 0.1f);  // no destination: it stays
     EXPECT_FALSE(agent.Warp({100.f, 0.f, 100.f}));
     EXPECT_FALSE(agent.isOnNavMesh());
+}
+
+TEST_F(NavMeshAgentTest, AskingForTheSameDestinationKeepsThePath) {
+    auto& agent = MakeAgent({-5.f, 0.f, 0.f});
+    const Vector3 far(5.f, 0.f, 10.f);
+    ASSERT_TRUE(agent.SetDestination(far));
+    StepFrames(3);
+    ASSERT_TRUE(agent.hasPath());
+    ASSERT_FALSE(agent.pathPending());
+    const float remaining = agent.remainingDistance();
+    EXPECT_TRUE(agent.SetDestination(far));
+    EXPECT_FALSE(agent.pathPending());  // no new search
+    EXPECT_FLOAT_EQ(agent.remainingDistance(), remaining);
+    EXPECT_TRUE(agent.SetDestination(far + Vector3(0.f, 0.f, -2.f)));
+    EXPECT_TRUE(agent.pathPending());  // a new point is searched for
+    StepFrames(3);
+    agent.ResetPath();
+    EXPECT_TRUE(agent.SetDestination(far));
+    EXPECT_TRUE(agent.pathPending());  // after a reset the same point is a new request
+    StepFrames(3);
+    ASSERT_TRUE(agent.Warp({-10.f, 0.f, -10.f}));
+    EXPECT_TRUE(agent.SetDestination(far));
+    EXPECT_TRUE(StepUntil([&] { return agent.remainingDistance() < 0.2f; }, 20.0));
+    EXPECT_NEAR(Vector3::Distance(agent.transform().position(), far), 0.f, 0.3f);
+}
+
+// Each quality tries more candidate velocities than the one below it, never more than its pattern holds;
+// an agent without avoidance, or held still, tries none.
+TEST_F(NavMeshAgentTest, AvoidanceQualityDecidesHowManyVelocitiesAreTried) {
+    struct Level {
+        ObstacleAvoidanceType type;
+        int most;
+    };
+    const Level levels[] = {{ObstacleAvoidanceType::None, 0},
+                            {ObstacleAvoidanceType::Low, 11},
+                            {ObstacleAvoidanceType::Medium, 22},
+                            {ObstacleAvoidanceType::Good, 45},
+                            {ObstacleAvoidanceType::High, 75}};
+    const auto& world = runtime().Service<NavigationWorld>();
+    auto& agent = MakeAgent({-10.f, 0.f, 10.f});
+    EXPECT_EQ(agent.obstacleAvoidanceType, ObstacleAvoidanceType::High);
+    int fewer = -1;
+    for (const Level& level : levels) {
+        SCOPED_TRACE(static_cast<int>(level.type));
+        agent.obstacleAvoidanceType = level.type;
+        ASSERT_TRUE(agent.Warp({-10.f, 0.f, 10.f}));
+        ASSERT_TRUE(agent.SetDestination({-10.f, 0.f, -10.f}));
+        StepFrames(10);
+        EXPECT_GT(agent.velocity().magnitude(), 1.f);
+        const int samples = world.VelocitySamples();
+        EXPECT_LE(samples, level.most);
+        EXPECT_GT(samples, fewer);
+        fewer = samples;
+    }
+    agent.SetIsStopped(true);
+    StepFrames(1);
+    EXPECT_EQ(world.VelocitySamples(), 0);
+    EXPECT_TRUE(agent.hasPath());
+}
+
+TEST_F(NavMeshAgentTest, AgentsBeyondTheFirstCrowdSizeJoinAndAWalkerKeepsItsWay) {
+    testsupport::LogCapture log;
+    auto& walker = MakeAgent({-10.f, 0.f, -10.f});
+    ASSERT_TRUE(walker.SetDestination({-10.f, 0.f, 10.f}));
+    StepFrames(30);
+    const Vector3 at = walker.transform().position();
+    const Vector3 velocity = walker.velocity();
+    std::vector<NavMeshAgent*> others;
+    for (int i = 0; i < 40; ++i)
+        others.push_back(&MakeAgent(
+            {5.f + static_cast<float>(i % 8) * 1.2f, 0.f, -10.f + static_cast<float>(i / 8) * 1.2f}));
+    for (const NavMeshAgent* other : others) EXPECT_TRUE(other->isOnNavMesh());
+    EXPECT_FALSE(log.Contains("could not join"));
+    EXPECT_EQ(walker.transform().position(), at);
+    EXPECT_EQ(walker.velocity(), velocity);
+    EXPECT_NEAR(walker.destination().z, 10.f, 0.1f);
+    EXPECT_TRUE(StepUntil([&] { return walker.remainingDistance() < 0.2f; }, 20.0));
+    EXPECT_NEAR(walker.transform().position().z, 10.f, 0.3f);
 }
 
 TEST_F(NavMeshAgentTest, ATransformWrittenByCodeIsAWarp) {
