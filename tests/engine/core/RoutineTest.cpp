@@ -60,11 +60,11 @@ public:
         auto until = WaitUntil([flag, held = std::move(token)] { return *flag; });
         co_await until;
         log.push_back("until@" + std::to_string(Time::frameCount()));
+        co_await other;
+        log.push_back("other@" + std::to_string(Time::frameCount()));
         auto whileSet = WaitWhile([flag] { return *flag; });
         co_await whileSet;
         log.push_back("while@" + std::to_string(Time::frameCount()));
-        co_await other;
-        log.push_back("other@" + std::to_string(Time::frameCount()));
         for (;;) co_await NextFrame();
     }
     Routine EndFrame() {
@@ -247,15 +247,18 @@ TEST_F(Routines, PolledWaitsInTurnWakeOnTheirOwnConditionAndReleaseIt) {
     StepFrames(2, 0.01f);
     EXPECT_EQ(host.log, (std::vector<std::string>{"start@0"}));
     EXPECT_EQ(token.use_count(), 2);
-    flag = true;  // ends the until wait; the while wait then holds while it stays set
+    flag = true;
     StepFrames(2, 0.01f);
     EXPECT_EQ(host.log.back(), "until@3");
     EXPECT_EQ(token.use_count(), 1) << "a finished wait keeps its predicate";
-    flag = false;
     StepFrames(5, 0.01f);
-    EXPECT_EQ(host.log.back(), "while@5");
     EXPECT_TRUE(other.IsRunning());
     StepFrame(0.01f);
     EXPECT_FALSE(other.IsRunning());
     EXPECT_EQ(host.log.back(), "other@10");
+    StepFrame(0.01f);  // the while wait holds while the flag stays set
+    EXPECT_EQ(host.log.back(), "other@10");
+    flag = false;
+    StepFrame(0.01f);
+    EXPECT_EQ(host.log.back(), "while@12");
 }
