@@ -20,6 +20,8 @@ namespace {
 // Sizes round up to 16 bytes, the alignment of any ordinary object: cells packed tight, so a pass touches
 // as few lines as the objects themselves fill.
 constexpr std::size_t kCell = 16;
+// Blocks start on a cache line, so cells of a line's size or a multiple of it never straddle two.
+constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargestCell = 2048;
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::size_t kClasses = kLargestCell / kCell;
@@ -59,14 +61,14 @@ void* PoolAllocate(PoolKind kind, std::size_t size) {
     }
     const std::size_t cellSize = (index + 1) * kCell;
     if (pool.next[index] == pool.end[index]) {
-        auto block = std::make_unique<char[]>(kBlock + kCell);
+        auto block = std::make_unique<char[]>(kBlock + kLine);
         char* base = block.get();
         {
             const std::lock_guard<std::mutex> lock(g_blocksMutex);
             Blocks().push_back(std::move(block));
         }
-        const auto misalign = reinterpret_cast<std::uintptr_t>(base) % kCell;
-        char* first = base + (misalign ? kCell - misalign : 0);
+        const auto misalign = reinterpret_cast<std::uintptr_t>(base) % kLine;
+        char* first = base + (misalign ? kLine - misalign : 0);
         pool.next[index] = first;
         pool.end[index] = first + (kBlock / cellSize) * cellSize;
     }

@@ -110,8 +110,8 @@ bool Coroutine::IsRunning() const {
 void Coroutine::await_suspend(Routine::Handle h) const {
     RoutineTask* t = h.promise().task;
     t->wait = WaitKind::Task;
-    t->awaited = task;
-    t->scheduler->Enqueue(*t, 0.0);
+    t->Polled().awaited = task;
+    RoutineScheduler::current->Enqueue(*t, 0.0);
 }
 
 // --- Awaitables --------------------------------------------------------------------------------------
@@ -119,9 +119,9 @@ void Coroutine::await_suspend(Routine::Handle h) const {
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineTask* t = h.promise().task;
     t->wait = kind;
-    if (predicate) t->predicate = std::move(predicate);
-    if (operation) t->operation = std::move(operation);
-    t->scheduler->Enqueue(*t, seconds);
+    if (predicate) t->Polled().predicate = std::move(predicate);
+    if (operation) t->Polled().operation = std::move(operation);
+    RoutineScheduler::current->Enqueue(*t, seconds);
 }
 
 detail::WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::Seconds, seconds}; }
@@ -150,17 +150,19 @@ struct DueLater {
 };
 
 bool PollReady(const RoutineTask& t) {
+    static const detail::PolledWait kNothing;
+    const detail::PolledWait& w = t.polled ? *t.polled : kNothing;
     switch (t.wait) {
         case WaitKind::Until:
-            return !t.predicate || t.predicate();
+            return !w.predicate || w.predicate();
         case WaitKind::While:
-            return !t.predicate || !t.predicate();
+            return !w.predicate || !w.predicate();
         case WaitKind::Task: {
-            auto other = t.awaited.lock();
+            auto other = w.awaited.lock();
             return !other || other->done;
         }
         case WaitKind::Async:
-            return !t.operation || t.operation->isDone();
+            return !w.operation || w.operation->isDone();
         default:
             return true;
     }
@@ -172,15 +174,14 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid()) return {};
     auto task = std::allocate_shared<RoutineTask>(RoutineAllocator<RoutineTask>{});
-    task->scheduler = this;
     task->owner = Ref<Component>(owner);
-    task->ownerKey = &owner;
     Routine::Handle root = routine.release();
     root.promise().task = task.get();
     task->leaf = root;
     tasks.push_back(task);
     byOwner[&owner].push_back(task.get());
     Coroutine handle(task);
+    const Running running(this);
     Resume(*task);  // the first step runs inside the start call
     return handle;
 }
@@ -428,9 +429,7 @@ void RoutineScheduler::ResumePolled() {
                 continue;
             }
             t.queued = false;
-            t.predicate = nullptr;
-            t.operation.reset();
-            t.awaited.reset();
+            if (t.polled) *t.polled = {};
             Resume(t);
         }
     } catch (...) {
@@ -443,6 +442,7 @@ void RoutineScheduler::ResumePolled() {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
+    const Running running(this);
     // Waits begun during this frame's earlier phases sit behind those due now.
     ResumeQueue(nextFrame, std::exchange(nextFrameDue, 0));
     ResumeTimed(scaled, Time::timeAsDouble());
@@ -452,11 +452,13 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
+    const Running running(this);
     ResumeQueue(fixedStep, fixedStep.size());
     Compact();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    const Running running(this);
     ResumeQueue(endOfFrame, endOfFrame.size());
     Compact();
 }
@@ -467,7 +469,7 @@ void RoutineScheduler::Compact() {
     const auto gone = [](const RoutineTask& t) { return t.done && !t.queued; };
     for (const auto& t : tasks) {
         if (!gone(*t)) continue;
-        auto it = byOwner.find(t->ownerKey);
+        auto it = byOwner.find(t->owner.rawPointer());
         if (it == byOwner.end()) continue;
         std::erase(it->second, t.get());
         if (it->second.empty()) byOwner.erase(it);

@@ -19,7 +19,7 @@ class AsyncOperation;
 class RoutineScheduler;
 
 namespace detail {
-enum class WaitKind {
+enum class WaitKind : unsigned char {
     None,
     NextFrame,
     EndOfFrame,
@@ -136,24 +136,32 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 namespace detail {
+// What a polled wait tests; only routines that wait on a predicate, another routine or an operation need
+// it, so it lives apart from the task.
+struct PolledWait {
+    std::function<bool()> predicate;
+    std::weak_ptr<RoutineTask> awaited;
+    std::shared_ptr<AsyncOperation> operation;
+};
+
 // One started routine: its stack of frames (the leaf runs; each frame knows its caller) and what it waits
-// for. The fields a resumption reads come first.
+// for. The flags a resumption touches come first, so that each task's share of a pass is one cache line.
 struct RoutineTask {
-    Routine::Handle leaf;
     WaitKind wait = WaitKind::None;
     bool running = false;
     bool done = false;
     bool killRequested = false;
     bool queued = false;     // a wait queue holds this task; it is freed only once none does
     bool attention = false;  // the last step ended the routine, failed or stopped it
-    RoutineScheduler* scheduler = nullptr;
+    Routine::Handle leaf;
     std::exception_ptr error;
-    Ref<Component> owner;
-    const Component* ownerKey = nullptr;
-    std::function<bool()> predicate;
-    std::weak_ptr<RoutineTask> awaited;
-    std::shared_ptr<AsyncOperation> operation;
+    Ref<Component> owner;  // its raw pointer keys the scheduler's index by owner, even once destroyed
+    std::unique_ptr<PolledWait> polled;
 
+    PolledWait& Polled() {
+        if (!polled) polled = std::make_unique<PolledWait>();
+        return *polled;
+    }
     void DestroyFrames();
 };
 }  // namespace detail
@@ -238,6 +246,16 @@ private:
     void ResumeFixedStep();
     void ResumeEndOfFrame();
 
+    // The scheduler whose routines run now: a suspension finds its queue here rather than through its task.
+    static inline RoutineScheduler* current = nullptr;
+    struct Running {
+        explicit Running(RoutineScheduler* scheduler) : previous(std::exchange(current, scheduler)) {}
+        ~Running() { current = previous; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        RoutineScheduler* previous;
+    };
+
     void BeginFrame(int frameCount) {
         frame = frameCount;
         nextFrameDue = nextFrame.size();
@@ -294,7 +312,7 @@ inline void detail::PhaseAwaiter<Kind>::await_suspend(Routine::Handle h) const {
     RoutineTask* t = h.promise().task;
     t->wait = Kind;
     t->queued = true;
-    t->scheduler->template PhaseQueue<Kind>().push_back(t, h);
+    RoutineScheduler::current->template PhaseQueue<Kind>().push_back(t, h);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ public:
             co_await NextFixedStep();
             ++steps;
         }
+    }
+    // One routine through each polled wait in turn, the first predicate holding `token`.
+    Routine Polls(const bool* flag, std::shared_ptr<int> token, Coroutine other) {
+        auto until = WaitUntil([flag, held = std::move(token)] { return *flag; });
+        co_await until;
+        log.push_back("until@" + std::to_string(Time::frameCount()));
+        co_await other;
+        log.push_back("other@" + std::to_string(Time::frameCount()));
+        auto whileSet = WaitWhile([flag] { return *flag; });
+        co_await whileSet;
+        log.push_back("while@" + std::to_string(Time::frameCount()));
+        for (;;) co_await NextFrame();
     }
     Routine EndFrame() {
         co_await EndOfFrame();
@@ -224,4 +237,28 @@ TEST_F(Routines, PredicateThatStopsItsOwnRoutineEndsItWithoutResuming) {
     StepFrames(2);
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+}
+
+TEST_F(Routines, PolledWaitsInTurnWakeOnTheirOwnConditionAndReleaseIt) {
+    bool flag = false;
+    auto token = std::make_shared<int>(0);
+    Coroutine other = host.StartCoroutine(host.Waits(0.1f, false));  // ends at frame 10
+    host.StartCoroutine(host.Polls(&flag, token, other));
+    StepFrames(2, 0.01f);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"start@0"}));
+    EXPECT_EQ(token.use_count(), 2);
+    flag = true;
+    StepFrames(2, 0.01f);
+    EXPECT_EQ(host.log.back(), "until@3");
+    EXPECT_EQ(token.use_count(), 1) << "a finished wait keeps its predicate";
+    StepFrames(5, 0.01f);
+    EXPECT_TRUE(other.IsRunning());
+    StepFrame(0.01f);
+    EXPECT_FALSE(other.IsRunning());
+    EXPECT_EQ(host.log.back(), "other@10");
+    StepFrame(0.01f);  // the while wait holds while the flag stays set
+    EXPECT_EQ(host.log.back(), "other@10");
+    flag = false;
+    StepFrame(0.01f);
+    EXPECT_EQ(host.log.back(), "while@12");
 }
