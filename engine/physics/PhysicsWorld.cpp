@@ -86,7 +86,11 @@ struct PhysicsWorld::Impl {
     btNullPairCache noPairs;  // queries only: the broadphase need not track overlapping pairs
     btDbvtBroadphase broadphase{&noPairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
-    detail::SyncQueue queue{&world, {}, 0};
+    detail::SyncQueue queue{&world, {}, {}, 0};
+
+    // Left immediate, the broadphase would search the tree for new pairs at every moved or added bounds,
+    // only to drop them into the null cache; deferred, that search waits for a pair pass we never run.
+    Impl() { broadphase.m_deferedcollide = true; }
     std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
     std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
     detail::TriggerDispatcher triggers;
@@ -280,8 +284,8 @@ std::vector<Collider*> PhysicsWorld::Touching(const Collider& collider, const Fi
 void PhysicsWorld::RunPhase(FramePhase /*phase*/) {
     SyncTransforms();
     std::vector<Collider*> bodies;
-    for (const auto& p : impl->proxies) {
-        if (p->inWorld() && !p->collider().isStatic()) bodies.push_back(&p->collider());
+    for (ColliderProxy* p : impl->queue.bodies) {
+        if (p->inWorld()) bodies.push_back(&p->collider());
     }
     impl->triggers.Dispatch(*this, bodies);
 }
