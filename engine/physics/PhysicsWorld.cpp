@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/QueryCallbacks.h"
+#include "engine/physics/ShapeCore.h"
 #include "engine/physics/TriggerDispatcher.h"
 
 namespace engine {
@@ -121,9 +122,16 @@ struct PhysicsWorld::Impl {
     }
 
     // Whether two objects touch. Convex pairs need only the distance between their cores against their
-    // margins, which spares the penetration depth that a contact would compute; others take the
-    // contact test.
+    // margins, which spares the penetration depth that a contact would compute; most pairs of boxes,
+    // spheres and capsules are plainly apart or plainly into each other, which closest points show
+    // without the solver. Others take the contact test.
     bool Touch(const btCollisionObject& a, const btCollisionObject& b) {
+        if (const auto coreA = detail::ShapeCore::Of(a)) {
+            if (const auto coreB = detail::ShapeCore::Of(b)) {
+                if (const auto plain = detail::ShapeCore::Touch(*coreA, *coreB, kTouchTolerance))
+                    return *plain;
+            }
+        }
         const btCollisionShape* shapeA = a.getCollisionShape();
         const btCollisionShape* shapeB = b.getCollisionShape();
         if (shapeA->isConvex() && shapeB->isConvex()) {
