@@ -88,13 +88,13 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase{&noPairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     detail::SyncQueue queue{&world, {}, {}, 0};
+    std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
+    std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
+    detail::TriggerDispatcher triggers;
 
     // Left immediate, the broadphase would search the tree for new pairs at every moved or added bounds,
     // only to drop them into the null cache; deferred, that search waits for a pair pass we never run.
     Impl() { broadphase.m_deferedcollide = true; }
-    std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
-    std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
-    detail::TriggerDispatcher triggers;
 
     void SyncQueued() {
         for (ColliderProxy* p : selfMovers) {

@@ -16,6 +16,12 @@ public:
     // Whether the two shapes' surfaces lie within `tolerance` of each other, when a bound decides it
     // with room to spare; nothing when it is too close to call.
     static std::optional<bool> Touch(const ShapeCore& a, const ShapeCore& b, float tolerance);
+    // Whether Bullet's contact algorithm for the pair sees these same rounded shapes: it does wherever a
+    // capsule takes part, but takes a box against a sphere or a box with sharp corners.
+    static bool ContactsSeeCores(const ShapeCore& a, const ShapeCore& b) {
+        return a.kind == Kind::Segment || b.kind == Kind::Segment ||
+               (a.kind != Kind::Box && b.kind != Kind::Box);
+    }
 
 private:
     enum class Kind { Point, Segment, Box };
