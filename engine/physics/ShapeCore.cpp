@@ -1,6 +1,7 @@
 #include "engine/physics/ShapeCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::detail {
 
@@ -51,21 +52,24 @@ std::optional<bool> ShapeCore::Touch(const ShapeCore& a, const ShapeCore& b, flo
     const float reach = a.margin + b.margin + tolerance;
     // The solver's distances carry a small relative error; only bounds this far from the reach decide.
     const float room = 1e-3f * (1.f + reach);
+    const float touching = std::max(reach - room, 0.f);
     const btVector3& centreA = a.pose.getOrigin();
     const btVector3& centreB = b.pose.getOrigin();
 
-    // Lower bound: each core lies within its reach of its centre.
-    const float apart = std::max((centreA - b.Closest(centreA)).length() - a.reach,
-                                 (centreB - a.Closest(centreB)).length() - b.reach);
-    if (apart > reach + room) return false;
-
-    // Upper bound: any point of one core is at least as far from the other core as the cores are apart.
-    const btVector3 onA = a.Closest(centreB);
+    // Upper bounds: any point of one core is at least as far from the other core as the cores are apart.
+    // A centre is such a point, and so is the point of a core nearest the other centre.
     const btVector3 onB = b.Closest(centreA);
-    const float near =
-        std::min({(onA - b.Closest(onA)).length(), (onB - a.Closest(onB)).length(),
-                  (centreA - b.Closest(centreA)).length(), (centreB - a.Closest(centreB)).length()});
-    if (near < reach - room) return true;
+    const float fromA = (centreA - onB).length2();
+    if (fromA < touching * touching) return true;
+    const btVector3 onA = a.Closest(centreB);
+    const float fromB = (centreB - onA).length2();
+    if (fromB < touching * touching) return true;
+    if ((onA - b.Closest(onA)).length2() < touching * touching) return true;
+    if ((onB - a.Closest(onB)).length2() < touching * touching) return true;
+
+    // Lower bound: each core lies within its reach of its centre.
+    const float apart = std::max(std::sqrt(fromA) - a.reach, std::sqrt(fromB) - b.reach);
+    if (apart > reach + room) return false;
     return std::nullopt;
 }
 
