@@ -49,10 +49,11 @@ btVector3 ShapeCore::Closest(const btVector3& p) const {
 }
 
 std::optional<bool> ShapeCore::Touch(const ShapeCore& a, const ShapeCore& b, float tolerance) {
-    const float reach = a.margin + b.margin + tolerance;
-    // The solver's distances carry a small relative error; only bounds this far from the reach decide.
-    const float room = 1e-3f * (1.f + reach);
-    const float touching = std::max(reach - room, 0.f);
+    // Cores closer than this touch.
+    const float within = a.margin + b.margin + tolerance;
+    // The solver's distances carry a small relative error; only bounds this far from `within` decide.
+    const float room = 1e-3f * (1.f + within);
+    const float touching = std::max(within - room, 0.f);
     const btVector3& centreA = a.pose.getOrigin();
     const btVector3& centreB = b.pose.getOrigin();
 
@@ -69,7 +70,7 @@ std::optional<bool> ShapeCore::Touch(const ShapeCore& a, const ShapeCore& b, flo
 
     // Lower bound: each core lies within its reach of its centre.
     const float apart = std::max(std::sqrt(fromA) - a.reach, std::sqrt(fromB) - b.reach);
-    if (apart > reach + room) return false;
+    if (apart > within + room) return false;
     return std::nullopt;
 }
 
