@@ -22,7 +22,10 @@ void Collider::ShapeChanged() {
     if (proxy) proxy->MarkChanged();
 }
 
-void Collider::DecideStatic() { staticBody = !MovesItself() && attachedRigidbody() == nullptr; }
+void Collider::DecideStatic() {
+    staticBody = !MovesItself() && attachedRigidbody() == nullptr;
+    if (proxy) proxy->StaticChanged();
+}
 
 int Collider::layer() const { return gameObject().layer(); }
 

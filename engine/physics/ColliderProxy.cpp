@@ -18,12 +18,14 @@ void SyncQueue::Drain() {
 ColliderProxy::ColliderProxy(Collider& collider, SyncQueue& syncQueue) : owner(collider), queue(syncQueue) {
     collisionObject.setUserPointer(this);
     owner.transform().AddObserver(*this);
+    StaticChanged();
     MarkChanged();
 }
 
 ColliderProxy::~ColliderProxy() {
     owner.transform().RemoveObserver(*this);
     if (queueSlot >= 0) queue.pending[static_cast<size_t>(queueSlot)] = nullptr;
+    LeaveBodies();
     LeaveWorld();
 }
 
@@ -32,6 +34,25 @@ void ColliderProxy::MarkChanged() {
     if (queueSlot >= 0) return;
     queueSlot = static_cast<int>(queue.pending.size());
     queue.pending.push_back(this);
+}
+
+void ColliderProxy::StaticChanged() {
+    if (owner.isStatic()) {
+        LeaveBodies();
+    } else if (bodySlot < 0) {
+        bodySlot = static_cast<int>(queue.bodies.size());
+        queue.bodies.push_back(this);
+    }
+}
+
+void ColliderProxy::LeaveBodies() {
+    if (bodySlot < 0) return;
+    auto& bodies = queue.bodies;
+    const auto slot = static_cast<size_t>(bodySlot);
+    bodies[slot] = bodies.back();
+    bodies[slot]->bodySlot = bodySlot;
+    bodies.pop_back();
+    bodySlot = -1;
 }
 
 void ColliderProxy::OnTransformChanged(bool parentChainChanged) {

@@ -16,6 +16,7 @@ class ColliderProxy;
 struct SyncQueue {
     btCollisionWorld* world = nullptr;
     std::vector<ColliderProxy*> pending;  // entries of removed proxies are null
+    std::vector<ColliderProxy*> bodies;   // proxies of colliders that are not static, in no set order
     size_t syncCount = 0;
 
     // Syncs every queued proxy still marked (one synced on its own meanwhile is not) and empties the queue.
@@ -44,6 +45,8 @@ public:
     // Whether the collider's description differs from the shape last built (for colliders whose
     // dimensions are plain fields).
     bool ShapeOutdated() const;
+    // Keeps the queue's list of moving bodies in step with the collider's static flag.
+    void StaticChanged();
 
     size_t index = 0;  // in the world's list of proxies
 
@@ -56,6 +59,7 @@ private:
     void OnTransformChanged(bool parentChainChanged) override;
     void RebuildShape(const ColliderShape& description);
     void LeaveWorld();
+    void LeaveBodies();
 
     Collider& owner;
     SyncQueue& queue;
@@ -69,6 +73,7 @@ private:
     bool added = false;
     bool dirty = false;
     int queueSlot = -1;
+    int bodySlot = -1;
 };
 
 }  // namespace engine::detail

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/QueryCallbacks.h"
+#include "engine/physics/ShapeCore.h"
 #include "engine/physics/TriggerDispatcher.h"
 
 namespace engine {
@@ -86,10 +87,14 @@ struct PhysicsWorld::Impl {
     btNullPairCache noPairs;  // queries only: the broadphase need not track overlapping pairs
     btDbvtBroadphase broadphase{&noPairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
-    detail::SyncQueue queue{&world, {}, 0};
+    detail::SyncQueue queue{&world, {}, {}, 0};
     std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
     std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
     detail::TriggerDispatcher triggers;
+
+    // Left immediate, the broadphase would search the tree for new pairs at every moved or added bounds,
+    // only to drop them into the null cache; deferred, that search waits for a pair pass we never run.
+    Impl() { broadphase.m_deferedcollide = true; }
 
     void SyncQueued() {
         for (ColliderProxy* p : selfMovers) {
@@ -117,9 +122,16 @@ struct PhysicsWorld::Impl {
     }
 
     // Whether two objects touch. Convex pairs need only the distance between their cores against their
-    // margins, which spares the penetration depth that a contact would compute; others take the
-    // contact test.
+    // margins, which spares the penetration depth that a contact would compute; most pairs of boxes,
+    // spheres and capsules are plainly apart or plainly into each other, which closest points show
+    // without the solver. Others take the contact test.
     bool Touch(const btCollisionObject& a, const btCollisionObject& b) {
+        if (const auto coreA = detail::ShapeCore::Of(a)) {
+            if (const auto coreB = detail::ShapeCore::Of(b)) {
+                if (const auto plain = detail::ShapeCore::Touch(*coreA, *coreB, kTouchTolerance))
+                    return *plain;
+            }
+        }
         const btCollisionShape* shapeA = a.getCollisionShape();
         const btCollisionShape* shapeB = b.getCollisionShape();
         if (shapeA->isConvex() && shapeB->isConvex()) {
@@ -280,8 +292,8 @@ std::vector<Collider*> PhysicsWorld::Touching(const Collider& collider, const Fi
 void PhysicsWorld::RunPhase(FramePhase /*phase*/) {
     SyncTransforms();
     std::vector<Collider*> bodies;
-    for (const auto& p : impl->proxies) {
-        if (p->inWorld() && !p->collider().isStatic()) bodies.push_back(&p->collider());
+    for (ColliderProxy* p : impl->queue.bodies) {
+        if (p->inWorld()) bodies.push_back(&p->collider());
     }
     impl->triggers.Dispatch(*this, bodies);
 }

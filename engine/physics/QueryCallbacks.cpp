@@ -58,7 +58,14 @@ btScalar ClosestSweep::addSingleResult(btCollisionWorld::LocalConvexResult& r, b
     return r.m_hitFraction;
 }
 
-bool OverlapCollector::needsCollision(btBroadphaseProxy* proxy) const { return AcceptsHandle(filter, proxy); }
+bool OverlapCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    if (!AcceptsHandle(filter, proxy)) return false;
+    if (!selfCore) return true;
+    const auto otherCore = ShapeCore::Of(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!otherCore || !ShapeCore::ContactsSeeCores(*selfCore, *otherCore)) return true;
+    const std::optional<bool> plain = ShapeCore::Touch(*selfCore, *otherCore, kTouchTolerance);
+    return !plain || *plain;
+}
 
 btScalar OverlapCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                            const btCollisionObjectWrapper* w1, int, int) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <btBulletCollisionCommon.h>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeCore.h"
 
 namespace engine::detail {
 
@@ -48,12 +50,15 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
 };
 
-// The deepest touching contact per collider with one object.
+// The deepest touching contact per collider with one object. Colliders whose shapes are plainly apart
+// from it are passed over before the contact algorithms run.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld::Filter& filter;
     const btCollisionObject* self;
+    std::optional<ShapeCore> selfCore;
     std::vector<PhysicsWorld::Contact> contacts;
-    OverlapCollector(const PhysicsWorld::Filter& f, const btCollisionObject* s) : filter(f), self(s) {}
+    OverlapCollector(const PhysicsWorld::Filter& f, const btCollisionObject* s)
+        : filter(f), self(s), selfCore(ShapeCore::Of(*s)) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override;

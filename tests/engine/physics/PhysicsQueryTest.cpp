@@ -285,4 +285,51 @@ TEST_F(PhysicsScene, ChildCollidersFollowTheirParent) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
+// Contacts of a character's capsule (radius 0.5, 2 m, centre at `at`) with one other collider, for pairs
+// just into and just clear of each other: a shallow overlap is listed with its depth, a near miss is not.
+TEST_F(PhysicsScene, ContactsListShallowOverlapsAndNoNearMisses) {
+    struct Case {
+        const char* what;
+        int other;  // 0 box 2 m wide at the origin, 1 sphere of radius 1, 2 upright capsule of radius 0.5
+        Vector3 at;
+        float depth;  // < 0: no contact
+    };
+    const Case cases[] = {
+        {"into a box face", 0, {1.49f, 0.f, 0.f}, 0.01f},
+        {"clear of a box face", 0, {1.51f, 0.f, 0.f}, -1.f},
+        {"clear of a box's rounded edge", 0, {1.36f, 0.f, 1.36f}, -1.f},
+        {"into a sphere", 1, {1.48f, 0.f, 0.f}, 0.02f},
+        {"clear of a sphere", 1, {1.52f, 0.f, 0.f}, -1.f},
+        {"into a capsule", 2, {0.99f, 0.f, 0.f}, 0.01f},
+        {"clear of a capsule", 2, {1.01f, 0.f, 0.f}, -1.f},
+    };
+    auto& world = Runtime::Current().Service<PhysicsWorld>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Collider* other = nullptr;
+        if (c.other == 0) {
+            other = &MakeBox("Other", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f});
+        } else if (c.other == 1) {
+            other = &MakeSphere("Other", {0.f, 0.f, 0.f}, 1.f);
+        } else {
+            auto& capsule = GameObject::Create("Other").AddComponent<CapsuleCollider>();
+            capsule.SetRadius(0.5f);
+            capsule.SetHeight(2.f);
+            other = &capsule;
+        }
+        auto& character = physicstest::MakeCharacter(c.at - Vector3(0.f, 1.f, 0.f));
+        world.SyncTransforms();
+        const auto contacts = world.Contacts(character, {});
+        if (c.depth < 0.f) {
+            EXPECT_TRUE(contacts.empty());
+        } else {
+            ASSERT_EQ(contacts.size(), 1u);
+            EXPECT_EQ(contacts[0].other, other);
+            EXPECT_NEAR(contacts[0].depth, c.depth, 2e-3f);
+        }
+        DestroyImmediate(other->gameObject());
+        DestroyImmediate(character.gameObject());
+    }
+}
+
 }  // namespace

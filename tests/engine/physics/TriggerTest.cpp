@@ -91,6 +91,29 @@ TEST_F(Triggers, SolidPairsAndIgnoredLayersReportNothing) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Body"}));
 }
 
+// A collider in the world becomes a moving body, and stops being one, as Rigidbodies come and go above it.
+TEST_F(Triggers, ContactsFollowAColliderBecomingAndLeavingABody) {
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    zone.gameObject().AddComponent<TriggerRecorder>();
+    auto& mover = MakeSphere("Mover", {0.f, 0.f, 0.f}, 0.5f);
+    auto& holder = GameObject::Create("Holder");
+    FixedStep();
+    EXPECT_TRUE(g_events.empty());  // static so far
+
+    mover.transform().SetParent(holder.transform());
+    auto& rigidbody = holder.AddComponent<Rigidbody>();
+    FixedStep();
+    mover.transform().SetParent(nullptr);
+    FixedStep();
+    mover.transform().SetParent(holder.transform());
+    FixedStep();
+    Destroy(rigidbody);
+    StepFrame(0.001f);
+    FixedStep();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Mover", "Zone:exit:Mover", "Zone:enter:Mover",
+                                                  "Zone:exit:Mover"}));
+}
+
 TEST_F(Triggers, DisablingAColliderEndsTheContact) {
     auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
     zone.gameObject().AddComponent<TriggerRecorder>();
