@@ -30,11 +30,11 @@ bool GameObject::isPersistent() const { return transformComponent->root().gameOb
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName,
                         unsigned char hooks) {
-    component->owner = this;
-    component->typeName = typeName;
-    component->kind = detail::ComponentKindOf(typeid(*component));
-    component->hookMask = hooks;
     Component& ref = *component;
+    ref.owner = this;
+    ref.typeName = typeName;
+    ref.kind = detail::ComponentKindOf(typeid(ref));
+    ref.hookMask = hooks;
     components.push_back(std::move(component));
     Runtime::Current().OnComponentAttached(ref);
 }
