@@ -67,7 +67,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) {
 void Routine::promise_type::unhandled_exception() {
     if (!task) return;
     task->error = std::current_exception();
-    task->attention = true;
+    RoutineScheduler::current->NeedAttention(*task);
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
@@ -83,7 +83,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     task->leaf = caller;
     if (!caller) {
         task->done = true;
-        task->attention = true;
+        RoutineScheduler::current->NeedAttention(*task);
         return std::noop_coroutine();
     }
     return caller;
@@ -187,13 +187,18 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::Enqueue(RoutineTask& t, double seconds) {
-    t.queued = true;
     switch (t.wait) {
         case WaitKind::NextFrame:
         case WaitKind::EndOfFrame:
         case WaitKind::FixedStep:
-            PhaseQueue(t.wait).push_back(&t, t.leaf);
+            // As a phase awaiter would: the task is left alone until it resumes.
+            PhaseQueue(std::exchange(t.wait, WaitKind::None)).push_back(&t, t.leaf);
+            return;
+        default:
             break;
+    }
+    t.queued = true;
+    switch (t.wait) {
         case WaitKind::Seconds:
             scaled.push_back({Time::timeAsDouble() + seconds, nextOrder++, &t, frame});
             std::push_heap(scaled.begin(), scaled.end(), DueLater{});
@@ -211,9 +216,9 @@ void RoutineScheduler::Enqueue(RoutineTask& t, double seconds) {
 void RoutineScheduler::Stop(const Coroutine& coroutine) {
     auto task = coroutine.task.lock();
     if (!task || task->done) return;
-    if (task->running) {
+    if (IsRunning(*task)) {
         task->killRequested = true;
-        task->attention = true;
+        NeedAttention(*task);
     } else {
         Retire(*task);
     }
@@ -230,9 +235,9 @@ void RoutineScheduler::StopAllOf(const std::vector<const Component*>& owners) {
         for (size_t i = 0; i < owned.size(); ++i) {
             RoutineTask* task = owned[i];
             if (task->done) continue;
-            if (task->running) {
+            if (IsRunning(*task)) {
                 task->killRequested = true;
-                task->attention = true;
+                NeedAttention(*task);
             } else {
                 Retire(*task);
             }
@@ -242,7 +247,7 @@ void RoutineScheduler::StopAllOf(const std::vector<const Component*>& owners) {
 
 void RoutineScheduler::StopEverything() {
     for (auto& task : tasks) {
-        if (!task->done && !task->running) task->DestroyFrames();
+        if (!task->done && !IsRunning(*task)) task->DestroyFrames();
     }
     for (auto* queue : {&nextFrame, &endOfFrame, &fixedStep, &batch}) queue->clear();
     polled.clear();
@@ -252,6 +257,7 @@ void RoutineScheduler::StopEverything() {
     unscaled.clear();
     deferred.clear();
     staleTimed = 0;
+    stalePhase = 0;
     tasks.clear();
     byOwner.clear();
 }
@@ -263,6 +269,11 @@ size_t RoutineScheduler::RunningCount() const {
 
 // Ends a routine that is not running now; an entry of it left in a queue is dropped when reached.
 void RoutineScheduler::Retire(RoutineTask& task) {
+    // A routine that has not ended is waiting in a queue; with no wait of its own, in a phase's.
+    if (!task.done && task.wait == WaitKind::None && !task.queued) {
+        task.queued = true;
+        ++stalePhase;
+    }
     const bool staleInHeap = task.queued && !task.done && IsTimed(task.wait);
     task.DestroyFrames();
     dirty = true;
@@ -284,9 +295,31 @@ void RoutineScheduler::DropStaleTimed() {
     staleTimed = 0;
 }
 
+bool RoutineScheduler::IsRunning(const RoutineTask& task) const {
+    return resuming == &task || std::find(outerSteps.begin(), outerSteps.end(), &task) != outerSteps.end();
+}
+
+void RoutineScheduler::ResumeInside(RoutineTask& task, Routine::Handle leaf) {
+    struct Nest {
+        explicit Nest(RoutineScheduler& s) : scheduler(s) {
+            scheduler.outerSteps.push_back(std::exchange(scheduler.resuming, nullptr));
+        }
+        ~Nest() {
+            scheduler.resuming = scheduler.outerSteps.back();
+            scheduler.outerSteps.pop_back();
+        }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+        RoutineScheduler& scheduler;
+    };
+    const Nest nest(*this);
+    Resume(task, leaf);
+}
+
 // A step ended in an error, a stop of its own routine or the routine's end.
 void RoutineScheduler::AfterStep(RoutineTask& task) {
     task.attention = false;
+    --attentionPending;
     // Every way an owner goes (destroy, deactivation) stops its routines first, so a queued routine's
     // owner is alive when it resumes.
     if (task.error) {
@@ -301,25 +334,30 @@ void RoutineScheduler::AfterStep(RoutineTask& task) {
 }
 
 void RoutineScheduler::TaskQueue::Grow(size_t needed) {
+    const size_t count = size();
     slots.resize(std::max({needed + kMargin, slots.size() * 2, size_t{16}}));
-    limit = slots.size() - kMargin;
+    next = slots.data() + count;
+    limit = slots.data() + (slots.size() - kMargin);
+}
+
+void RoutineScheduler::TaskQueue::GrowAndPush(RoutineTask* task, Routine::Handle leaf) {
+    Grow(size() + 1);
+    push_back(task, leaf);
 }
 
 void RoutineScheduler::TaskQueue::Append(const Queued* first, const Queued* last) {
     const auto n = static_cast<size_t>(last - first);
-    if (count + n > limit) Grow(count + n);
-    std::copy(first, last, slots.begin() + static_cast<std::ptrdiff_t>(count));
-    count += n;
+    if (n > static_cast<size_t>(limit - next)) Grow(size() + n);
+    next = std::copy(first, last, next);
 }
 
 void RoutineScheduler::TaskQueue::Prepend(const Queued* first, const Queued* last) {
     const auto n = static_cast<size_t>(last - first);
-    if (count + n > limit) Grow(count + n);
-    const auto begin = slots.begin();
-    std::move_backward(begin, begin + static_cast<std::ptrdiff_t>(count),
-                       begin + static_cast<std::ptrdiff_t>(count + n));
+    if (n > static_cast<size_t>(limit - next)) Grow(size() + n);
+    Queued* begin = slots.data();
+    std::move_backward(begin, next, next + n);
     std::copy(first, last, begin);
-    count += n;
+    next += n;
 }
 
 // Resumes the first `count` entries of `queue`; the others, and routines that begin waiting during the
@@ -334,15 +372,16 @@ void RoutineScheduler::ResumeQueue(TaskQueue& queue, size_t count) {
     size_t i = 0;
     try {
         for (; i < end; ++i) {
-            // Tasks and frames are spread over the pools: fetch ahead, into the margin past the end at
-            // worst, where a stale entry costs nothing.
+            // Frames are spread over the pool: fetch ahead, into the margin past the end at worst, where a
+            // stale entry costs nothing.
             static_assert(kPrefetchAhead <= TaskQueue::kMargin);
-            __builtin_prefetch(entries[i + kPrefetchAhead].task);
             __builtin_prefetch(entries[i + kPrefetchAhead].leaf.address());
             const Queued entry = entries[i];
             RoutineTask& t = *entry.task;
-            t.queued = false;
-            if (t.done) {
+            // Only a stopped routine's entry needs its task read: it must not resume.
+            if (stalePhase != 0 && t.done) [[unlikely]] {
+                t.queued = false;
+                --stalePhase;
                 dirty = true;
                 continue;
             }
@@ -376,6 +415,7 @@ void RoutineScheduler::ResumeTimed(std::vector<Timed>& heap, double now) {
                 continue;
             }
             t.queued = false;
+            t.wait = WaitKind::None;
             Resume(t);
         }
     } catch (...) {
@@ -429,6 +469,7 @@ void RoutineScheduler::ResumePolled() {
                 continue;
             }
             t.queued = false;
+            t.wait = WaitKind::None;
             if (t.polled) *t.polled = {};
             Resume(t);
         }

@@ -145,13 +145,13 @@ struct PolledWait {
 };
 
 // One started routine: its stack of frames (the leaf runs; each frame knows its caller) and what it waits
-// for. The flags a resumption touches come first, so that each task's share of a pass is one cache line.
+// for. A routine waiting for a phase is not touched from its suspension to its resumption: its queue entry
+// holds all the pass needs, and `wait` stays None.
 struct RoutineTask {
-    WaitKind wait = WaitKind::None;
-    bool running = false;
+    WaitKind wait = WaitKind::None;  // a wait other than a phase's, until it resumes
     bool done = false;
     bool killRequested = false;
-    bool queued = false;     // a wait queue holds this task; it is freed only once none does
+    bool queued = false;     // a queue entry points at this task; it is freed only once none does
     bool attention = false;  // the last step ended the routine, failed or stopped it
     Routine::Handle leaf;
     std::exception_ptr error;
@@ -188,6 +188,8 @@ public:
 private:
     friend class Runtime;
     friend class Coroutine;
+    friend struct Routine::promise_type;
+    friend struct Routine::promise_type::FinalAwaiter;
     friend struct detail::WaitAwaiter;
     template <detail::WaitKind>
     friend struct detail::PhaseAwaiter;
@@ -209,19 +211,19 @@ private:
     public:
         static constexpr size_t kMargin = 8;
 
-        size_t size() const { return count; }
-        bool empty() const { return count == 0; }
-        void clear() { count = 0; }
+        size_t size() const { return static_cast<size_t>(next - slots.data()); }
+        bool empty() const { return next == slots.data(); }
+        void clear() { next = slots.data(); }
         void push_back(detail::RoutineTask* task, Routine::Handle leaf) {
-            if (count == limit) [[unlikely]]
-                Grow(count + 1);
-            Queued& slot = slots[count++];
-            slot.task = task;
-            slot.leaf = leaf;
+            if (next == limit) [[unlikely]]
+                return GrowAndPush(task, leaf);  // a tail call: the common path keeps nothing across it
+            next->task = task;
+            next->leaf = leaf;
+            ++next;
         }
         void swap(TaskQueue& other) noexcept {
-            slots.swap(other.slots);
-            std::swap(count, other.count);
+            slots.swap(other.slots);  // the buffers, and so the pointers into them, change hands
+            std::swap(next, other.next);
             std::swap(limit, other.limit);
         }
         void Append(const Queued* first, const Queued* last);
@@ -230,10 +232,11 @@ private:
         const Queued* data() const { return slots.data(); }
 
     private:
-        [[gnu::noinline]] void Grow(size_t needed);
-        std::vector<Queued> slots;  // only the first `count` hold tasks
-        size_t count = 0;
-        size_t limit = 0;  // slots.size() less the margin
+        void Grow(size_t needed);
+        [[gnu::noinline]] void GrowAndPush(detail::RoutineTask* task, Routine::Handle leaf);
+        std::vector<Queued> slots;
+        Queued* next = nullptr;   // past the last entry
+        Queued* limit = nullptr;  // where the margin begins
     };
     struct Timed {
         double due;
@@ -272,14 +275,26 @@ private:
                : kind == detail::WaitKind::EndOfFrame ? endOfFrame
                                                       : fixedStep;
     }
+    // The task whose step runs now, and those whose steps it runs inside (a step may start a routine, whose
+    // first step runs at once). They are kept here rather than on the tasks, so that a resumption need not
+    // touch its task.
+    bool IsRunning(const detail::RoutineTask& task) const;
+    void NeedAttention(detail::RoutineTask& task) {
+        if (task.attention) return;
+        task.attention = true;
+        ++attentionPending;
+    }
     void Resume(detail::RoutineTask& task) { Resume(task, task.leaf); }
     void Resume(detail::RoutineTask& task, Routine::Handle leaf) {
-        task.running = true;
+        if (resuming) [[unlikely]]
+            return ResumeInside(task, leaf);
+        resuming = &task;
         leaf.resume();
-        task.running = false;
-        if (task.attention) [[unlikely]]
-            AfterStep(task);
+        resuming = nullptr;
+        if (attentionPending != 0) [[unlikely]]
+            if (task.attention) AfterStep(task);
     }
+    [[gnu::noinline]] void ResumeInside(detail::RoutineTask& task, Routine::Handle leaf);
     void AfterStep(detail::RoutineTask& task);
     void Retire(detail::RoutineTask& task);
     void ResumeQueue(TaskQueue& queue, size_t count);
@@ -301,18 +316,19 @@ private:
     std::vector<Timed> deferred;  // due seconds waits that began this frame
     size_t nextFrameDue = 0;      // next-frame waits begun before this frame: the front of the queue
     unsigned long long nextOrder = 0;
-    size_t staleTimed = 0;  // entries of stopped routines still in the heaps
-    int frame = 0;          // the frame count, set by the runtime as each frame begins
+    size_t staleTimed = 0;        // entries of stopped routines still in the heaps
+    size_t stalePhase = 0;        // entries of stopped routines still in the phase queues
+    size_t attentionPending = 0;  // tasks whose attention flag is set
+    detail::RoutineTask* resuming = nullptr;
+    std::vector<detail::RoutineTask*> outerSteps;
+    int frame = 0;  // the frame count, set by the runtime as each frame begins
     bool dirty = false;
 };
 
 // The awaiting frame is the task's leaf.
 template <detail::WaitKind Kind>
 inline void detail::PhaseAwaiter<Kind>::await_suspend(Routine::Handle h) const {
-    RoutineTask* t = h.promise().task;
-    t->wait = Kind;
-    t->queued = true;
-    RoutineScheduler::current->template PhaseQueue<Kind>().push_back(t, h);
+    RoutineScheduler::current->template PhaseQueue<Kind>().push_back(h.promise().task, h);
 }
 
 }  // namespace engine

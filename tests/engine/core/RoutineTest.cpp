@@ -71,6 +71,41 @@ public:
         co_await EndOfFrame();
         log.push_back("end@" + std::to_string(Time::frameCount()));
     }
+
+    // Waits `before` (nothing, seconds or a predicate), then for `phase` over and over; on each step it
+    // stops `target`, if one is set.
+    enum class Before { Nothing, Seconds, Predicate };
+    enum class Phase { NextFrame, EndOfFrame, FixedStep };
+    Coroutine target;
+    Routine ThenPhase(Before before, Phase phase) {
+        if (before == Before::Seconds) co_await WaitSeconds(0.f);
+        if (before == Before::Predicate) {
+            auto always = WaitUntil([] { return true; });
+            co_await always;
+        }
+        for (;;) {
+            ++steps;
+            if (target) StopCoroutine(target);
+            if (phase == Phase::NextFrame) co_await NextFrame();
+            if (phase == Phase::EndOfFrame) co_await EndOfFrame();
+            if (phase == Phase::FixedStep) co_await NextFixedStep();
+        }
+    }
+
+    Coroutine outer;
+    Routine StartsOneThatStopsIt() {
+        co_await NextFrame();
+        StartCoroutine(StopsOuter());
+        log.push_back("outer goes on");
+        co_await NextFrame();
+        log.push_back("outer resumed");
+    }
+    Routine StopsOuter() {
+        StopCoroutine(outer);
+        log.push_back("inner stopped it");
+        co_await NextFrame();
+        log.push_back("inner resumed");
+    }
 };
 
 class Routines : public testsupport::EngineTest {
@@ -261,4 +296,50 @@ TEST_F(Routines, PolledWaitsInTurnWakeOnTheirOwnConditionAndReleaseIt) {
     flag = false;
     StepFrame(0.01f);
     EXPECT_EQ(host.log.back(), "while@12");
+}
+
+// A routine stopped while it waits for a phase must never resume, whatever it waited for before and
+// whether it is stopped between frames or by a routine earlier in the same pass.
+TEST_F(Routines, RoutinesStoppedInAPhaseWaitNeverResume) {
+    using Before = Host::Before;
+    using Phase = Host::Phase;
+    for (const Before before : {Before::Nothing, Before::Seconds, Before::Predicate}) {
+        for (const Phase phase : {Phase::NextFrame, Phase::EndOfFrame, Phase::FixedStep}) {
+            for (const bool inPass : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "before " << static_cast<int>(before) << ", phase "
+                                                << static_cast<int>(phase) << ", in pass " << inPass);
+                Host& stopper = GameObject::Create("stopper").AddComponent<Host>();
+                Host& victim = GameObject::Create("victim").AddComponent<Host>();
+                if (inPass) stopper.StartCoroutine(stopper.ThenPhase(Before::Nothing, phase));
+                const Coroutine running = victim.StartCoroutine(victim.ThenPhase(before, phase));
+                StepFrames(6);
+                ASSERT_TRUE(running.IsRunning());
+                const int steps = victim.steps;
+                ASSERT_GT(steps, 1);
+                if (inPass) {
+                    stopper.target = running;
+                } else {
+                    victim.StopCoroutine(running);
+                }
+                StepFrames(6);
+                EXPECT_FALSE(running.IsRunning());
+                EXPECT_EQ(victim.steps, steps);
+                stopper.StopAllCoroutines();
+                StepFrame();
+                EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
+                Destroy(stopper.gameObject());
+                Destroy(victim.gameObject());
+            }
+        }
+    }
+}
+
+// A step that starts a routine runs that routine's first step inside its own; stopping the outer
+// routine from there ends it once its own step is over.
+TEST_F(Routines, RoutineStoppedByOneItStartsEndsAfterItsStep) {
+    host.outer = host.StartCoroutine(host.StartsOneThatStopsIt());
+    StepFrames(3);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"inner stopped it", "outer goes on", "inner resumed"}));
+    EXPECT_FALSE(host.outer.IsRunning());
+    EXPECT_EQ(runtime().Routines().RunningCount(), 0u);
 }
