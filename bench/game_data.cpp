@@ -1,8 +1,6 @@
 // The world's ladder lookups that the spawner, the bots and the lucky spinner run: the reference worker
 // nearest the money earned, and the highest owned worker, over a 40-worker ladder. Both read the store on
 // every call (own counts, total earned), as the game does.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
@@ -22,22 +21,13 @@ using foundation::BigNumber;
 
 class FreshStore {
 public:
-    FreshStore() {
-        std::string pattern = (fs::temp_directory_path() / "data-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        engine::PlayerPrefs::Open(folder_ / "prefs.db");
-    }
-    ~FreshStore() {
-        engine::PlayerPrefs::Close();
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+    FreshStore() { engine::PlayerPrefs::Open(folder.path() / "prefs.db"); }
+    ~FreshStore() { engine::PlayerPrefs::Close(); }
     FreshStore(const FreshStore&) = delete;
     FreshStore& operator=(const FreshStore&) = delete;
 
 private:
-    fs::path folder_;
+    bench::ScratchFolder folder{"data-bench"};
 };
 
 constexpr int kWorkers = 40;

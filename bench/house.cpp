@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "content/Content.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/Debug.h"
@@ -26,10 +27,8 @@ constexpr float kFrame = 1.f / 60.f;
 // A player's house of the lava world with every slot unlocked and seated, on a fresh store.
 class FullHouse {
 public:
-    explicit FullHouse(const char* folder) : saveDir(std::filesystem::temp_directory_path() / folder) {
+    explicit FullHouse(const char* folder) : scratch(folder), saveDir(scratch.path()) {
         engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
         engine::ServiceSettings services;
         services.saveDir = saveDir;
         engine::ServiceSettings::Install(std::move(services));
@@ -50,7 +49,6 @@ public:
     ~FullHouse() {
         runtime.reset();
         engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(saveDir);
     }
     bool Full() const {
         return house && !house->slots.empty() && house->GetUsingSlots().size() == house->slots.size();
@@ -58,6 +56,7 @@ public:
     void Step() { runtime->Step(kFrame); }
 
 private:
+    bench::ScratchFolder scratch;
     std::filesystem::path saveDir;
     std::unique_ptr<engine::Runtime> runtime;
     game::WorkerHouseBrk_Qv* house = nullptr;

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -42,9 +43,8 @@ void PlayLava() {
 
 void BM_LavaWorldFrame(benchmark::State& state) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-    const auto saveDir = std::filesystem::temp_directory_path() / "bench_lava_world";
-    std::filesystem::remove_all(saveDir);
-    std::filesystem::create_directories(saveDir);
+    const bench::ScratchFolder scratch("bench_lava_world");
+    const std::filesystem::path& saveDir = scratch.path();
     engine::ServiceSettings services;
     services.saveDir = saveDir;
     engine::ServiceSettings::Install(std::move(services));
@@ -86,7 +86,6 @@ void BM_LavaWorldFrame(benchmark::State& state) {
     }
     engine::PlayerPrefs::Close();
     engine::Debug::SetSink({});
-    std::filesystem::remove_all(saveDir);
 }
 BENCHMARK(BM_LavaWorldFrame)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -25,10 +26,8 @@ constexpr float kFrame = 1.f / 60.f;
 // follower with three points, on a fresh store.
 class PetScene {
 public:
-    PetScene(const char* folder, int count) : saveDir(std::filesystem::temp_directory_path() / folder) {
+    PetScene(const char* folder, int count) : scratch(folder), saveDir(scratch.path()) {
         engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
         engine::ServiceSettings services;
         services.saveDir = saveDir;
         engine::ServiceSettings::Install(std::move(services));
@@ -63,7 +62,6 @@ public:
     ~PetScene() {
         runtime.reset();
         engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(saveDir);
     }
     bool Ready() const { return pets && pets->UsingCount() == 3; }
     void EquipBest() { pets->EquipBest(); }
@@ -71,6 +69,7 @@ public:
     void Step() { runtime->Step(kFrame); }
 
 private:
+    bench::ScratchFolder scratch;
     std::filesystem::path saveDir;
     std::unique_ptr<engine::Runtime> runtime;
     std::shared_ptr<game::ListPetDataVzd_Qv> pets;

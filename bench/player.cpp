@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -36,9 +37,8 @@ void PlayLava() {
 
 void BM_PlayerFrameInLavaWorld(benchmark::State& state) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-    const auto saveDir = std::filesystem::temp_directory_path() / "bench_player";
-    std::filesystem::remove_all(saveDir);
-    std::filesystem::create_directories(saveDir);
+    const bench::ScratchFolder scratch("bench_player");
+    const std::filesystem::path& saveDir = scratch.path();
     engine::ServiceSettings services;
     services.saveDir = saveDir;
     engine::ServiceSettings::Install(std::move(services));
@@ -72,7 +72,6 @@ void BM_PlayerFrameInLavaWorld(benchmark::State& state) {
     }
     engine::PlayerPrefs::Close();
     engine::Debug::SetSink({});
-    std::filesystem::remove_all(saveDir);
 }
 BENCHMARK(BM_PlayerFrameInLavaWorld)->Unit(benchmark::kMicrosecond);
 

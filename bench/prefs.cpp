@@ -1,7 +1,5 @@
 // Preference sets, frame commits and reads, in a store under a fresh temporary folder. A set only joins
 // the frame's pending writes; the commit that makes them durable is timed on its own.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -18,22 +17,13 @@ using engine::PlayerPrefs;
 
 class FreshStore {
 public:
-    FreshStore() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        PlayerPrefs::Open(folder_ / "prefs.db");
-    }
-    ~FreshStore() {
-        PlayerPrefs::Close();
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+    FreshStore() { PlayerPrefs::Open(folder.path() / "prefs.db"); }
+    ~FreshStore() { PlayerPrefs::Close(); }
     FreshStore(const FreshStore&) = delete;
     FreshStore& operator=(const FreshStore&) = delete;
 
 private:
-    fs::path folder_;
+    bench::ScratchFolder folder{"prefs-bench"};
 };
 
 // Cycles over a realistic number of keys so sets both insert and overwrite; built up front so only

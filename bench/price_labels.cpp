@@ -1,7 +1,5 @@
 // One money change redrawing every price label of the scene: the labels of the world buttons, shop rows
 // and windows all listen to the world's money event and redraw against the new money at once.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -29,22 +28,13 @@ constexpr float kFrame = 1.f / 60.f;
 
 class FreshStore {
 public:
-    FreshStore() {
-        std::string pattern = (fs::temp_directory_path() / "price-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-        engine::PlayerPrefs::Open(folder_ / "prefs.db");
-    }
-    ~FreshStore() {
-        engine::PlayerPrefs::Close();
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+    FreshStore() { engine::PlayerPrefs::Open(folder.path() / "prefs.db"); }
+    ~FreshStore() { engine::PlayerPrefs::Close(); }
     FreshStore(const FreshStore&) = delete;
     FreshStore& operator=(const FreshStore&) = delete;
 
 private:
-    fs::path folder_;
+    bench::ScratchFolder folder{"price-bench"};
 };
 
 // `labels` labels priced 1 to `labels` × 37 (short texts like "$1.5K"), the second argument 1 when

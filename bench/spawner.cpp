@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchFolder.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -34,9 +35,8 @@ void PlayLava() {
 
 void BM_SpawnerFrameWith40Workers(benchmark::State& state) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-    const auto saveDir = std::filesystem::temp_directory_path() / "bench_spawner";
-    std::filesystem::remove_all(saveDir);
-    std::filesystem::create_directories(saveDir);
+    const bench::ScratchFolder scratch("bench_spawner");
+    const std::filesystem::path& saveDir = scratch.path();
     engine::ServiceSettings services;
     services.saveDir = saveDir;
     engine::ServiceSettings::Install(std::move(services));
@@ -67,7 +67,6 @@ void BM_SpawnerFrameWith40Workers(benchmark::State& state) {
     }
     engine::PlayerPrefs::Close();
     engine::Debug::SetSink({});
-    std::filesystem::remove_all(saveDir);
 }
 BENCHMARK(BM_SpawnerFrameWith40Workers)->Unit(benchmark::kMicrosecond);
 
