@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/services/AdMediation.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/GUI/BasePopupGUI.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
@@ -56,6 +57,11 @@ bool AutoPlayer::AnswerRevive() {
         return false;
     }
     StopWalking();
+    // A person watches the video through; a tap on the offer beneath it would refuse what it pays for.
+    if (engine::AdMediation::Get().IsShowingFullscreenAd()) {
+        reviveTapAt = engine::Time::unscaledTimeAsDouble();
+        return true;
+    }
     if (!Due(reviveTapAt, kTapSeconds)) return true;
     engine::Button* button =
         reviveTaps < kReviveTries ? offer->acceptButton.get() : offer->noThanksButton.get();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/Builders/ModeWorld.h"
@@ -12,9 +13,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
+#include "engine/services/AdMediation.h"
+#include "foundation/Scripts/GUI/GUIController.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIBrk_Qv.h"
 #include "game/GUI/RebirthGUI_Qv.h"
+#include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -128,6 +132,24 @@ TEST_F(AutoPlay, ClaimsARebirthWhenTheHudSaysOneIsReady) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->gameObject().activeInHierarchy()) << "closed again";
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// The video runs for seconds over the offer; refusing beneath it would throw away what it pays for.
+TEST_F(AutoPlay, WatchesTheReviveVideoThroughAndLivesOn) {
+    runtime().Boot(content::kBootScene);
+    Play(10.0);
+    const engine::Ref<game::PlayerBrk_Qv> victim(game::PlayerBrk_Qv::Ins());
+    ASSERT_TRUE(victim && victim->IsAlive);
+    int revived = 0;
+    const engine::Subscription reward = engine::AdMediation::Get().Rewarded.OnAdReceivedRewardEvent.Subscribe(
+        [&revived](const std::string&, const engine::AdReward&, const engine::AdInfo& info) {
+            if (std::string_view(info.placement).starts_with("popup_revive_")) ++revived;
+        });
+    victim->Die([] { HjExtension::GUI::GUIController::Ins().Open<game::ReviveGUI_Qv>(); });
+    Play(12.0);
+    EXPECT_EQ(revived, 1);
+    EXPECT_TRUE(victim && victim->IsAlive);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
