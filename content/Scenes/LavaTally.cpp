@@ -48,12 +48,11 @@ void StartLavaTally() {
         lastSpeed = now;
     });
     if (!engine::Runtime::HasCurrent()) return;
-    if (auto* ads = engine::Runtime::Current().FindService<engine::AdMediation>()) {
-        onReward = ads->Rewarded.OnAdReceivedRewardEvent.Subscribe(
-            [](const std::string&, const engine::AdReward&, const engine::AdInfo& info) {
-                if (std::string_view(info.placement).starts_with("popup_revive_")) ++revives;
-            });
-    }
+    // The ad service may not be up yet while the boot scene builds: this brings it up.
+    onReward = engine::AdMediation::Get().Rewarded.OnAdReceivedRewardEvent.Subscribe(
+        [](const std::string&, const engine::AdReward&, const engine::AdInfo& info) {
+            if (std::string_view(info.placement).starts_with("popup_revive_")) ++revives;
+        });
 }
 
 void DescribeLavaTally(std::vector<std::pair<std::string, std::string>>& out) {

@@ -4,16 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
+#include "content/Scenes/LavaTally.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
-#include "engine/services/AdMediation.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUIBrk_Qv.h"
@@ -141,14 +143,11 @@ TEST_F(AutoPlay, WatchesTheReviveVideoThroughAndLivesOn) {
     Play(10.0);
     const engine::Ref<game::PlayerBrk_Qv> victim(game::PlayerBrk_Qv::Ins());
     ASSERT_TRUE(victim && victim->IsAlive);
-    int revived = 0;
-    const engine::Subscription reward = engine::AdMediation::Get().Rewarded.OnAdReceivedRewardEvent.Subscribe(
-        [&revived](const std::string&, const engine::AdReward&, const engine::AdInfo& info) {
-            if (std::string_view(info.placement).starts_with("popup_revive_")) ++revived;
-        });
     victim->Die([] { HjExtension::GUI::GUIController::Ins().Open<game::ReviveGUI_Qv>(); });
     Play(12.0);
-    EXPECT_EQ(revived, 1);
+    std::vector<std::pair<std::string, std::string>> tally;
+    content::DescribeLavaTally(tally);
+    EXPECT_THAT(tally, testing::Contains(std::pair<std::string, std::string>("revives", "1")));
     EXPECT_TRUE(victim && victim->IsAlive);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
