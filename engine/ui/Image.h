@@ -24,6 +24,10 @@ public:
     // The rectangle takes the sprite's own size; nothing without a sprite.
     void SetNativeSize();
 
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+    void DigestMeshInputs(MeshDigest& digest) const override;
+
 private:
     float fill = 1.f;
 };
