@@ -176,8 +176,12 @@ void CanvasPass::DrawTextMeshes(const Camera& camera, const Matrix4x4& viewProje
                                     entry.mesh);
             entry.digest = digest.value();
         }
-        const Matrix4x4 model = label->transform().localToWorldMatrix() *
-                                Matrix4x4::Scale({kTextMeshUnit, kTextMeshUnit, kTextMeshUnit});
+        // Labels read from either side: seen from the side their forward axis points to, they turn over.
+        const Transform& t = label->transform();
+        const bool fromFront = Vector3::Dot(t.forward(), camera.transform().position() - t.position()) > 0.f;
+        const Matrix4x4 model =
+            t.localToWorldMatrix() *
+            Matrix4x4::Scale({fromFront ? -kTextMeshUnit : kTextMeshUnit, kTextMeshUnit, kTextMeshUnit});
         Append(entry.mesh, &atlas.texture(), model, 1.f);
     }
     Flush();

@@ -36,8 +36,8 @@ public:
     // The screen overlays, in sorting order, over everything.
     void DrawOverlay(int width, int height);
 
-    // Canvases' world units per text-label unit: a label of font size 50 stands a metre tall.
-    static constexpr float kTextMeshUnit = 0.02f;
+    // World units per font unit of a text label: lines of font size 30 stand 0.17 m apart.
+    static constexpr float kTextMeshUnit = 0.005f;
 
 private:
     struct Vertex {

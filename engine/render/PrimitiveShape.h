@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// The stand-in shapes a world without art assets is drawn with. A material whose shader is named after
-// one ("Box", "Capsule", "Sphere", "Quad") draws its renderer as that shape, sized by its "_Size" vector
-// (metres, centred on the object); a capsule stands on y, as tall as y and as wide as the wider of x and
-// z; a quad lies across the two largest axes of its size.
+// The stand-in shapes a world without art assets is drawn with. A material whose shader, or else whose
+// own name, is one of "Box", "Capsule", "Sphere", "Quad" draws its renderer as that shape, sized by its
+// "_Size" vector (metres, centred on the object); a capsule stands on y, as tall as y and as wide as the
+// wider of x and z; a quad lies across the two largest axes of its size.
 enum class PrimitiveShape { Box, Capsule, Sphere, Quad };
 
 inline constexpr std::string_view kPrimitiveSizeProperty = "_Size";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -108,6 +109,11 @@ bool OnLayers(const GameObject& go, int mask) {
     return layer >= 0 && layer <= 31 && (mask & (1 << layer)) != 0;
 }
 
+std::optional<PrimitiveShape> ShapeOf(const Material& material) {
+    if (auto shape = PrimitiveShapeOf(material.shader())) return shape;
+    return PrimitiveShapeOf(material.name());
+}
+
 // Normals go through the inverse transpose, so squashed shapes still light right.
 Matrix4x4 NormalMatrix(const Matrix4x4& model) { return model.inverse().transpose(); }
 
@@ -162,14 +168,14 @@ void WorldPass::AddMeshLook(const Renderer& renderer) {
     Color tint = Color::white;
     for (const MaterialPtr& slot : renderer.sharedMaterials()) {
         if (!slot) continue;
-        if (!look && PrimitiveShapeOf(slot->shader())) {
+        if (!look && ShapeOf(*slot)) {
             look = slot.get();
         } else {
             tint = Multiply(tint, slot->color());
         }
     }
     if (!look) return;
-    const PrimitiveShape shape = *PrimitiveShapeOf(look->shader());
+    const PrimitiveShape shape = *ShapeOf(*look);
     const Vector4 size4 = look->GetVector(kPrimitiveSizeProperty);
     Vector3 size{std::abs(size4.x), std::abs(size4.y), std::abs(size4.z)};
     if (size == Vector3::zero) size = Vector3::one;
@@ -217,7 +223,7 @@ void WorldPass::AddSprite(const SpriteRenderer& sprite) {
     item.model =
         sprite.transform().localToWorldMatrix() *
         Matrix4x4::Scale({size.x * (sprite.flipX ? -1.f : 1.f), size.y * (sprite.flipY ? -1.f : 1.f), 1.f});
-    item.color = Multiply(sprite.color, tint);
+    item.color = Multiply(Multiply(sprite.color, sprite.sprite.tone()), tint);
     item.twoSided = true;
     (item.color.a < 0.999f ? transparent : opaque).push_back(item);
 }

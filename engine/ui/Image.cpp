@@ -57,6 +57,8 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
             r = Rect(r.x, r.center().y - h / 2.f, r.width, h);
         }
     }
+    const Color tone = sprite.tone();
+    const Color color{this->color.r * tone.r, this->color.g * tone.g, this->color.b * tone.b, this->color.a};
     if (type != Type::Filled) {
         AddRect(mesh, r, {0.f, 0.f}, {1.f, 1.f}, color);
         return;

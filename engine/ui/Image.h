@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A sprite drawn over the rectangle; a filled image shows `fillAmount` of it (bars, count-downs).
+// A sprite drawn over the rectangle, in its colour times the sprite's tone; a filled image shows
+// `fillAmount` of it (bars, count-downs).
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };

@@ -15,10 +15,13 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WorldPass.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "support/RenderTest.h"
 
 using namespace engine;
@@ -203,5 +206,83 @@ TEST_P(GroupAlpha, FadesEverythingBelowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alphas, GroupAlpha, testing::Values(1.f, 0.5f, 0.f));
+
+// Colours a graphic from `bottom` at its lowest vertices to `top` at its highest, as gradients do.
+class TestGradient : public BaseMeshEffect {
+public:
+    Color bottom = Color::red;
+    Color top = Color::blue;
+    void ModifyMesh(VertexHelper& mesh) override {
+        float low = 1e9f, high = -1e9f;
+        for (const UIVertex& v : mesh.Vertices()) {
+            low = std::min(low, v.position.y);
+            high = std::max(high, v.position.y);
+        }
+        for (int i = 0; i < mesh.currentVertCount(); ++i) {
+            UIVertex v = mesh.GetUIVertex(i);
+            v.color = Color::Lerp(bottom, top, (v.position.y - low) / std::max(high - low, 1e-6f));
+            mesh.SetUIVertex(v, i);
+        }
+    }
+};
+
+// Screen overlays over a black sky.
+class OverlayPicture : public testsupport::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        RenderSettings::SetSkybox(Material::Create("Sky", "Skybox/Cubemap"));
+        RenderSettings::skybox()->SetColor(Color::black);
+        canvas.AddComponent<Canvas>();
+    }
+    template <typename T>
+    T& Add(const char* name, Vector2 position, Vector2 size) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetParent(&canvas.transform(), false);
+        auto& graphic = go.AddComponent<T>();
+        RectTransform& rect = RectTransform::Of(go);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        return graphic;
+    }
+    GameObject& canvas = GameObject::Create("Canvas");
+};
+
+TEST_F(OverlayPicture, AMeshEffectsVertexColoursShow) {
+    auto& image = Add<Image>("Bar", {0.f, 0.f}, {100.f, 100.f});
+    auto& gradient = image.gameObject().AddComponent<TestGradient>();
+    Capture();
+    // The image spans rows 10..109; its colour runs from red at the bottom to blue at the top.
+    EXPECT_TRUE(Near(Pixel(80, 10), Color::red, 0.02f));
+    EXPECT_TRUE(Near(Pixel(80, 109), Color::blue, 0.02f));
+    EXPECT_TRUE(Near(Pixel(80, 60), {0.5f, 0.f, 0.5f, 1.f}, 0.02f));
+    gradient.SetEnabled(false);
+    Capture();
+    EXPECT_TRUE(Near(Pixel(80, 60), Color::white, 0.02f)) << "without the effect the image's own colour";
+}
+
+TEST_F(OverlayPicture, ALabelIsDrawnInsideItsRectangleInItsColour) {
+    auto& label = Add<Text>("Money", {-30.f, 20.f}, {80.f, 40.f});
+    label.text = "$1.5K";
+    label.fontSize = 24;
+    label.color = Color::yellow;
+    label.alignment = TextAnchor::MiddleCenter;
+    Capture();
+    // The rectangle spans x 10..90 and y 60..100 of the screen.
+    const Rect drawn = picture.BoundsOfAllBut(Color::black);
+    ASSERT_GT(drawn.width, 30.f) << "five glyphs show";
+    EXPECT_GE(drawn.x, 10.f);
+    EXPECT_LE(drawn.xMax(), 90.f);
+    EXPECT_GE(drawn.y, 60.f);
+    EXPECT_LE(drawn.yMax(), 100.f);
+    EXPECT_NEAR(drawn.center().x, 50.f, 3.f) << "centred across";
+    EXPECT_NEAR(drawn.center().y, 80.f, 4.f) << "and up and down";
+    EXPECT_GT(CountNear(Color::yellow), 40) << "in the label's colour";
+
+    label.text = "<color=#00FF00>$</color>1";
+    Capture();
+    EXPECT_GT(CountNear(Color::green), 10) << "a rich-text colour shows";
+    EXPECT_GT(CountNear(Color::yellow), 10);
+}
 
 }  // namespace
