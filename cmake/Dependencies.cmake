@@ -11,6 +11,8 @@ find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(PNG REQUIRED)
+# Window tests act on a virtual X display through Xlib.
+find_package(X11 REQUIRED)
 find_file(GAME_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 find_file(GAME_BOLD_FONT_FILE DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 
