@@ -14,22 +14,22 @@ GameDisplay::GameDisplay() = default;
 
 GameDisplay::~GameDisplay() {
     // The renderer's GPU objects go while their context is still there.
-    renderer.reset();
+    drawing.reset();
     window.reset();
     offscreen.reset();
 }
 
-std::unique_ptr<GameDisplay> GameDisplay::Open(bool withWindow, std::string& error) {
+std::unique_ptr<GameDisplay> GameDisplay::Open(bool withWindow, std::string& error, int width, int height) {
     std::unique_ptr<GameDisplay> display(new GameDisplay());
     if (withWindow) {
-        display->window = GameWindow::Open({}, error);
+        display->window = GameWindow::Open({.width = width, .height = height}, error);
         if (!display->window) return nullptr;
     } else {
         display->offscreen = OffscreenContext::Create(error);
         if (!display->offscreen) return nullptr;
     }
     try {
-        display->renderer = std::make_unique<GLRenderer>();
+        display->drawing = std::make_unique<GLRenderer>();
     } catch (const std::runtime_error& e) {
         error = e.what();
         return nullptr;
@@ -37,10 +37,13 @@ std::unique_ptr<GameDisplay> GameDisplay::Open(bool withWindow, std::string& err
     return display;
 }
 
-void GameDisplay::AfterFrame(InputService& input) {
+void GameDisplay::PumpEvents(InputService& input) {
+    if (window) window->PumpEvents(input);
+}
+
+void GameDisplay::Show() {
     if (!window) return;
-    window->PumpEvents(input);
-    renderer->RenderScreen(window->width(), window->height(), 0);
+    drawing->RenderScreen(window->width(), window->height(), 0);
     window->SwapBuffers();
 }
 
@@ -48,7 +51,7 @@ bool GameDisplay::closeRequested() const { return window && window->closeRequest
 
 void GameDisplay::SaveScreenshot(const std::filesystem::path& path) {
     const Device::Settings& screen = Device::Get();
-    const auto pixels = renderer->CaptureScreen(screen.screenWidth, screen.screenHeight);
+    const auto pixels = drawing->CaptureScreen(screen.screenWidth, screen.screenHeight);
     PngFile::Write(path, screen.screenWidth, screen.screenHeight, pixels);
 }
 

@@ -16,17 +16,24 @@ class OffscreenContext;
 // the game fills holds pixels.
 class GameDisplay {
 public:
-    // A window of the given size, or with `window` false an off-screen context; null with the reason in
-    // `error` where neither can be had.
-    static std::unique_ptr<GameDisplay> Open(bool window, std::string& error);
+    // A window of `width` x `height`, or with `window` false an off-screen context; null with the reason
+    // in `error` where it cannot be had.
+    static std::unique_ptr<GameDisplay> Open(bool window, std::string& error, int width = 1080,
+                                             int height = 1920);
     ~GameDisplay();
     GameDisplay(const GameDisplay&) = delete;
     GameDisplay& operator=(const GameDisplay&) = delete;
 
     // After each frame: the window's events go to `input` and the frame is shown. Nothing off-screen.
-    void AfterFrame(InputService& input);
+    void AfterFrame(InputService& input) {
+        PumpEvents(input);
+        Show();
+    }
+    void PumpEvents(InputService& input);
+    void Show();
     // The player closed the window.
     bool closeRequested() const;
+    GLRenderer& renderer() { return *drawing; }
     // The current frame drawn off-screen at the device's screen size, written as a PNG; throws PngError.
     void SaveScreenshot(const std::filesystem::path& path);
 
@@ -34,7 +41,7 @@ private:
     GameDisplay();
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<OffscreenContext> offscreen;
-    std::unique_ptr<GLRenderer> renderer;
+    std::unique_ptr<GLRenderer> drawing;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/input/InputService.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Device.h"
@@ -17,14 +19,32 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
+    // Without a desktop SDL falls back on drivers that show nothing (offscreen, the console's); a window
+    // nobody can see is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+        error = "no window: no desktop display to open it on (DISPLAY or WAYLAND_DISPLAY)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // A screen larger than the desktop shrinks to fit it, keeping its shape.
+    int width = options.width;
+    int height = options.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit =
+            std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+        width = std::max(1, static_cast<int>(width * fit));
+        height = std::max(1, static_cast<int>(height * fit));
+    }
     std::unique_ptr<GameWindow> made(new GameWindow());
     made->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                                    width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!made->window) {
         error = std::string("no window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -38,8 +58,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     SDL_GL_MakeCurrent(made->window, made->context);
     // The game paces its own frames.
     SDL_GL_SetSwapInterval(0);
-    int width = 0;
-    int height = 0;
     SDL_GL_GetDrawableSize(made->window, &width, &height);
     made->ApplySize(width, height);
     return made;

@@ -16,8 +16,9 @@ class GameWindow {
 public:
     struct Options {
         std::string title = "Worker Field";
-        int width = 540;
-        int height = 960;
+        // The phone's screen the game's layouts are made for; smaller where the desktop is.
+        int width = 1080;
+        int height = 1920;
     };
 
     // Null, with the reason in `error`, where no window can be opened (no display, no OpenGL 3.3).

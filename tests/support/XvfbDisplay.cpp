@@ -46,7 +46,7 @@ XvfbDisplay::XvfbDisplay() {
         ::dup2(devnull, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
         // -displayfd picks a free display number and writes it back once the server listens.
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1200x2000x24", "-nolisten", "tcp",
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }

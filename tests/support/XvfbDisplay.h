@@ -4,7 +4,8 @@
 
 namespace testsupport {
 
-// A virtual X display of its own for the life of the object (Xvfb), with xdotool to act on it as a
+// A virtual X display of its own for the life of the object (Xvfb, 1200x2000, room for a phone's
+// screen), with xdotool to act on it as a
 // person would: keys held and let go, the mouse moved and clicked, a window closed from its title bar.
 class XvfbDisplay {
 public:

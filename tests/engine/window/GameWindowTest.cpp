@@ -34,7 +34,8 @@ protected:
         window = GameWindow::Open({"Window Test", 320, 240}, error);
         ASSERT_TRUE(window) << error;
         // Without a window manager the keyboard follows the pointer: rest it on the window.
-        ASSERT_TRUE(display->Xdotool("search --sync --name 'Window Test' windowfocus --sync mousemove --window %1 5 5"));
+        ASSERT_TRUE(display->Xdotool(
+            "search --sync --name 'Window Test' windowfocus --sync mousemove --window %1 5 5"));
     }
     void TearDown() override {
         window.reset();
