@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
-#include "content/Scenes/VariantScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"

@@ -6,17 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
-#include "content/Scenes/VariantScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
+#include "variant/Scripts/GUI/RestartGameGUI_Qv.h"
+#include "variant/Scripts/GUI/SettingGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
@@ -126,13 +128,20 @@ TEST_F(LoadChainScenario, ARestartKeepsOnlyTheOwnedSkinsAndPlaysTheFirstWorldAga
     engine::PlayerPrefs::SetInt("worker_bought_count_h2", 3);
     BootToPlay();
     ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "VariantHarbour");
-    HjExtension::GUI::GUIController::Ins().Close<variant::InformationGUI_Qv>();
+    HjExtension::GUI::GUIController::Ins().Close<variant::InformationGUI_Qv>();  // it pauses the game
     const auto skins = variant::DataManager_Qv::Ins()->ShopSkins;
     skins->GetData("diver")->Own("");
     StepSeconds(3.0);
     ASSERT_TRUE(StoredKeys().count("play_time")) << "play has left its marks";
 
-    GameplayManager_Qv::Ins()->RestartGame();
+    // Home in the settings, then the restart question's button, as a player would.
+    auto& gui = HjExtension::GUI::GUIController::Ins();
+    gui.Open<variant::SettingGUI_Qv>()->ClickHome();
+    auto* question = gui.Open<variant::RestartGameGUI_Qv>();
+    ASSERT_NE(question, nullptr);
+    StepSeconds(0.5);  // its show animation
+    testsupport::InputDriver::Tap(question->restartGameButton->gameObject());
+    StepFrame();
     EXPECT_EQ(StoredKeys(), (std::set<std::string>{"FEATURE_OWNED_courier", "FEATURE_OWNED_diver",
                                                    "FEATURE_UNLOCKED_courier", "FEATURE_UNLOCKED_diver",
                                                    "using_item_vskins"}))
