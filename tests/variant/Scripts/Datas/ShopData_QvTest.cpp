@@ -4,6 +4,8 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "game/Data/Level/WorldDataBrk_Qv.h"
+#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "support/ContentTest.h"
 #include "support/VariantTest.h"
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
@@ -56,6 +58,15 @@ TEST_F(ShopData, OwningUnlocksOwnsLogsPutsInUseThenAnnouncesInThatOrder) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("using_item_skins"), "skin2");
     // The variant runs without a live world, so no mode is named.
     EXPECT_EQ(SentEvents("own_shop"), (std::vector<std::string>{"id=skin2 "}));
+}
+
+TEST_F(ShopData, OwningNamesTheModeOfTheLiveWorldWhenOneIsLoaded) {
+    AddAnalytics();
+    auto live = std::make_shared<game::WorldDataBrk_Qv>();
+    live->ID = "jump";
+    Add<game::WorldLoaderBrk_Qv>("LiveWorldLoader").currentWorld = live;
+    MakeSkins(2)->Datas[1]->Own("");
+    EXPECT_EQ(SentEvents("own_shop"), (std::vector<std::string>{"id=skin1 mode=WqMode "}));
 }
 
 TEST_F(ShopData, UseStoresAnyItemAndAForgottenIdFallsBackToTheFirst) {
