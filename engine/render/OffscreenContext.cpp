@@ -46,7 +46,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string& error) {
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
-    eglTerminate(display);
+    // The display stays initialised: it is the process's one default display, which the next context
+    // shares, and terminating it unloads the driver with a few of its blocks still held.
 }
 
 void OffscreenContext::MakeCurrent() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context); }
