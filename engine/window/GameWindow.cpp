@@ -27,6 +27,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // The OpenGL library stays loaded for the process's life: unloading it takes the driver with blocks
+    // its compiled shaders still hold. SDL counts loads; this one is never matched by an unload.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        error = std::string("no OpenGL for a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -66,7 +74,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
 GameWindow::~GameWindow() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up with the OpenGL library it loaded (see Open); it ends with the process.
 }
 
 void GameWindow::ApplySize(int width, int height) {
