@@ -1,7 +1,6 @@
 #include "variant/Scripts/InGame/Map/PlayerTriggerManager_Qv.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -43,41 +42,41 @@ void PlayerTriggerManager_Qv::Check() {
         engine::Physics::OverlapCapsule(bottom, top, controller->radius, engine::Physics::AllLayers,
                                         engine::QueryTriggerInteraction::Collide);
 
-    std::vector<int> ids;
-    std::vector<PlayerExitData> exits;
+    nextIds.clear();
+    nextExits.clear();
     for (engine::Collider* collider : colliders) {
-        if (collider->enabled()) Touch(*collider, ids, exits);
+        if (collider->enabled()) Touch(*collider);
     }
-    stayingIds = std::move(ids);
+    stayingIds.swap(nextIds);
+    stayingExits.swap(nextExits);
 
-    // Implementers may teleport the player or destroy objects, so the old list is walked as it was.
-    const std::vector<PlayerExitData> previous = std::exchange(stayingExits, std::move(exits));
-    for (const PlayerExitData& record : previous) {
+    // The last check's records, now in nextExits; exit calls may teleport the player or destroy objects,
+    // but they do not run a check, so the list stands still while it is walked.
+    for (const PlayerExitData& record : nextExits) {
         if (!record.AttachMain || !record.component || WasTouched(record.ID)) continue;
         if (Player_Qv* p = player.get()) record.Trigger->OnPlayerExit(*p);
     }
 }
 
-void PlayerTriggerManager_Qv::Touch(engine::Collider& collider, std::vector<int>& ids,
-                                    std::vector<PlayerExitData>& exits) {
+void PlayerTriggerManager_Qv::Touch(engine::Collider& collider) {
     engine::GameObject& object = collider.gameObject();
     const int id = object.GetInstanceID();
-    ids.push_back(id);
+    nextIds.push_back(id);
     // A disabled player is told nothing, yet what it touches still counts as touched: enabled again
     // inside an object, it gets no enter there, and leaving still exits.
     if (player->enabled()) {
         for (IPlayerStayTrigger_Qv* stay : object.GetComponents<IPlayerStayTrigger_Qv>()) {
             if (Player_Qv* p = player.get()) stay->OnPlayerStay(*p);
         }
-        if (!WasTouched(id)) {
+        if (!WasTouched(id)) {  // the last check's list
             for (IPlayerEnterTrigger_Qv* enter : object.GetComponents<IPlayerEnterTrigger_Qv>()) {
                 if (Player_Qv* p = player.get()) enter->OnPlayerEnter(*p);
             }
         }
     }
     for (IPlayerExitTrigger_Qv* exit : object.GetComponents<IPlayerExitTrigger_Qv>()) {
-        exits.push_back({exit, id, engine::Ref<engine::GameObject>(object),
-                         engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(exit))});
+        nextExits.push_back({exit, id, engine::Ref<engine::GameObject>(object),
+                             engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(exit))});
     }
     if (auto* interactable = object.GetComponent<InteractableObject_Qv>())
         interactableObjects.emplace_back(interactable);

@@ -34,8 +34,11 @@ public:
     InteractableObject_Qv* GetInteractableObject() const;
 
 private:
-    void Touch(engine::Collider& collider, std::vector<int>& ids, std::vector<PlayerExitData>& exits);
+    void Touch(engine::Collider& collider);
     bool WasTouched(int id) const;
+    // This check's lists, swapped with the last check's when done, so warmed-up checks reuse their room.
+    std::vector<int> nextIds;
+    std::vector<PlayerExitData> nextExits;
     bool warnedMissing = false;
 };
 
