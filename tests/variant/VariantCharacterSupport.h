@@ -3,9 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/resources/Prefab.h"
+#include "foundation/Packages/Extension/Audio/AudioItem.h"
+#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "foundation/Packages/Extension/Audio/HjAudioSettings.h"
 #include "support/EngineTest.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 
@@ -104,5 +111,38 @@ inline Mover MakeMover(
     m.driver->mover = m.mover;
     return m;
 }
+
+// The engine fixture with a sound manager whose effect items are children of its object, so a test sees
+// what plays.
+class AudioTest : public testsupport::EngineTest {
+protected:
+    AudioTest() {
+        HjExtension::Audio::HjAudioSettings::ResetDefaults();
+        engine::Prefab::Register("Tests/Variant/AudioItem", [](engine::GameObject& root) {
+            root.AddComponent<engine::AudioSource>();
+            root.AddComponent<HjExtension::Audio::AudioItem>();
+        });
+        audio = &engine::GameObject::Create("AudioManager").AddComponent<HjExtension::Audio::AudioManager>();
+        audio->mainMixer =
+            engine::AudioMixer::Create("Main", {"Master", "BgMusic", "Sfx"},
+                                       {{"MasterVolume", 0.f}, {"BgMusicVolume", 0.f}, {"SfxVolume", 0.f}});
+        audio->audioItemTemplate = engine::Prefab::Find("Tests/Variant/AudioItem");
+        StepFrame();
+    }
+    ~AudioTest() override { HjExtension::Audio::HjAudioSettings::ResetDefaults(); }
+
+    // Sound items now playing `clip`.
+    int Playing(const engine::AudioClipPtr& clip) const {
+        int n = 0;
+        for (const auto* child : audio->transform().Children()) {
+            const auto* source = child->gameObject().GetComponent<engine::AudioSource>();
+            n += source && source->clip == clip && source->isPlaying() ? 1 : 0;
+        }
+        return n;
+    }
+    static engine::AudioClipPtr Clip(const char* name) { return engine::AudioClip::Create(name, 1.f); }
+
+    HjExtension::Audio::AudioManager* audio = nullptr;
+};
 
 }  // namespace varianttest

@@ -14,7 +14,7 @@ namespace {
 constexpr float kRotateToTime = 0.5f;
 }
 
-void CharacterGraphic_Qv::Awake() { Model = GetComponentInChildren<CharacterModel_Qv>(); }
+void CharacterGraphic_Qv::Awake() { Model = GetComponentInChildren<CharacterModel_Qv>(true); }
 
 void CharacterGraphic_Qv::ChangeModel(const engine::Prefab& modelTemplate) {
     if (!modelTemplate) {

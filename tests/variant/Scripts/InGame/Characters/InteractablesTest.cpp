@@ -3,18 +3,13 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Prefab.h"
-#include "foundation/Packages/Extension/Audio/AudioItem.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
-#include "foundation/Packages/Extension/Audio/HjAudioSettings.h"
 #include "foundation/Scripts/Pool/RecyclableObject.h"
-#include "support/EngineTest.h"
+#include "tests/variant/VariantCharacterSupport.h"
 #include "variant/Scripts/InGame/Characters/AnimationSoundPlayer_Qv.h"
 #include "variant/Scripts/InGame/Characters/EffectGroup_Qv.h"
 #include "variant/Scripts/InGame/Characters/InteractableObject_Qv.h"
@@ -24,7 +19,6 @@
 
 using namespace engine;
 using namespace variant;
-using HjExtension::Audio::AudioManager;
 
 namespace {
 
@@ -36,37 +30,12 @@ public:
     void Init(bool startState) override { inits.push_back(startState); }
 };
 
-// A sound manager whose effect items are children of its object, so a test sees what plays.
-class InteractablesTest : public testsupport::EngineTest {
+class InteractablesTest : public varianttest::AudioTest {
 protected:
     InteractablesTest() {
-        HjExtension::Audio::HjAudioSettings::ResetDefaults();
-        Prefab::Register("Tests/Variant/AudioItem", [](GameObject& root) {
-            root.AddComponent<AudioSource>();
-            root.AddComponent<HjExtension::Audio::AudioItem>();
-        });
         Prefab::Register("Tests/Variant/Puff",
                          [](GameObject& root) { root.AddComponent<foundation::RecyclableObject>(); });
-        audio = &GameObject::Create("AudioManager").AddComponent<AudioManager>();
-        audio->mainMixer =
-            AudioMixer::Create("Main", {"Master", "BgMusic", "Sfx"},
-                               {{"MasterVolume", 0.f}, {"BgMusicVolume", 0.f}, {"SfxVolume", 0.f}});
-        audio->audioItemTemplate = Prefab::Find("Tests/Variant/AudioItem");
-        StepFrame();
     }
-    ~InteractablesTest() override { HjExtension::Audio::HjAudioSettings::ResetDefaults(); }
-
-    int Playing(const AudioClipPtr& clip) const {
-        int n = 0;
-        for (const auto* child : audio->transform().Children()) {
-            const auto* source = child->gameObject().GetComponent<AudioSource>();
-            n += source && source->clip == clip && source->isPlaying() ? 1 : 0;
-        }
-        return n;
-    }
-    static AudioClipPtr Clip(const char* name) { return AudioClip::Create(name, 1.f); }
-
-    AudioManager* audio = nullptr;
 };
 
 TEST_F(InteractablesTest, InteractingRunsTheReactionThenEffectsSoundAndEvent) {
