@@ -2,6 +2,7 @@
 
 #include "content/Builders/HudWidgets.h"
 #include "content/Prefabs/Prefabs.h"
+#include "content/Prefabs/VariantPrefabs.h"
 #include "content/Scenes/Scenes.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
 
@@ -54,6 +55,10 @@ void RegisterAll() {
     RegisterDailyRewardGUI_QvPrefab();
     RegisterCollectionGUI_QvPrefab();
     RegisterSkinGUIBrk_QvPrefab();
+    RegisterVariantCharacterModelPrefabs();
+    RegisterVariantCharacterPrefab();
+    RegisterVariantVehiclePrefabs();
+    RegisterVariantWeaponBoxPrefab();
 
     // Scenes, by name.
     RegisterBootScene();
