@@ -52,10 +52,12 @@ SCharacter::SCharacterControllerConfig_Qv::Ptr ControllerSettings() {
     return config;
 }
 
+}  // namespace
+
 // The variant's character on its layer: a capsule 2 high, the single-class controller over it, the body
 // under "Graphic" wearing the first skin until the data says otherwise, and the trigger manager that the
 // player hands itself to.
-void BuildCharacter(engine::GameObject& root) {
+void BuildVariantCharacter(engine::GameObject& root) {
     root.SetLayer(kPlayerLayer);
     root.SetTag("Player");
     auto& capsule = root.AddComponent<engine::CharacterController>();
@@ -65,7 +67,7 @@ void BuildCharacter(engine::GameObject& root) {
 
     engine::GameObject& graphicObject = CreateChild(root, "Graphic");
     engine::GameObject& main = CreateChild(graphicObject, "Main");
-    engine::Instantiate(engine::Prefab::Find(kVariantModelPrefabs[0]), &main.transform());
+    engine::Instantiate(engine::Prefab::Find(kVariantFirstBodyPrefab), &main.transform());
     auto& graphic = graphicObject.AddComponent<variant::CharacterGraphic_Qv>();
     graphic.main = main.transform();
 
@@ -79,8 +81,6 @@ void BuildCharacter(engine::GameObject& root) {
     root.AddComponent<variant::PlayerTriggerManager_Qv>().controller = capsule;
 }
 
-}  // namespace
-
-void RegisterVariantCharacterPrefab() { RegisterPrefab(kVariantCharacterPrefab, BuildCharacter); }
+void RegisterVariantCharacterPrefab() { RegisterPrefab(kVariantCharacterPrefab, BuildVariantCharacter); }
 
 }  // namespace content

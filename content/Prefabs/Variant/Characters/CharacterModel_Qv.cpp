@@ -54,20 +54,27 @@ void BuildCharacterModel(engine::GameObject& root, engine::Color skinColor) {
     model.StealSlot = Point(root, "StealSlot", {0.f, kBodyHeight + 0.3f, 0.f});
 }
 
-constexpr engine::Color kSkinColours[] = {
-    {0.95f, 0.8f, 0.25f, 1.f},
-    {0.2f, 0.2f, 0.45f, 1.f},
-    {0.4f, 0.85f, 0.65f, 1.f},
+struct BodyLook {
+    const char* path;
+    engine::Color colour;
 };
-static_assert(std::size(kSkinColours) == std::size(kVariantModelPrefabs));
+// The player's skins first, then the workers'.
+constexpr BodyLook kBodies[] = {
+    {"Prefabs/Variant/Characters/Courier", {0.95f, 0.75f, 0.3f, 1.f}},
+    {"Prefabs/Variant/Characters/Diver", {0.2f, 0.55f, 0.9f, 1.f}},
+    {"Prefabs/Variant/Characters/Pumpkin", {1.f, 0.5f, 0.1f, 1.f}},
+    {"Prefabs/Variant/Characters/Porter", {0.6f, 0.45f, 0.3f, 1.f}},
+    {"Prefabs/Variant/Characters/Clerk", {0.8f, 0.8f, 0.85f, 1.f}},
+    {"Prefabs/Variant/Characters/Welder", {0.35f, 0.35f, 0.4f, 1.f}},
+    {"Prefabs/Variant/Characters/Egg", {1.f, 0.95f, 0.7f, 1.f}},
+};
 
 }  // namespace
 
-void RegisterVariantCharacterModelPrefabs() {
-    for (size_t i = 0; i < std::size(kVariantModelPrefabs); ++i) {
-        const engine::Color colour = kSkinColours[i];
-        RegisterPrefab(kVariantModelPrefabs[i],
-                       [colour](engine::GameObject& root) { BuildCharacterModel(root, colour); });
+void RegisterVariantCharacterPrefabs() {
+    for (const BodyLook& look : kBodies) {
+        const engine::Color colour = look.colour;
+        RegisterPrefab(look.path, [colour](engine::GameObject& root) { BuildCharacterModel(root, colour); });
     }
 }
 

@@ -13,7 +13,10 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
+#include "variant/Scripts/Datas/ListShopData_Qv.h"
+#include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/InGame/Characters/CharacterGraphic_Qv.h"
 #include "variant/Scripts/InGame/Characters/CharacterWeapon_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
@@ -54,10 +57,15 @@ protected:
 
 TEST_F(VariantCharacters, EverySkinIsADrawableBodyWithItsMountsAndEveryRigParameter) {
     auto& graphic = engine::GameObject::Create("Hero").AddComponent<variant::CharacterGraphic_Qv>();
+    const auto skins = engine::Resources::Load<variant::ListShopData_Qv>("Datas/000_Lists/Skins");
+    ASSERT_TRUE(skins);
+    ASSERT_FALSE(skins->Datas.empty());
     testsupport::LogCapture log;
-    for (const char* path : content::kVariantModelPrefabs) {
-        SCOPED_TRACE(path);
-        graphic.ChangeModel(Prefab::Find(path));
+    for (const auto& item : skins->Datas) {
+        SCOPED_TRACE(item->ID);
+        const auto* skin = dynamic_cast<const variant::SkinData_Qv*>(item.get());
+        ASSERT_NE(skin, nullptr);
+        graphic.ChangeModel(skin->ModelTemplate);
         ASSERT_TRUE(graphic.Model);
         const variant::CharacterModel_Qv& model = *graphic.Model;
         EXPECT_TRUE(Drawable(model));
@@ -78,12 +86,12 @@ TEST_F(VariantCharacters, EverySkinIsADrawableBodyWithItsMountsAndEveryRigParame
 
 TEST_F(VariantCharacters, TheRidesPiecesSitOnTheirMountsOfEveryBody) {
     auto& graphic = engine::GameObject::Create("Hero").AddComponent<variant::CharacterGraphic_Qv>();
-    graphic.ChangeModel(Prefab::Find(content::kVariantModelPrefabs[1]));
+    graphic.ChangeModel(Prefab::Find(content::kVariantFirstBodyPrefab));
     graphic.SetVehicle(
         Ride(content::kVariantJetpackPrefab, variant::VehicleType::Jetpack, variant::VehicleSlot::Jetpack));
     ASSERT_EQ(graphic.Model->vehicleModels.size(), 2u);
     for (const auto& piece : graphic.Model->vehicleModels) EXPECT_TRUE(Drawable(*piece));
-    graphic.ChangeModel(Prefab::Find(content::kVariantModelPrefabs[2]));
+    graphic.ChangeModel(Prefab::Find("Prefabs/Variant/Characters/Diver"));
     EXPECT_EQ(graphic.Model->vehicleModels.size(), 2u);
     graphic.SetVehicle(
         Ride(content::kVariantHoverBikePrefab, variant::VehicleType::Foot, variant::VehicleSlot::HoverBike));
