@@ -65,7 +65,7 @@ TEST_F(VariantCharacters, EverySkinIsADrawableBodyWithItsMountsAndEveryRigParame
         SCOPED_TRACE(item->ID);
         const auto* skin = dynamic_cast<const variant::SkinData_Qv*>(item.get());
         ASSERT_NE(skin, nullptr);
-        graphic.ChangeModel(skin->ModelTemplate);
+        graphic.ChangeModel(*skin);
         ASSERT_TRUE(graphic.Model);
         const variant::CharacterModel_Qv& model = *graphic.Model;
         EXPECT_TRUE(Drawable(model));

@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Prefab.h"
 #include "engine/tween/Tween.h"
+#include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/Datas/VehicleData_Qv.h"
 #include "variant/Scripts/InGame/Characters/CharacterModel_Qv.h"
 
@@ -34,7 +35,8 @@ public:
     static inline engine::Event<bool> OnToggleFly;
     static inline engine::Event<const VehicleData_Qv&> OnEquipVehicle;
 
-    // A new pooled model from the template; an empty template keeps the current model.
+    // A new pooled model of the skin; a skin without a model template keeps the current model.
+    void ChangeModel(const SkinData_Qv& skin) { ChangeModel(skin.ModelTemplate); }
     void ChangeModel(const engine::Prefab& modelTemplate);
     // None takes the vehicle off.
     void SetVehicle(VehicleData_Qv::Ptr vehicle);
