@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,10 +14,7 @@ namespace content {
 
 // A square button of a play screen, at `position` from the screen's centre (overlay pixels).
 inline engine::Button& HudButton(engine::GameObject& root, std::string name, engine::Vector2 position) {
-    engine::GameObject& go = CreateChild(root, std::move(name));
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({120.f, 120.f});
-    rect.SetAnchoredPosition(position);
+    engine::GameObject& go = Panel(root, std::move(name), {120.f, 120.f}, position);
     go.AddComponent<engine::Image>();
     return go.AddComponent<engine::Button>();
 }

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
+#include "content/Builders/UiKit.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace content {
 
 // A notice mark: a dot on `button`'s corner, hidden until its screen shows it.
 inline engine::GameObject& HudNotice(engine::GameObject& button, const char* name) {
-    engine::GameObject& noti = CreateChild(button, name);
-    auto& rect = engine::RectTransform::Of(noti);
-    rect.SetSizeDelta({36.f, 36.f});
-    rect.SetAnchoredPosition({48.f, 48.f});
-    auto& image = noti.AddComponent<engine::Image>();
+    auto& image = Picture(button, name, {36.f, 36.f}, {48.f, 48.f});
     image.color = {1.f, 0.2f, 0.2f, 1.f};
-    image.raycastTarget = false;
+    engine::GameObject& noti = image.gameObject();
     noti.SetActive(false);
     return noti;
 }
