@@ -70,13 +70,12 @@ void WorkerKeeperBrk_Qv::UpdateLogic() {
     chaseTarget = IsPlayerStealing() ? engine::Ref<engine::Component>(PlayerBrk_Qv::Ins()) : nullptr;
 }
 
-// The first deposit ends the house tutorial everywhere but sets the flag of its own world only (and then
-// no other): waiting for the jump flag alone would leave the field unguarded for a player who began in
-// the lava world.
+// Only the jump tutorial's flag wakes the keeper: a player who began in the lava world, where the first
+// deposit sets the steal flag, meets no keeper until a first deposit in the jump or roller world.
 bool WorkerKeeperBrk_Qv::IsPlayerStealing() const {
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const bool tutorialDone = data && (data->completeJumpTutorial || data->completeStealTutorial);
+    const bool tutorialDone = data && data->completeJumpTutorial;
     return tutorialDone && player && !player->IsKnockedOut && playerInzone;
 }
 
