@@ -57,10 +57,11 @@ void SaveGameGUIYrm_Qv::OnClickReviveButton() {
     ads->ShowRewardedVideo(AdsPlacement(), [self](bool success) {
         if (!self) return;
         self->videoPlaying = false;
-        if (!success || self->answered) return;
-        self->answered = true;
-        self->Accept();
-        self->Close();
+        if (self->answered) return;
+        self->answered = success;
+        self->TakeVideoAnswer(success);
+        // A failed video leaves the offer open with its bar stopped: the player may try again or refuse.
+        if (success) self->Close();
     });
 }
 

@@ -1,30 +1,13 @@
 #include "game/GUI/GiftGUIYrm_Qv.h"
 
-#include "content/Builders/HudButton.h"
-#include "content/Builders/ScreenTemplate.h"
-#include "content/Builders/UiKit.h"
+#include "content/Prefabs/GUI/GiftPopup.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 
 namespace content {
 
-namespace {
-constexpr engine::Vector2 kLineSize{700.f, 80.f};
-}  // namespace
-
-// The booster offer: the booster's picture, name and use, a bar that drains over six seconds, the video
-// button above the refusal.
 void RegisterGiftGUIYrm_QvPrefab() {
-    RegisterPrefab("GUI/GiftGUIYrm_Qv", [](engine::GameObject& root) {
-        auto& screen = ScreenTemplate::Build<game::GiftGUIYrm_Qv>(root, true, 0.25f);
-        screen.timeWait = 6.f;
-        screen.avatarImage = Picture(root, "Avatar", {200.f, 200.f}, {0.f, 450.f});
-        screen.nameText = Label(root, "Name", kLineSize, {0.f, 320.f});
-        screen.descText = Label(root, "Description", kLineSize, {0.f, 240.f});
-        screen.progressImage = Picture(root, "Progress", {600.f, 40.f}, {0.f, 150.f});
-        screen.acceptButton = HudButton(root, "GetButton", {0.f, 0.f});
-        screen.noThanksButton = HudButton(root, "NoThanksButton", {0.f, -200.f});
-    });
+    RegisterPrefab("GUI/GiftGUIYrm_Qv", BuildGiftPopup<game::GiftGUIYrm_Qv>);
 }
 
 }  // namespace content
