@@ -15,15 +15,15 @@ inline engine::GameObject& HudNotice(engine::GameObject& button, const char* nam
     return noti;
 }
 
-// The drop and teleport controls beside the move area, hidden until a worker is carried. Pressing them
-// is the player's own input ("Drop", "Tele").
+// The drop and teleport controls beside the move area, hidden until a worker is carried. Each presses the
+// player's own action ("Drop", "Tele"), as its key does.
 struct HudCarryControls {
     engine::GameObject& drop;
     engine::GameObject& tele;
 };
 inline HudCarryControls BuildHudCarryControls(engine::GameObject& root) {
-    engine::GameObject& drop = HudButton(root, "DropButton", {440.f, -300.f}).gameObject();
-    engine::GameObject& tele = HudButton(root, "TeleButton", {440.f, -440.f}).gameObject();
+    engine::GameObject& drop = HudActionButton(root, "DropButton", {440.f, -300.f}, "Drop");
+    engine::GameObject& tele = HudActionButton(root, "TeleButton", {440.f, -440.f}, "Tele");
     drop.SetActive(false);
     tele.SetActive(false);
     return {drop, tele};

@@ -26,9 +26,10 @@ engine::GameObject& NoticeMark(engine::Button& button, const char* name) {
     return go;
 }
 
-// The carrying controls at the bottom right; the player's own input acts on them.
-engine::GameObject& CarryControl(engine::GameObject& root, const char* name, engine::Vector2 position) {
-    engine::GameObject& go = HudButton(root, name, position).gameObject();
+// The carrying controls at the bottom right; each presses the player's own action, as its key does.
+engine::GameObject& CarryControl(engine::GameObject& root, const char* name, engine::Vector2 position,
+                                 const char* action) {
+    engine::GameObject& go = HudActionButton(root, name, position, action);
     go.SetActive(false);
     return go;
 }
@@ -77,8 +78,8 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.speedNoti = NoticeMark(*screen.speedUpButton, "SpeedNoti");
         screen.rebirthNoti = NoticeMark(*screen.rebirthButton, "RebirthNoti");
         screen.slowButton = SlowToggle(root);
-        screen.dropButton = CarryControl(root, "DropButton", {440.f, -600.f});
-        screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
+        screen.dropButton = CarryControl(root, "DropButton", {440.f, -600.f}, "Drop");
+        screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f}, "Tele");
         screen.lavaWarningText = LavaWarning(root);
         BuildLavaHudWidgets(root);
         BuildDayNightTimer(root);
