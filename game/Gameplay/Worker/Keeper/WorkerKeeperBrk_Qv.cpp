@@ -70,8 +70,8 @@ void WorkerKeeperBrk_Qv::UpdateLogic() {
     chaseTarget = IsPlayerStealing() ? engine::Ref<engine::Component>(PlayerBrk_Qv::Ins()) : nullptr;
 }
 
-// Only the jump tutorial's flag wakes the keeper: a player who began in the lava world, where the first
-// deposit sets the steal flag, meets no keeper until a first deposit in the jump or roller world.
+// Only the jump tutorial's flag wakes the keeper. The first deposit sets one flag for good, the steal
+// flag in the lava world: a player whose first deposit was there never meets the keeper.
 bool WorkerKeeperBrk_Qv::IsPlayerStealing() const {
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
