@@ -66,8 +66,9 @@ void SaveGameGUIYrm_Qv::OnClickReviveButton() {
 }
 
 void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
-    // The bar's end and a tap, or two taps during the interstitial, refuse once.
-    if (answered) return;
+    // The bar's end and a tap, or two taps during the interstitial, refuse once; a tap while the offer's
+    // video plays refuses nothing, or the reward the video pays for would be lost.
+    if (answered || videoPlaying) return;
     answered = true;
     engine::Ref<SaveGameGUIYrm_Qv> self(this);
     const auto deny = [self] {
