@@ -34,6 +34,7 @@ void RegisterAll() {
     RegisterGetMoreSlotGUIPrefab();
     RegisterSpeedUpGUI_QvPrefab();
     RegisterGiftGUIYrm_QvPrefab();
+    RegisterGiftGUIYrm_WqPrefab();
     RegisterBoosterSpringPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterRebirthGUI_QvPrefab();

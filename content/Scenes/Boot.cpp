@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/Builders/BonusMoney.h"
+#include "content/Builders/Boosters.h"
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/QualityLooks.h"
 #include "content/Builders/SnapshotStudio.h"
@@ -83,7 +84,7 @@ void BuildManagers() {
     // Its own object: the player is parented back under it before each world change.
     GameObject& gameplay = GameObject::Create("GameplayManager");
     DontDestroyOnLoad(gameplay);
-    gameplay.AddComponent<game::GameplayManagerBrk_Qv>();
+    gameplay.AddComponent<game::GameplayManagerBrk_Qv>().boosterShield = ShieldBooster();
 }
 
 // The world the run plays: the loader's once it holds one, else the saved selection.

@@ -1,8 +1,10 @@
+#include "content/Builders/Boosters.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -31,6 +33,15 @@ TEST_F(BootScene, BootsThePublisherServicesForTheWholeRun) {
     StepSeconds(10.0);
     EXPECT_FALSE(ReadLines("events.jsonl").empty()) << "the analytics events reach the events file";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(BootScene, TheGameplayManagerHoldsTheShieldBooster) {
+    runtime().Boot(content::kBootScene);
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    ASSERT_NE(gameplay, nullptr);
+    ASSERT_NE(gameplay->boosterShield, nullptr);
+    EXPECT_EQ(gameplay->boosterShield,
+              std::static_pointer_cast<game::BoosterBrk_Qv>(content::ShieldBooster()));
 }
 
 TEST_F(BootScene, LoadsTheGameDataAndReportsTheWorldItPlays) {
