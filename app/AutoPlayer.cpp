@@ -41,7 +41,6 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 constexpr float kArrived = 1.5f;          // metres from a target
 constexpr float kPorch = 3.f;             // metres in front of a door
 constexpr double kGiveUpSeconds = 6.0;    // no progress toward a target for this long: the next one
-constexpr float kTeleport = 3.f;          // metres in one frame
 constexpr double kChorePauseSeconds = 20.0;
 constexpr double kCollectWorth = 20.0;  // a pile worth the walk
 constexpr float kUpgradeMargin = 2.f;   // upgrade only with money to spare for the next deposit
@@ -433,20 +432,6 @@ game::WorkerBrk_Qv* AutoPlayer::NearestFreeWorker(const engine::Vector3& at) con
         }
     }
     return nearest;
-}
-
-void Odometer::AfterFrame() {
-    const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
-    if (!player) {
-        last.reset();
-        return;
-    }
-    const engine::Vector3 at = player->transform().position();
-    if (last) {
-        const float step = Flat(*last, at);
-        if (step < kTeleport) metres += step;
-    }
-    last = at;
 }
 
 }  // namespace app

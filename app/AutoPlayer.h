@@ -204,16 +204,4 @@ private:
     double homeSince = -1.0;
 };
 
-// The distance the player's object walked over the ground, frame to frame; a jump of more than a few
-// metres in one frame is a teleport, not a walk.
-class Odometer {
-public:
-    void AfterFrame();
-    double Metres() const { return metres; }
-
-private:
-    std::optional<engine::Vector3> last;
-    double metres = 0.0;
-};
-
 }  // namespace app

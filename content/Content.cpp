@@ -63,8 +63,4 @@ void RegisterAll() {
     RegisterRollerWorldScene();
 }
 
-std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
-    return DescribeBootScene(tally);
-}
-
 }  // namespace content

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Time.h"
 #include "support/InputDriver.h"
@@ -12,13 +14,17 @@ namespace {
 
 class AutoPlayShops : public testsupport::ServicesTest {
 protected:
-    AutoPlayShops() { content::RegisterAll(); }
+    AutoPlayShops() {
+        content::RegisterAll();
+        tally.emplace();  // reads the registered content
+    }
     std::string Summary(const std::string& key) {
-        for (const auto& [label, value] : content::DescribeRun()) {
+        for (const auto& [label, value] : tally->Describe()) {
             if (label == key) return value;
         }
         return "?";
     }
+    std::optional<app::LiveRunTally> tally;
     app::AutoPlayer player{testsupport::InputDriver::Service()};
 };
 

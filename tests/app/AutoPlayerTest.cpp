@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gmock/gmock.h>
-
+#include "app/Tally/LiveRunTally.h"
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
-#include "content/Scenes/LavaTally.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -32,7 +31,10 @@ namespace {
 
 class AutoPlay : public testsupport::ServicesTest {
 protected:
-    AutoPlay() { content::RegisterAll(); }
+    AutoPlay() {
+        content::RegisterAll();
+        tally.emplace();  // reads the registered content
+    }
     // Steps the real game with the autoplay after each frame; returns the closest the player came to
     // the field's centre.
     float Play(double seconds) {
@@ -40,7 +42,7 @@ protected:
         const double end = engine::Time::unscaledTimeAsDouble() + seconds;
         while (engine::Time::unscaledTimeAsDouble() < end) {
             StepFrame();
-            odometer.AfterFrame();
+            tally->AfterFrame();
             player.AfterFrame();
             carried = carried || game::PlayerBrk_Qv::Carrying();
             const auto* walker = game::PlayerBrk_Qv::Ins();
@@ -54,8 +56,15 @@ protected:
         }
         return closest;
     }
+    // What the summary says of the run so far.
+    std::string Summary(const std::string& key) const {
+        for (const auto& [label, value] : tally->Describe()) {
+            if (label == key) return value;
+        }
+        return "?";
+    }
+    std::optional<app::LiveRunTally> tally;
     app::AutoPlayer player{testsupport::InputDriver::Service()};
-    app::Odometer odometer;
     bool carried = false;
     bool onField = false;
 };
@@ -76,7 +85,7 @@ TEST_F(AutoPlay, WalksFromHisHouseOntoTheFieldAndTakesAWorkerThroughItsGrabButto
     Play(40.0);
     EXPECT_TRUE(onField);
     EXPECT_TRUE(carried) << "through the worker's grab button";
-    EXPECT_GT(odometer.Metres(), 20.0);
+    EXPECT_GT(std::atof(Summary("walked").c_str()), 20.0);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
@@ -84,14 +93,9 @@ TEST_F(AutoPlay, WalksFromHisHouseOntoTheFieldAndTakesAWorkerThroughItsGrabButto
 TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
     runtime().Boot(content::kBootScene);
     Play(60.0);
-    std::string houseLocks, strengthBought;
-    for (const auto& [label, value] : content::DescribeRun()) {
-        if (label == "house_locks") houseLocks = value;
-        if (label == "strength_bought") strengthBought = value;
-    }
-    EXPECT_GE(std::atoi(houseLocks.c_str()), 1);
+    EXPECT_GE(std::atoi(Summary("house_locks").c_str()), 1);
     // Money the house earns meanwhile may buy more levels.
-    EXPECT_GE(std::atoi(strengthBought.c_str()), 1);
+    EXPECT_GE(std::atoi(Summary("strength_bought").c_str()), 1);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
@@ -108,6 +112,7 @@ TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
     }
     ASSERT_EQ(worlds.size(), 2u) << "one world, then one other";
     EXPECT_NE(worlds[0], worlds[1]);
+    EXPECT_EQ(Summary("world_changes"), "1") << "the first world's load is no change";
     // Other popups (offers, ads) may pause the game at any moment; the menu itself must be gone.
     const auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
     EXPECT_TRUE(!menu || !menu->gameObject().activeInHierarchy()) << "the menu closed behind the change";
@@ -145,9 +150,7 @@ TEST_F(AutoPlay, WatchesTheReviveVideoThroughAndLivesOn) {
     ASSERT_TRUE(victim && victim->IsAlive);
     victim->Die([] { HjExtension::GUI::GUIController::Ins().Open<game::ReviveGUI_Qv>(); });
     Play(12.0);
-    std::vector<std::pair<std::string, std::string>> tally;
-    content::DescribeLavaTally(tally);
-    EXPECT_THAT(tally, testing::Contains(std::pair<std::string, std::string>("revives", "1")));
+    EXPECT_EQ(Summary("revives"), "1");
     EXPECT_TRUE(victim && victim->IsAlive);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
