@@ -6,7 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
+#include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "app/GameOptions.h"
 #include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
@@ -108,8 +109,11 @@ int main(int argc, char** argv) {
         content::RegisterAll();
         app::LiveRunTally tally;
         std::optional<app::AutoPlayer> autoPlayer;
-        if (options.autoplay) autoPlayer.emplace(input);
-        if (autoPlayer && options.autoplayWorld) autoPlayer->SetFirstWorld(*options.autoplayWorld);
+        if (options.autoplay) {
+            app::live::Plan plan;
+            if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
+            autoPlayer.emplace(input, app::live::Behaviours(plan));
+        }
         runtime.Boot(content::kBootScene);
         std::printf("[start] %s\n", DescribeRun(runtime, tally).c_str());
 

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
+#include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Time.h"
@@ -25,7 +26,7 @@ protected:
         return "?";
     }
     std::optional<app::LiveRunTally> tally;
-    app::AutoPlayer player{testsupport::InputDriver::Service()};
+    app::AutoPlayer player{testsupport::InputDriver::Service(), app::live::Behaviours()};
 };
 
 // Through the lava HUD's buttons and the screens' own: today's day, then a skin paid in videos.

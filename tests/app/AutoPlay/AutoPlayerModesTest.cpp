@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
+#include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "content/Content.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -29,19 +31,19 @@ protected:
         const double end = engine::Time::unscaledTimeAsDouble() + seconds;
         while (engine::Time::unscaledTimeAsDouble() < end) {
             StepFrame();
-            player.AfterFrame();
+            player->AfterFrame();
             if (done()) return true;
         }
         return false;
     }
-    app::AutoPlayer player{testsupport::InputDriver::Service()};
+    std::optional<app::AutoPlayer> player;
 };
 
 // The saved world is the lava one; the autoplay picks the asked world's card, and once the money pays
 // it opens the HUD's upgrade window, buys a row and closes it.
 TEST_P(AutoPlayModes, PlaysTheChosenWorldFromTheMenuAndBuysAnUpgradeThroughItsWindow) {
     const WorldCase& c = GetParam();
-    player.SetFirstWorld(c.id);
+    player.emplace(testsupport::InputDriver::Service(), app::live::Behaviours({.firstWorld = c.id}));
     runtime().Boot(content::kBootScene);
     ASSERT_TRUE(PlayUntil([&] { return engine::SceneManager::GetActiveSceneName() == c.scene; }, 20.0));
     ASSERT_TRUE(PlayUntil([] { return game::GameplayManagerBrk_Qv::Initialized(); }, 10.0));

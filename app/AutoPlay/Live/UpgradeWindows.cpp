@@ -1,14 +1,9 @@
-#include <memory>
+#include "app/AutoPlay/Live/UpgradeWindows.h"
 
-#include "app/AutoPlayer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "app/AutoPlay/Live/Reading.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Common/BigNumber.h"
-#include "foundation/Scripts/GUI/BasePopupGUI.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/ModeGUI_Qv.h"
-#include "game/GUI/ModeItem_Qv.h"
 #include "game/GUI/PlayGUI_Jv.h"
 #include "game/GUI/PlayGUI_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
@@ -20,15 +15,12 @@
 #include "game/Speed/JumpUpGUI_Qv.h"
 #include "game/Speed/SpeedUpGUI_Jv.h"
 
-namespace app {
+namespace app::live {
 namespace {
 constexpr double kReadWindowSeconds = 1.0;  // a person reads the rows before tapping one
 constexpr double kTapAgainSeconds = 2.0;
-constexpr double kUpgradeEverySeconds = 20.0;
-constexpr double kUpgradeMargin = 2.0;  // open the window only with money for twice the next level
-
-bool Showing(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
-bool Showing(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+constexpr double kVisitEverySeconds = 20.0;
+constexpr double kMargin = 2.0;  // open the window only with money for twice the next level
 
 foundation::BigNumber Money() {
     const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
@@ -36,69 +28,52 @@ foundation::BigNumber Money() {
 }
 }  // namespace
 
-engine::Button* AutoPlayer::FirstWorldCard() {
-    if (firstWorld.empty() || firstWorldPlayed) return nullptr;
-    const auto current = game::WorldLoaderBrk_Qv::CurrentWorld();
-    if (current && current->ID == firstWorld) {
-        firstWorldPlayed = true;  // from now on the menu's card is the world being played
-        return nullptr;
-    }
-    auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
-    if (!Showing(menu) || !menu->listItem) return nullptr;
-    for (const auto& card : menu->listItem->usingItems) {
-        if (!card || !card->HasStarted() || !card->playButton || !Showing(card->playButton.get())) continue;
-        if (card->HoldingData() && card->HoldingData()->ID == firstWorld) return card->playButton.get();
-    }
-    return nullptr;
+void UpgradeWindows::TapOnce(Pilot& pilot, const engine::Button& button) {
+    if (pilot.TapDue(kTapAgainSeconds)) pilot.Tap(button);
 }
 
-void AutoPlayer::TapOnce(const engine::Button& button) {
-    const double now = engine::Time::unscaledTimeAsDouble();
-    if (lastTapAt < 0.0 || now - lastTapAt >= kTapAgainSeconds) Tap(button);
-}
-
-bool AutoPlayer::BuyUpgrades() {
-    if (BuyInJumpWindow() || BuyInRollerWindow()) return true;
+bool UpgradeWindows::Act(Pilot& pilot) {
+    if (BuyInJumpWindow(pilot) || BuyInRollerWindow(pilot)) return true;
     if (windowSeenAt >= 0.0) {  // the window just closed
         windowSeenAt = -1.0;
         rowTapped = false;
-        nextUpgradeAt = engine::Time::unscaledTimeAsDouble() + kUpgradeEverySeconds;
+        nextVisitAt = Pilot::Now() + kVisitEverySeconds;
     }
-    return OpenUpgradeWindow();
+    return Open(pilot);
 }
 
-bool AutoPlayer::OpenUpgradeWindow() {
-    if (engine::Time::unscaledTimeAsDouble() < nextUpgradeAt) return false;
-    if (!game::GameplayManagerBrk_Qv::Initialized() || PopupShowing()) return false;
+bool UpgradeWindows::Open(Pilot& pilot) {
+    if (Pilot::Now() < nextVisitAt) return false;
+    if (!game::GameplayManagerBrk_Qv::Initialized() || PopupShowing(pilot.sight())) return false;
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
     if (!player) return false;
     const foundation::BigNumber money = Money();
     engine::Button* open = nullptr;
-    if (auto* jump = engine::FindObjectOfType<game::PlayGUI_Qv>();
+    if (auto* jump = pilot.sight().Find<game::PlayGUI_Qv>();
         Showing(jump) && Showing(jump->speedNoti.get())) {
         const int from = player->UpdateValueJumpWq();
-        if (game::PlayGUI_Qv::GetTotalCost(from, from + 1) * kUpgradeMargin <= money)
+        if (game::PlayGUI_Qv::GetTotalCost(from, from + 1) * kMargin <= money)
             open = jump->speedUpButton.get();
     }
-    if (auto* roller = engine::FindObjectOfType<game::PlayGUI_Jv>();
+    if (auto* roller = pilot.sight().Find<game::PlayGUI_Jv>();
         Showing(roller) && Showing(roller->speedNoti.get())) {
         const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
         const int level = player->UpdateValueSpeedJv();
-        if (data && data->GetTotalCost(level, level + 1) * kUpgradeMargin <= money)
+        if (data && data->GetTotalCost(level, level + 1) * kMargin <= money)
             open = roller->speedUpButton.get();
     }
     if (!open || !Showing(open)) return false;
-    StopWalking();
-    TapOnce(*open);
+    pilot.Stop();
+    TapOnce(pilot, *open);
     return true;
 }
 
 // Both windows: read the rows, tap one, then the close button.
-bool AutoPlayer::BuyInJumpWindow() {
-    auto* window = engine::FindObjectOfType<game::JumpUpGUI_Qv>();
+bool UpgradeWindows::BuyInJumpWindow(Pilot& pilot) {
+    auto* window = pilot.sight().Find<game::JumpUpGUI_Qv>();
     if (!Showing(window)) return false;
-    StopWalking();
-    const double now = engine::Time::unscaledTimeAsDouble();
+    pilot.Stop();
+    const double now = Pilot::Now();
     if (windowSeenAt < 0.0) windowSeenAt = now;
     if (now - windowSeenAt < kReadWindowSeconds) return true;
     const game::PlayerBrk_Qv* player = game::PlayerBrk_Qv::Ins();
@@ -108,22 +83,23 @@ bool AutoPlayer::BuyInJumpWindow() {
         for (const auto& row : window->JumpItems) {
             if (!row || !Showing(row->Claim.get())) continue;
             if (row->GetTotalCost(from, from + row->JumpValue) > money) continue;
-            Tap(*row->Claim);
+            pilot.Tap(*row->Claim);
             break;
         }
         rowTapped = true;
         windowSeenAt = now;
         return true;
     }
-    if (!window->closeButtons.empty() && window->closeButtons.front()) TapOnce(*window->closeButtons.front());
+    if (!window->closeButtons.empty() && window->closeButtons.front())
+        TapOnce(pilot, *window->closeButtons.front());
     return true;
 }
 
-bool AutoPlayer::BuyInRollerWindow() {
-    auto* window = engine::FindObjectOfType<game::SpeedUpGUI_Jv>();
+bool UpgradeWindows::BuyInRollerWindow(Pilot& pilot) {
+    auto* window = pilot.sight().Find<game::SpeedUpGUI_Jv>();
     if (!Showing(window)) return false;
-    StopWalking();
-    const double now = engine::Time::unscaledTimeAsDouble();
+    pilot.Stop();
+    const double now = Pilot::Now();
     if (windowSeenAt < 0.0) windowSeenAt = now;
     if (now - windowSeenAt < kReadWindowSeconds) return true;
     if (!rowTapped) {
@@ -135,13 +111,14 @@ bool AutoPlayer::BuyInRollerWindow() {
         for (const auto& row : window->items) {
             if (!choice && row && row->Claim && row->EnoughMoney()) choice = row->Claim.get();
         }
-        if (choice && Showing(choice)) Tap(*choice);
+        if (choice && Showing(choice)) pilot.Tap(*choice);
         rowTapped = true;
         windowSeenAt = now;
         return true;
     }
-    if (!window->closeButtons.empty() && window->closeButtons.front()) TapOnce(*window->closeButtons.front());
+    if (!window->closeButtons.empty() && window->closeButtons.front())
+        TapOnce(pilot, *window->closeButtons.front());
     return true;
 }
 
-}  // namespace app
+}  // namespace app::live

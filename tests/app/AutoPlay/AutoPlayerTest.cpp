@@ -1,4 +1,4 @@
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "app/Tally/LiveRunTally.h"
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
@@ -64,7 +65,7 @@ protected:
         return "?";
     }
     std::optional<app::LiveRunTally> tally;
-    app::AutoPlayer player{testsupport::InputDriver::Service()};
+    app::AutoPlayer player{testsupport::InputDriver::Service(), app::live::Behaviours()};
     bool carried = false;
     bool onField = false;
 };
@@ -100,7 +101,8 @@ TEST_F(AutoPlay, LocksHisHouseOnItsPadAndBuysAStrengthLevel) {
 }
 
 TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
-    app::AutoPlayer changer(testsupport::InputDriver::Service(), 30.0);
+    app::AutoPlayer changer(testsupport::InputDriver::Service(),
+                            app::live::Behaviours({.changeWorldAfter = 30.0}));
     runtime().Boot(content::kBootScene);
     std::vector<std::string> worlds;
     const double end = engine::Time::unscaledTimeAsDouble() + 70.0;
