@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -28,6 +29,22 @@ public:
     T* Find() {
         auto [it, added] = first.try_emplace(std::type_index(typeid(T)), nullptr);
         if (added) it->second = engine::FindObjectOfType<T>();
+        return static_cast<T*>(it->second);
+    }
+    // The first live T, read off the live objects of `Family`, which T is one of: one look-up serves every
+    // type of the family.
+    template <typename T, typename Family>
+    T* FindAmong() {
+        static_assert(std::is_base_of_v<Family, T>);
+        auto [it, added] = first.try_emplace(std::type_index(typeid(T)), nullptr);
+        if (added) {
+            for (Family* member : FindAll<Family>()) {
+                if (T* found = dynamic_cast<T*>(member)) {
+                    it->second = found;
+                    break;
+                }
+            }
+        }
         return static_cast<T*>(it->second);
     }
     template <typename T>

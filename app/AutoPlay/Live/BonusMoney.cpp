@@ -11,7 +11,7 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 }  // namespace
 
 bool BonusMoney::Act(Pilot& pilot) {
-    const auto* popup = pilot.sight().Find<game::GetMoneyGUIBrk_Qv>();
+    const auto* popup = FindScreen<game::GetMoneyGUIBrk_Qv>(pilot.sight());
     if (!Showing(popup)) {
         seenAt = -1.0;
         tries = 0;

@@ -11,7 +11,7 @@ constexpr double kAnswerAgainSeconds = 2.0;
 }  // namespace
 
 bool GiftOffer::Act(Pilot& pilot) {
-    auto* gift = pilot.sight().Find<game::GiftGUIYrm_Qv>();
+    auto* gift = FindScreen<game::GiftGUIYrm_Qv>(pilot.sight());
     if (!Showing(gift)) {
         tries = 0;
         seenAt = -1.0;

@@ -25,7 +25,7 @@ bool LavaWatch::Danger(Sight& sight) {
 }
 
 bool LavaWatch::SeesDanger(Sight& sight) {
-    const auto* hud = sight.Find<game::PlayGUIBrk_Qv>();
+    const auto* hud = FindScreen<game::PlayGUIBrk_Qv>(sight);
     if (Showing(hud) && hud->lavaWarningText && Showing(hud->lavaWarningText.get())) {
         const std::string_view line = hud->lavaWarningText->text;
         constexpr std::string_view kComing = "Lava will rise in ";

@@ -14,7 +14,7 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 }  // namespace
 
 bool ModeMenu::Act(Pilot& pilot) {
-    engine::Button* play = PlayButton(pilot.sight().Find<game::ModeGUI_Qv>());
+    engine::Button* play = PlayButton(FindScreen<game::ModeGUI_Qv>(pilot.sight()));
     if (!play) return false;
     pilot.Halt();
     if (pilot.TapDue(kTapAgainSeconds)) pilot.Tap(*play);

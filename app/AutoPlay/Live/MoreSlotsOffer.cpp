@@ -17,7 +17,7 @@ bool MoreSlotsOffer::Act(Pilot& pilot) {
 }
 
 engine::Button* MoreSlotsOffer::Answer(Pilot& pilot) {
-    auto* offer = pilot.sight().Find<game::GetMoreSlotGUI>();
+    auto* offer = FindScreen<game::GetMoreSlotGUI>(pilot.sight());
     if (!Showing(offer)) {
         tries = 0;
         return nullptr;

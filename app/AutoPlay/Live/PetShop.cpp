@@ -35,7 +35,7 @@ std::shared_ptr<game::PetDataVzd_Qv> AffordablePet() {
 }
 
 engine::Button* HudPetButton(Sight& sight) {
-    const auto* hud = sight.Find<game::PlayGUIBrk_Qv>();
+    const auto* hud = FindScreen<game::PlayGUIBrk_Qv>(sight);
     if (!Showing(hud)) return nullptr;
     engine::Transform* button = hud->transform().Find("PetButton");
     return button ? button->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -47,7 +47,7 @@ void Close(Pilot& pilot, const game::PetGUI_Qv& window) {
 }  // namespace
 
 bool PetShop::Act(Pilot& pilot) {
-    auto* window = pilot.sight().Find<game::PetGUI_Qv>();
+    auto* window = FindScreen<game::PetGUI_Qv>(pilot.sight());
     const bool windowShown = Showing(window) && window->pets;
     if (done && !windowShown) return false;
     if (!pilot.TapDue(kTapGap)) return windowShown;

@@ -15,7 +15,7 @@ constexpr double kRetrySeconds = 20.0;
 bool RebirthClaim::Act(Pilot& pilot) {
     const double now = Pilot::Now();
     const bool waited = Due(tapAt, kTapSeconds);
-    auto* popup = pilot.sight().Find<game::RebirthGUI_Qv>();
+    auto* popup = FindScreen<game::RebirthGUI_Qv>(pilot.sight());
     if (Showing(popup)) {
         pilot.Stop();
         if (!waited) return true;
@@ -35,7 +35,7 @@ bool RebirthClaim::Act(Pilot& pilot) {
     }
     claimTapped = false;
     if (PopupShowing(pilot.sight())) return false;
-    const auto* hud = pilot.sight().Find<game::PlayGUIBrk_Qv>();
+    const auto* hud = FindScreen<game::PlayGUIBrk_Qv>(pilot.sight());
     if (!Showing(hud) || !Showing(hud->rebirthNoti.get()) || !hud->rebirthButton ||
         !Showing(hud->rebirthButton.get()))
         return false;

@@ -11,7 +11,7 @@ constexpr int kVideoTries = 2;       // videos tried before taking the way home
 }  // namespace
 
 bool ReviveOffer::Act(Pilot& pilot) {
-    auto* offer = pilot.sight().Find<game::ReviveGUI_Qv>();
+    auto* offer = FindScreen<game::ReviveGUI_Qv>(pilot.sight());
     if (!Showing(offer)) {
         taps = 0;
         return false;

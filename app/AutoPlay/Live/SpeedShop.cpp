@@ -21,7 +21,7 @@ constexpr double kMargin = 3.0;         // a row is bought only with this much m
 bool SpeedShop::Act(Pilot& pilot) {
     if (BuyInWindow(pilot)) return true;
     // The HUD's mark over the speed button says the next level is affordable.
-    auto* hud = pilot.sight().Find<game::PlayGUIBrk_Qv>();
+    auto* hud = FindScreen<game::PlayGUIBrk_Qv>(pilot.sight());
     if (!Showing(hud) || !hud->speedNoti || !hud->speedNoti->activeInHierarchy() || !hud->speedUpButton ||
         !game::GameplayManagerBrk_Qv::Initialized() || PopupShowing(pilot.sight()) ||
         lava->Danger(pilot.sight()) || game::PlayerBrk_Qv::Carrying() || !Due(openedAt, kVisitSeconds))
@@ -39,7 +39,7 @@ bool SpeedShop::Act(Pilot& pilot) {
 }
 
 bool SpeedShop::BuyInWindow(Pilot& pilot) {
-    auto* window = pilot.sight().Find<game::SpeedUpGUI_Qv>();
+    auto* window = FindScreen<game::SpeedUpGUI_Qv>(pilot.sight());
     if (!Showing(window)) return false;
     pilot.Stop();
     if (!pilot.TapDue(kTapSeconds)) return true;

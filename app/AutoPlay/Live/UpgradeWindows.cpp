@@ -49,13 +49,13 @@ bool UpgradeWindows::Open(Pilot& pilot) {
     if (!player) return false;
     const foundation::BigNumber money = Money();
     engine::Button* open = nullptr;
-    if (auto* jump = pilot.sight().Find<game::PlayGUI_Qv>();
+    if (auto* jump = FindScreen<game::PlayGUI_Qv>(pilot.sight());
         Showing(jump) && Showing(jump->speedNoti.get())) {
         const int from = player->UpdateValueJumpWq();
         if (game::PlayGUI_Qv::GetTotalCost(from, from + 1) * kMargin <= money)
             open = jump->speedUpButton.get();
     }
-    if (auto* roller = pilot.sight().Find<game::PlayGUI_Jv>();
+    if (auto* roller = FindScreen<game::PlayGUI_Jv>(pilot.sight());
         Showing(roller) && Showing(roller->speedNoti.get())) {
         const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
         const int level = player->UpdateValueSpeedJv();
@@ -70,7 +70,7 @@ bool UpgradeWindows::Open(Pilot& pilot) {
 
 // Both windows: read the rows, tap one, then the close button.
 bool UpgradeWindows::BuyInJumpWindow(Pilot& pilot) {
-    auto* window = pilot.sight().Find<game::JumpUpGUI_Qv>();
+    auto* window = FindScreen<game::JumpUpGUI_Qv>(pilot.sight());
     if (!Showing(window)) return false;
     pilot.Stop();
     const double now = Pilot::Now();
@@ -96,7 +96,7 @@ bool UpgradeWindows::BuyInJumpWindow(Pilot& pilot) {
 }
 
 bool UpgradeWindows::BuyInRollerWindow(Pilot& pilot) {
-    auto* window = pilot.sight().Find<game::SpeedUpGUI_Jv>();
+    auto* window = FindScreen<game::SpeedUpGUI_Jv>(pilot.sight());
     if (!Showing(window)) return false;
     pilot.Stop();
     const double now = Pilot::Now();

@@ -20,9 +20,9 @@ constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried aga
 // Whichever of the three worlds' HUDs shows.
 engine::Button* WorldChange::HudModeButton(Sight& sight) {
     engine::Button* buttons[] = {nullptr, nullptr, nullptr};
-    if (auto* lava = sight.Find<game::PlayGUIBrk_Qv>()) buttons[0] = lava->modeButton.get();
-    if (auto* jump = sight.Find<game::PlayGUI_Qv>()) buttons[1] = jump->modeButton.get();
-    if (auto* roller = sight.Find<game::PlayGUI_Jv>()) buttons[2] = roller->modeButton.get();
+    if (auto* lava = FindScreen<game::PlayGUIBrk_Qv>(sight)) buttons[0] = lava->modeButton.get();
+    if (auto* jump = FindScreen<game::PlayGUI_Qv>(sight)) buttons[1] = jump->modeButton.get();
+    if (auto* roller = FindScreen<game::PlayGUI_Jv>(sight)) buttons[2] = roller->modeButton.get();
     for (engine::Button* button : buttons) {
         if (Showing(button)) return button;
     }
@@ -32,7 +32,7 @@ engine::Button* WorldChange::HudModeButton(Sight& sight) {
 bool WorldChange::Act(Pilot& pilot) {
     const double now = Pilot::Now();
     if (changed || now < after) return false;
-    auto* menu = pilot.sight().Find<game::ModeGUI_Qv>();
+    auto* menu = FindScreen<game::ModeGUI_Qv>(pilot.sight());
     if (Showing(menu) && menu->listItem) {
         if (menuSeenAt < 0.0) menuSeenAt = now;
         pilot.Stop();

@@ -139,4 +139,29 @@ TEST_F(PilotTest, SightAnswersFromWhatItSawThisFrame) {
     EXPECT_NE(sight.Named("Second"), nullptr);
 }
 
+struct Screen : engine::Component {};
+struct Menu : Screen {};
+struct Offer : Screen {};
+
+// A type read off its family's look-up is the one a look-up of its own would find: the first live one.
+TEST_F(PilotTest, SightReadsATypeOffItsFamily) {
+    engine::GameObject::Create("Hud").AddComponent<Screen>();
+    engine::GameObject& hidden = engine::GameObject::Create("HiddenOffer");
+    hidden.AddComponent<Offer>();
+    hidden.SetActive(false);
+    engine::GameObject& menu = engine::GameObject::Create("Menu");
+    menu.AddComponent<Menu>();
+    engine::GameObject& offer = engine::GameObject::Create("Offer");
+    offer.AddComponent<Offer>();
+    engine::GameObject::Create("SecondOffer").AddComponent<Offer>();
+    app::Sight& sight = pilot.sight();
+    pilot.NewFrame();
+    EXPECT_EQ((sight.FindAmong<Offer, Screen>()), offer.GetComponent<Offer>());
+    EXPECT_EQ((sight.FindAmong<Menu, Screen>()), menu.GetComponent<Menu>());
+    EXPECT_EQ((sight.FindAmong<Offer, Screen>()), engine::FindObjectOfType<Offer>());
+    menu.SetActive(false);
+    pilot.NewFrame();
+    EXPECT_EQ((sight.FindAmong<Menu, Screen>()), nullptr);
+}
+
 }  // namespace
