@@ -1,3 +1,4 @@
+#include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
@@ -13,6 +14,7 @@ void BuildVariantHarbour() {
     layout.groundColour = {0.6f, 0.55f, 0.45f};
     layout.wallColour = {0.25f, 0.35f, 0.5f};
     BuildVariantWorld(layout);
+    BuildVariantRoadPieces({-20.f, 0.f, 10.f}, {4.f, 0.f, 4.f});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
@@ -13,6 +14,7 @@ void BuildVariantTown() {
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
     BuildVariantWorld(layout);
+    BuildVariantRoadPieces({-16.f, 0.f, 11.f}, {0.f, 0.f, 4.f});
 }
 
 }  // namespace
