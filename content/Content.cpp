@@ -85,8 +85,4 @@ void RegisterAll() {
     RegisterVariantHarbourScene();
 }
 
-std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
-    return DescribeBootScene(tally);
-}
-
 }  // namespace content

@@ -511,6 +511,7 @@ void PlayerBrk_Qv::KnockUp(Vector3 direction, float jumpforce, float moveSpeed) 
             "boss_attack_player",
             {{"worker_id", workerId}, {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
     }
+    OnKnockUp.Invoke();
     KnockOut(direction, jumpforce, moveSpeed);
 }
 
@@ -544,6 +545,7 @@ void PlayerBrk_Qv::Revive() {
     IsKnockedOut = false;
     IsAlive = true;
     UpdateAnimationState();
+    OnRevive.Invoke();
 }
 
 void PlayerBrk_Qv::ToggleShield(bool active) {
