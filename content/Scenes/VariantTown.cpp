@@ -1,4 +1,5 @@
 #include "content/Builders/VariantWorld.h"
+#include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
 
@@ -13,6 +14,11 @@ void BuildVariantTown() {
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
     BuildVariantWorld(layout);
+    VariantWorldEventsLayout events;
+    events.weathers = {{"Rain", 20.f}, {"Snow", 30.f}, {"Leaves", 25.f}};
+    events.themeGroundColour = {0.35f, 0.25f, 0.15f};
+    events.themeWallColour = {0.3f, 0.15f, 0.35f};
+    BuildVariantWorldEvents(events);
 }
 
 }  // namespace
