@@ -15,7 +15,7 @@ namespace {
 using engine::GameObject;
 using variant::WeatherManager_Qv;
 
-constexpr float kFrame = 0.05f;
+constexpr float kStep = 0.05f;
 
 class WeatherManager : public testsupport::VariantTest {
 protected:
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(WeatherManager, InReviewModeNoWeatherPlaysOrIsScheduled) {
     WeatherManager_Qv& manager = AddWeather(true);
-    StepSeconds(400.0, kFrame);
+    StepSeconds(400.0, kStep);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(manager.currentIndex, -1);
     EXPECT_FALSE(manager.currentTween.IsActive());
@@ -81,13 +81,13 @@ TEST_F(WeatherManager, InReviewModeNoWeatherPlaysOrIsScheduled) {
 
 TEST_F(WeatherManager, OneWeatherPlaysFromTheFirstFrameAndChangesEveryOneToFiveMinutes) {
     WeatherManager_Qv& manager = AddWeather();
-    StepFrame(kFrame);
+    StepFrame(kStep);
     ASSERT_EQ(changes.size(), 1u);
-    StepSeconds(1800.0, kFrame);
+    StepSeconds(1800.0, kStep);
     ASSERT_GE(changes.size(), 7u) << "at most five minutes apart";
     for (float gap : Gaps()) {
         EXPECT_GE(gap, 60.f - 1e-3f);
-        EXPECT_LE(gap, 300.f + kFrame);
+        EXPECT_LE(gap, 300.f + kStep);
     }
     EXPECT_EQ(Emitting(manager), 1);
     EXPECT_EQ(Sounding(manager), 1);
@@ -110,11 +110,11 @@ TEST_P(WeatherCycle, ChangesAsOftenAsItsSwitchesSay) {
     WeatherManager_Qv& manager = AddWeather();
     manager.autoStart = GetParam().autoStart;
     manager.loop = GetParam().loop;
-    StepSeconds(1000.0, kFrame);
+    StepSeconds(1000.0, kStep);
     EXPECT_EQ(changes.size(), GetParam().changes);
     if (changes.size() == 2) {
         EXPECT_GE(Gaps().front(), 60.f - 1e-3f);
-        EXPECT_LE(Gaps().front(), 300.f + kFrame);
+        EXPECT_LE(Gaps().front(), 300.f + kStep);
     }
     EXPECT_EQ(Emitting(manager), 1) << "the last weather stays";
 }
@@ -130,35 +130,35 @@ TEST_F(WeatherManager, AReversedRangeIsReadInOrder) {
     WeatherManager_Qv& manager = AddWeather();
     manager.minInterval = 300.f;
     manager.maxInterval = 60.f;
-    StepSeconds(1500.0, kFrame);
+    StepSeconds(1500.0, kStep);
     ASSERT_GE(changes.size(), 5u);
     for (float gap : Gaps()) {
         EXPECT_GE(gap, 60.f - 1e-3f);
-        EXPECT_LE(gap, 300.f + kFrame);
+        EXPECT_LE(gap, 300.f + kStep);
     }
     EXPECT_EQ(log.Count("read in order"), 1);
 }
 
 TEST_F(WeatherManager, WaitsWhileTheGameIsPaused) {
     AddWeather();
-    StepFrame(kFrame);
+    StepFrame(kStep);
     engine::Time::SetTimeScale(0.f);
-    StepSeconds(600.0, kFrame);
+    StepSeconds(600.0, kStep);
     EXPECT_EQ(changes.size(), 1u);
 }
 
 TEST_F(WeatherManager, StopKeepsTheWeatherSkipChangesAtOnceClearSilencesOnlyTheEffects) {
     WeatherManager_Qv& manager = AddWeather();
-    StepFrame(kFrame);
+    StepFrame(kStep);
     manager.StopWeather();
-    StepSeconds(400.0, kFrame);
+    StepSeconds(400.0, kStep);
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(Emitting(manager), 1);
 
     manager.SkipToNextWeather();
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_TRUE(manager.currentTween.IsActive());
-    StepSeconds(300.0 + kFrame, kFrame);
+    StepSeconds(300.0 + kStep, kStep);
     EXPECT_EQ(changes.size(), 3u);
 
     manager.ClearWeather();
