@@ -60,6 +60,9 @@ void RegisterAll() {
     RegisterVariantPlayerPrefab();
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
+    RegisterVariantCharacterPrefab();
+    RegisterVariantVehiclePrefabs();
+    RegisterVariantWeaponBoxPrefab();
     RegisterInformationGUI_QvPrefab();
     RegisterLoadWorldGUI_QvPrefab();
     RegisterNotifyGUI_QvPrefab();

@@ -1,3 +1,4 @@
+#include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
@@ -14,6 +15,7 @@ void BuildVariantTown() {
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
     BuildVariantWorld(layout);
+    BuildVariantRoadPieces({-16.f, 0.f, 11.f}, {0.f, 0.f, 4.f});
     VariantWorldEventsLayout events;
     events.weathers = {{"Rain", 20.f}, {"Snow", 30.f}, {"Leaves", 25.f}};
     events.themeGroundColour = {0.35f, 0.25f, 0.15f};
