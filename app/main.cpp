@@ -8,6 +8,7 @@
 
 #include "app/AutoPlay/AutoPlayer.h"
 #include "app/AutoPlay/Live/LiveAutoPlay.h"
+#include "app/DevelopmentServices.h"
 #include "app/GameOptions.h"
 #include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
@@ -56,8 +57,6 @@ std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tal
     for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
     return line;
 }
-// The key the simulated network takes when no settings file names one.
-constexpr const char* kTestAdsKey = "test-ads";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,9 +72,7 @@ int main(int argc, char** argv) {
             return Fail(e.what());
         }
     } else {
-        // Without a deployment's settings the game runs as a development build does, on the simulated
-        // network's test ads; a real SDK key only ever comes from a settings file.
-        services.ads.sdkKey = kTestAdsKey;
+        services = app::DevelopmentServices();
     }
     // What the game sends to the services is written beside the player's save.
     services.saveDir = options.saveDir;
