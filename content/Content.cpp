@@ -34,6 +34,7 @@ void RegisterAll() {
     RegisterGetMoreSlotGUIPrefab();
     RegisterSpeedUpGUI_QvPrefab();
     RegisterGiftGUIYrm_QvPrefab();
+    RegisterGiftGUIYrm_WqPrefab();
     RegisterBoosterSpringPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterRebirthGUI_QvPrefab();
@@ -60,6 +61,9 @@ void RegisterAll() {
     RegisterVariantPlayerPrefab();
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
+    RegisterVariantCharacterPrefab();
+    RegisterVariantVehiclePrefabs();
+    RegisterVariantWeaponBoxPrefab();
     RegisterInformationGUI_QvPrefab();
     RegisterLoadWorldGUI_QvPrefab();
     RegisterNotifyGUI_QvPrefab();
@@ -79,10 +83,6 @@ void RegisterAll() {
     RegisterVariantBootScene();
     RegisterVariantTownScene();
     RegisterVariantHarbourScene();
-}
-
-std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
-    return DescribeBootScene(tally);
 }
 
 }  // namespace content
