@@ -34,7 +34,7 @@ struct MoveValues {
 MoveValues PlayerMoveValues(GameMode /*mode*/) { return {}; }
 }  // namespace
 
-int WorkerDataBrk_Qv::OwnCount() const { return ReadSavedLevel(OwnCountKey()); }
+int WorkerDataBrk_Qv::OwnCount() const { return ReadSavedCount(OwnCountKey()); }
 
 void WorkerDataBrk_Qv::SetOwnCount(int value) {
     engine::PlayerPrefs::SetInt(OwnCountKey(), value);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Data/Level/SavedLevel.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
@@ -20,7 +21,7 @@ float StopLavaTime() {
 
 }  // namespace
 
-int BoosterBrk_Qv::Quantity() const { return engine::PlayerPrefs::GetInt(QuantityKey(), 0); }
+int BoosterBrk_Qv::Quantity() const { return ReadSavedCount(QuantityKey()); }
 
 void BoosterBrk_Qv::SetQuantity(int value) {
     engine::PlayerPrefs::SetInt(QuantityKey(), value);
