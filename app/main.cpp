@@ -18,6 +18,7 @@
 #include "engine/net/WebHosts.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ResourceError.h"
 #include "engine/services/ServiceSettings.h"
 #include "game/Manager/GameplayTime_Qv.h"
 
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
         std::printf("[summary] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+    } catch (const engine::ResourceError& e) {
+        exitCode = Fail(std::string("a data file of the game is broken: ") + e.what());
     } catch (const std::exception& e) {
         exitCode = Fail(e.what());
     }

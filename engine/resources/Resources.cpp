@@ -103,8 +103,4 @@ void Resources::LogWrongType(std::string_view path) {
     Debug::LogErrorFormat("Resource '{}' was loaded as another type", path);
 }
 
-void Resources::LogLoadError(const ResourceError& error) {
-    Debug::LogErrorFormat("Resource not loaded: {}", error.what());
-}
-
 }  // namespace engine

@@ -56,16 +56,12 @@ public:
         return out;
     }
     // The same load as an operation to await from a routine (`co_await WaitFor(request)`), which takes at
-    // least a frame. A malformed asset is logged with its file and field and gives null instead of
-    // throwing, so one bad file can't stop a chain of loads.
+    // least a frame. A malformed asset throws as Load does: the runtime lets a ResourceError out of the
+    // frame, so a broken content file stops the game the same way wherever it is loaded.
     template <typename T>
     static ResourceRequestPtr<T> LoadAsync(std::string_view path) {
         auto request = std::make_shared<ResourceRequest<T>>();
-        try {
-            request->asset = Load<T>(path);
-        } catch (const ResourceError& e) {
-            LogLoadError(e);
-        }
+        request->asset = Load<T>(path);
         request->Complete();
         return request;
     }
@@ -83,7 +79,6 @@ private:
     static void Fill(ScriptableObject& asset, std::string_view path, const nlohmann::json& json);
     static std::vector<std::string> ListFolder(std::string_view folder);
     static void LogWrongType(std::string_view path);
-    static void LogLoadError(const ResourceError& error);
 };
 
 template <typename T>

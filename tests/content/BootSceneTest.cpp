@@ -1,8 +1,15 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Resources.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -102,5 +109,42 @@ TEST_F(BootScene, SameSeedSameRun) {
     StepSeconds(5.0);
     EXPECT_EQ(Describe(), first);
 }
+
+// A shipped data file broken the way a bad edit breaks it: a number beyond a double at its start.
+class BootWithBrokenAsset : public BootScene, public testing::WithParamInterface<const char*> {
+protected:
+    BootWithBrokenAsset() : shipped(engine::Resources::Root()) {
+        const auto copy = temp().path() / "resources";
+        std::filesystem::copy(shipped, copy, std::filesystem::copy_options::recursive);
+        const auto file = copy / (std::string(GetParam()) + ".json");
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.insert(text.find('{') + 1, "\"overflow\": 1e400, ");
+        std::ofstream(file, std::ios::trunc) << text;
+        engine::Resources::SetRoot(copy);
+    }
+    ~BootWithBrokenAsset() override { engine::Resources::SetRoot(shipped); }
+
+private:
+    std::filesystem::path shipped;
+};
+
+TEST_P(BootWithBrokenAsset, StopsTheLaunchNamingTheFileWhereverItIsLoaded) {
+    // Loaded by a template at boot, by the data manager's list loads or by a world's scene, each stops
+    // the run with one error out of the frame instead of a logged line and a game with no data.
+    try {
+        runtime().Boot(content::kBootScene);
+        StepSeconds(5.0);
+        FAIL() << "the launch went on with a broken " << GetParam();
+    } catch (const engine::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string(GetParam()) + ".json"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("line 1"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BootWithBrokenAsset,
+                         testing::Values("Datas/Worlds/Lava", "Datas/_List/Worlds", "Datas/Stats/Speed",
+                                         "Datas/Strength/Lava"));
 
 }  // namespace

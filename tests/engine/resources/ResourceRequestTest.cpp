@@ -1,10 +1,13 @@
 #include "engine/resources/ResourceRequest.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Datas/BaseData.h"
 #include "support/ContentTest.h"
@@ -34,19 +37,20 @@ private:
 
 class ResourceRequest : public testsupport::ContentTest {};
 
-TEST_F(ResourceRequest, AwaitedLoadsTakeAFrameEachAndABrokenAssetGivesNullWithItsFileNamed) {
+TEST_F(ResourceRequest, AwaitedLoadsTakeAFrameEachAndABrokenAssetStopsTheFrameNamingItsFile) {
     Write("A", R"({"ID": "a"})");
     Write("Broken", R"({"ID": 3})");
-    testsupport::LogCapture log;
     auto& loader = engine::GameObject::Create("Loader").AddComponent<Loader>();
-    StepFrames(5);
-    ASSERT_EQ(loader.assets.size(), 2u);
+    try {
+        StepFrames(5);
+        FAIL() << "the broken asset was taken";
+    } catch (const engine::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Broken.json"), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(loader.assets.size(), 1u);
     ASSERT_NE(loader.assets[0], nullptr);
     EXPECT_EQ(loader.assets[0]->ID, "a");
-    EXPECT_EQ(loader.assets[1], nullptr);
-    EXPECT_LT(loader.resumedAt[0], loader.resumedAt[1]);
-    EXPECT_TRUE(log.Contains("Broken.json")) << "the error names the file";
-    EXPECT_EQ(runtime().ExceptionCount(), 0);
+    EXPECT_EQ(loader.resumedAt.size(), 1u);
 }
 
 }  // namespace
