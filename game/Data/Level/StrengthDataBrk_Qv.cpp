@@ -75,11 +75,11 @@ BigNumber StrengthDataBrk_Qv::GetStrength(int level) const {
 void StrengthDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);
     reader.Read("BaseUpgradePrice", BaseUpgradePrice);
-    reader.Read("priceMult", priceMult);
+    reader.ReadFactor("priceMult", priceMult);
     reader.Read("BaseUpgradeExp", BaseUpgradeExp);
-    reader.Read("expMult", expMult);
+    reader.ReadFactor("expMult", expMult);
     reader.Read("BaseStrength", BaseStrength);
-    reader.Read("strengthMult", strengthMult);
+    reader.ReadFactor("strengthMult", strengthMult);
     reader.Read("strengthAdd", strengthAdd);
     reader.Read("BaseCarrySpeed", BaseCarrySpeed);
     reader.Read("CarrySpeedReduce", CarrySpeedReduce);

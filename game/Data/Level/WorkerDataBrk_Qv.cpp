@@ -100,8 +100,8 @@ void WorkerDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     reader.Read("RebirthID", RebirthID);
     reader.Read("Rarity", Rarity);
     reader.Read("Quality", Quality);
-    reader.Read("Index", Index);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadCount("Index", Index);
+    reader.ReadCount("AdsPrice", AdsPrice);
     reader.Read("WakeRange", WakeRange);
     reader.Read("Size", Size);
     reader.Read("IsMain", IsMain);
@@ -119,7 +119,7 @@ void WorkerDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
                                 RareWorkers.size(), ID, kMaxRareWorkers));
     }
     reader.Read("EventWorkers", EventWorkers);
-    reader.Read("TimeWait", TimeWait);
+    reader.ReadSeconds("TimeWait", TimeWait);
     reader.Read("LuckyWorkers", LuckyWorkers);
 }
 

@@ -122,8 +122,8 @@ void WorldDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     reader.Read("AllRebirths", AllRebirths);
     reader.Read("defaultMoney", defaultMoney);
     reader.Read("defaultMoneySpeed", defaultMoneySpeed);
-    reader.Read("MinBotGap", MinBotGap);
-    reader.Read("MaxBotGap", MaxBotGap);
+    reader.ReadGap("MinBotGap", MinBotGap);
+    reader.ReadGap("MaxBotGap", MaxBotGap);
 }
 
 }  // namespace game

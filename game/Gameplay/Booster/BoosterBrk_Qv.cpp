@@ -43,8 +43,8 @@ void BoosterBrk_Qv::Get(int quantity) {
 void BoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);
     reader.Read("Usage", Usage);
-    reader.Read("TimeUse", TimeUse);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadSeconds("TimeUse", TimeUse);
+    reader.ReadCount("AdsPrice", AdsPrice);
     reader.Read("ModelTemplate", ModelTemplate);
 }
 
@@ -75,7 +75,7 @@ void IncomeBoosterBrk_Qv::RemoveBoost(PlayerBrk_Qv& /*player*/) {
 
 void IncomeBoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BoosterBrk_Qv::Deserialize(reader);
-    reader.Read("Multiplier", Multiplier);
+    reader.ReadFactor("Multiplier", Multiplier);
 }
 
 void StopLavaBoosterBrk_Qv::Boost(PlayerBrk_Qv& /*player*/) {
