@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/ResourceError.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/ServiceSettings.h"
 #include "game/Manager/GameplayTime_Qv.h"
 
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
         std::printf("[start] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
 
         const auto done = [&] {
-            if (g_stopSignal) return true;
+            if (g_stopSignal || engine::Resources::Broken()) return true;
             if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
             return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
         };
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
+        if (const std::string* broken = engine::Resources::Broken()) throw engine::ResourceError(*broken);
         std::printf("[summary] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
     } catch (const engine::ResourceError& e) {
         exitCode = Fail(std::string("a data file of the game is broken: ") + e.what());

@@ -12,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/ResourceError.h"
 
 namespace engine {
 namespace {
@@ -33,16 +32,6 @@ std::string Describe(std::exception_ptr error) {
     }
 }
 
-bool IsBrokenAsset(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ResourceError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Components whose hooks take part in the frame; the transform has none.
 bool IsBehaviour(const Component& c) { return dynamic_cast<const Transform*>(&c) == nullptr; }
 }  // namespace
@@ -56,7 +45,6 @@ Runtime::~Runtime() {
     // Tear down in the order a scene unload would: hooks first, then memory. A destructor must not throw,
     // so failing hooks are logged even in the test mode.
     rethrowExceptions = false;
-    tearingDown = true;
     routines.StopEverything();
     // Destroy hooks may destroy or re-parent other objects, so hold handles and go on until none is left.
     bool any = true;
@@ -110,9 +98,6 @@ void Runtime::Boot(std::string_view sceneName) {
 void Runtime::ReportException(Component* where, std::string_view hook, std::exception_ptr error) {
     ++exceptionCount;
     if (rethrowExceptions) std::rethrow_exception(error);
-    // A broken content file is no fault of one object, and the game can't go on without it: it leaves
-    // the frame, so the program stops with its message the same way wherever the file was loaded.
-    if (!tearingDown && IsBrokenAsset(error)) std::rethrow_exception(error);
     if (where) {
         Debug::LogErrorFormat("Exception in {} of '{}' ({}): {}", hook, where->name(), where->TypeName(),
                               Describe(error));

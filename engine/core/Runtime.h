@@ -105,8 +105,7 @@ public:
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
-    // Tests ask for exceptions from callbacks to propagate instead of being logged. A ResourceError (a
-    // broken content file) always propagates, but from the teardown.
+    // Tests ask for exceptions from callbacks to propagate instead of being logged.
     void SetRethrowExceptions(bool value) { rethrowExceptions = value; }
     void ReportException(Component* where, std::string_view hook, std::exception_ptr error);
     int ExceptionCount() const { return exceptionCount; }
@@ -225,7 +224,6 @@ private:
     int buildDepth = 0;
     int exceptionCount = 0;
     bool rethrowExceptions = false;
-    bool tearingDown = false;
     bool quitRequested = false;
     bool needsCompact = false;
     bool inHookPass = false;

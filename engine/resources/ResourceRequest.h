@@ -7,7 +7,7 @@
 namespace engine {
 
 // An asynchronous data-asset load (Resources::LoadAsync): `asset` is set once the request is done, null
-// when the asset is missing or of another type (a malformed one throws at the load).
+// when the asset is missing, of another type or malformed.
 template <typename T>
 class ResourceRequest : public AsyncOperation {
 public:

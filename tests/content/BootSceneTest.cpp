@@ -129,18 +129,19 @@ private:
     std::filesystem::path shipped;
 };
 
-TEST_P(BootWithBrokenAsset, StopsTheLaunchNamingTheFileWhereverItIsLoaded) {
-    // Loaded by a template at boot, by the data manager's list loads or by a world's scene, each stops
-    // the run with one error out of the frame instead of a logged line and a game with no data.
+TEST_P(BootWithBrokenAsset, IsNotedForTheProgramToStopOnWhereverItIsLoaded) {
+    // Loaded by a template at boot, by the data manager's list loads or by a world's scene: each is noted
+    // the same way (the program stops the launch on it and exits 1), whatever its loader did next.
     try {
         runtime().Boot(content::kBootScene);
-        StepSeconds(5.0);
-        FAIL() << "the launch went on with a broken " << GetParam();
-    } catch (const engine::ResourceError& e) {
-        EXPECT_NE(std::string(e.what()).find(std::string(GetParam()) + ".json"), std::string::npos)
-            << e.what();
-        EXPECT_NE(std::string(e.what()).find("line 1"), std::string::npos) << e.what();
+        StepUntil([] { return engine::Resources::Broken() != nullptr; }, 5.0);
+    } catch (const engine::ResourceError&) {
+        // a template's builder lets it out of the frame
     }
+    ASSERT_NE(engine::Resources::Broken(), nullptr) << "the launch went on with a broken " << GetParam();
+    const std::string& broken = *engine::Resources::Broken();
+    EXPECT_NE(broken.find(std::string(GetParam()) + ".json"), std::string::npos) << broken;
+    EXPECT_NE(broken.find("line 1"), std::string::npos) << broken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BootWithBrokenAsset,

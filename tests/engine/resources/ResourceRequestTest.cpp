@@ -1,13 +1,10 @@
 #include "engine/resources/ResourceRequest.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Datas/BaseData.h"
 #include "support/ContentTest.h"
@@ -37,20 +34,24 @@ private:
 
 class ResourceRequest : public testsupport::ContentTest {};
 
-TEST_F(ResourceRequest, AwaitedLoadsTakeAFrameEachAndABrokenAssetStopsTheFrameNamingItsFile) {
+TEST_F(ResourceRequest, AwaitedLoadsTakeAFrameEachAndABrokenAssetGivesNullWithItsFileNamed) {
     Write("A", R"({"ID": "a"})");
     Write("Broken", R"({"ID": 3})");
+    testsupport::LogCapture log;
     auto& loader = engine::GameObject::Create("Loader").AddComponent<Loader>();
-    try {
-        StepFrames(5);
-        FAIL() << "the broken asset was taken";
-    } catch (const engine::ResourceError& e) {
-        EXPECT_NE(std::string(e.what()).find("Broken.json"), std::string::npos) << e.what();
-    }
-    ASSERT_EQ(loader.assets.size(), 1u);
+    StepFrames(5);
+    ASSERT_EQ(loader.assets.size(), 2u);
     ASSERT_NE(loader.assets[0], nullptr);
     EXPECT_EQ(loader.assets[0]->ID, "a");
-    EXPECT_EQ(loader.resumedAt.size(), 1u);
+    EXPECT_EQ(loader.assets[1], nullptr);
+    EXPECT_LT(loader.resumedAt[0], loader.resumedAt[1]);
+    EXPECT_TRUE(log.Contains("Broken.json")) << "the error names the file";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+    // Noted for the program, which stops the launch on it.
+    ASSERT_NE(Resources::Broken(), nullptr);
+    EXPECT_NE(Resources::Broken()->find("Broken.json"), std::string::npos) << *Resources::Broken();
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Broken(), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/AdMediation.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
@@ -71,30 +70,20 @@ TEST_F(DataManager, CountsAsLoadedOnlyAfterTheLastList) {
     EXPECT_FLOAT_EQ(data.MoneyMult, 1.f) << "no rebirth owned";
 }
 
-TEST_F(DataManager, AMissingListStaysEmptyAndTheLoadStillEnds) {
+TEST_F(DataManager, MissingOrBrokenListsStayEmptyAndTheLoadStillEnds) {
     WriteAllLists();
+    Write(std::string(DataManagerBrk_Qv::kListRoot) + "/Worlds", R"({"ID": "worlds", "Datas": 3})");
     std::filesystem::remove(temp() / "res" / DataManagerBrk_Qv::kListRoot / "Rebirth Database.json");
     testsupport::LogCapture log;
     auto& data = AddDataManager();
     ASSERT_TRUE(StepUntil([&] { return data.IsLoaded; }, 1.0));
+    EXPECT_EQ(data.Worlds, nullptr);
     EXPECT_EQ(data.Rebirth, nullptr);
     EXPECT_NE(data.Rollers, nullptr);
     EXPECT_FLOAT_EQ(data.MoneyMult, 1.f) << "no rebirth list: no multiplier, never a call on nothing";
-    EXPECT_TRUE(log.Contains("Rebirth Database")) << "the missing list is named";
-}
-
-TEST_F(DataManager, ABrokenListStopsTheLoadNamingItsFile) {
-    // A malformed shipped file can't be played around: the game would run with no worlds and say nothing.
-    WriteAllLists();
-    Write(std::string(DataManagerBrk_Qv::kListRoot) + "/Worlds", R"({"ID": "worlds", "Datas": 3})");
-    auto& data = AddDataManager();
-    try {
-        StepUntil([&] { return data.IsLoaded; }, 1.0);
-        FAIL() << "the load went on past the broken list";
-    } catch (const engine::ResourceError& e) {
-        EXPECT_NE(std::string(e.what()).find("Worlds.json"), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(data.IsLoaded);
+    EXPECT_TRUE(log.Contains("Worlds.json")) << "the broken list is named";
+    ASSERT_NE(engine::Resources::Broken(), nullptr) << "and noted, so the program stops on it";
+    EXPECT_NE(engine::Resources::Broken()->find("Worlds.json"), std::string::npos);
 }
 
 TEST_F(DataManager, IncomeMultiplierFollowsTheLastClaimedRebirth) {
