@@ -6,8 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
+#include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "app/GameOptions.h"
+#include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -21,7 +23,6 @@
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/ServiceSettings.h"
-#include "game/Manager/GameplayTime_Qv.h"
 
 namespace {
 std::atomic<bool> g_stopSignal{false};
@@ -49,14 +50,12 @@ std::string CheckSaveDir(const std::filesystem::path& dir) {
     return {};
 }
 
-std::string DescribeRun(const engine::Runtime& runtime, const app::Odometer& odometer,
-                        float playTimeAtStart) {
+std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tally) {
     std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
                                    engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
                                    engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
                                    runtime.ObjectCount(), runtime.ExceptionCount());
-    for (const auto& [label, value] : content::DescribeRun({odometer.Metres(), playTimeAtStart}))
-        line += fmt::format(" {}={}", label, value);
+    for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
     return line;
 }
 // The key the simulated network takes when no settings file names one.
@@ -110,14 +109,15 @@ int main(int argc, char** argv) {
         input.SetKeyboardPresent(options.dev);
         if (inputScript) input.Play(std::move(*inputScript));
         content::RegisterAll();
-        app::Odometer odometer;
-        // The summary's play time is this run's; the store keeps the total of every run.
-        const float playTimeAtStart = game::GameplayTime_Qv::PlayTime();
+        app::LiveRunTally tally;
         std::optional<app::AutoPlayer> autoPlayer;
-        if (options.autoplay) autoPlayer.emplace(input);
-        if (autoPlayer && options.autoplayWorld) autoPlayer->SetFirstWorld(*options.autoplayWorld);
+        if (options.autoplay) {
+            app::live::Plan plan;
+            if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
+            autoPlayer.emplace(input, app::live::Behaviours(plan));
+        }
         runtime.Boot(content::kBootScene);
-        std::printf("[start] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+        std::printf("[start] %s\n", DescribeRun(runtime, tally).c_str());
 
         const auto done = [&] {
             if (g_stopSignal || engine::Resources::Broken()) return true;
@@ -126,10 +126,10 @@ int main(int argc, char** argv) {
         };
         double nextProgress = 5.0;
         const auto afterFrame = [&] {
-            odometer.AfterFrame();
+            tally.AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
             if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
-                std::printf("[progress] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+                std::printf("[progress] %s\n", DescribeRun(runtime, tally).c_str());
                 std::fflush(stdout);
                 nextProgress += 5.0;
             }
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
         if (const std::string* broken = engine::Resources::Broken()) throw engine::ResourceError(*broken);
-        std::printf("[summary] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+        std::printf("[summary] %s\n", DescribeRun(runtime, tally).c_str());
     } catch (const engine::ResourceError& e) {
         exitCode = Fail(std::string("a data file of the game is broken: ") + e.what());
     } catch (const std::exception& e) {

@@ -28,7 +28,7 @@ constexpr float kWallHeight = 3.f;
 constexpr float kWallThickness = 1.f;
 
 void BuildEnvironment(const VariantWorldLayout& layout, float width, float back, float front) {
-    GameObject& environment = GameObject::Create("Environment");
+    GameObject& environment = GameObject::Create(kVariantEnvironmentName);
     environment.AddComponent<NavMeshSource>();
     const float depth = front - back;
     const float midZ = (front + back) * 0.5f;

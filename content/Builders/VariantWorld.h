@@ -13,6 +13,7 @@ struct VariantWorldLayout {
     engine::Color wallColour;
 };
 
+inline constexpr const char* kVariantEnvironmentName = "Environment";
 inline constexpr const char* kVariantHousesName = "Houses";
 inline constexpr const char* kVariantRoomManagerName = "RoomManager";
 
