@@ -151,7 +151,7 @@ class SavedValuesFuzz : public testing::TestWithParam<unsigned> {};
 
 TEST_P(SavedValuesFuzz, ALaunchOnHostileSavedValuesPlaysOnWithoutAnException) {
     testsupport::TempDir dir;
-    const std::string run = "--frames 300 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir ";
+    const std::string run = "--frames 600 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir ";
     // A store as a first launch leaves it, so the keys of the remote values it caches are there too.
     const RunResult first = RunGame(run + (dir / "save").string());
     ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
@@ -161,7 +161,13 @@ TEST_P(SavedValuesFuzz, ALaunchOnHostileSavedValuesPlaysOnWithoutAnException) {
     std::mt19937 random(GetParam());
     const std::vector<Hostile> values = HostileValues();
     PlayerPrefs::Open(dir / "save" / "prefs.db");
+    // Half the slots name a real worker, so a damaged level or pile beside it is read.
+    const std::vector<std::string> workers = IdsUnder("Datas/Workers/Lava");
     for (const std::string& key : keys) {
+        if (key.starts_with("slot_worker_id_") && random() % 2 == 0) {
+            PlayerPrefs::SetString(key, workers[random() % workers.size()]);
+            continue;
+        }
         if (random() % 4 == 0) continue;  // some values stay sound, so the game plays on past them
         values[random() % values.size()](key);
     }
@@ -171,13 +177,13 @@ TEST_P(SavedValuesFuzz, ALaunchOnHostileSavedValuesPlaysOnWithoutAnException) {
     const std::string summary = Summary(hostile.output);
     EXPECT_EQ(hostile.exitCode, 0) << hostile.output.substr(
         hostile.output.size() > 4000 ? hostile.output.size() - 4000 : 0);
-    EXPECT_NE(summary.find("frame=300 "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("frame=600 "), std::string::npos) << summary;
     EXPECT_NE(summary.find("exceptions=0"), std::string::npos) << summary;
     const auto exception = hostile.output.find("Exception in");
     EXPECT_EQ(exception, std::string::npos)
         << hostile.output.substr(exception == std::string::npos ? 0 : exception, 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SavedValuesFuzz, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SavedValuesFuzz, testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
