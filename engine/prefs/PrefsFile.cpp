@@ -458,8 +458,10 @@ void PrefsFile::KeepCopy() {
     const fs::path partial = copy.string() + ".partial";
     std::error_code error;
     {
-        const StatementHandle count = Prepare(connection->db.get(), "SELECT count(*) FROM prefs", path);
-        if (sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) == 0) {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(connection->db.get(), "SELECT count(*) FROM prefs", -1, &raw, nullptr);
+        const StatementHandle count(raw);
+        if (count && sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) == 0) {
             // An empty store's copy would restore nothing; an older copy would restore what was deleted.
             fs::remove(copy, error);
             return;

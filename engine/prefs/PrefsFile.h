@@ -52,7 +52,8 @@ public:
     // Pages in the log after the last commit.
     int LogPages() const;
     // Copies the store to "<file>.last-good", which a later Open falls back on for the rows a damaged or
-    // emptied file lost; an empty store removes the copy instead. A copy that can't be made is logged.
+    // emptied file lost; an empty store removes the copy instead. A copy that can't be made is logged;
+    // it never throws.
     void KeepCopy();
     // The longest key plus text value a row can take.
     std::size_t MaxRowBytes() const;
