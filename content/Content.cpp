@@ -58,6 +58,7 @@ void RegisterAll() {
     RegisterSkinGUIBrk_QvPrefab();
     // The conveyor variant's.
     RegisterVariantPlayerPrefab();
+    RegisterVariantFollowerPrefabs();
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
     RegisterVariantCharacterPrefab();

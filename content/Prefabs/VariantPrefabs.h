@@ -19,6 +19,13 @@ void RegisterVariantPlayerPrefab();
 inline constexpr const char* kVariantHousePrefab = "Prefabs/Variant/WorkerHouse";
 inline constexpr float kVariantHouseSize = 8.f;
 void RegisterVariantHousePrefab();
+// The world buttons' pooled screen buttons: the buy button, the caption button with its fill ring (sell,
+// add-time, watch-ads), and the egg's spin and skip buttons.
+inline constexpr const char* kVariantBuyButtonPrefab = "Prefabs/Variant/WorldButtons/BuyButton";
+inline constexpr const char* kVariantTextButtonPrefab = "Prefabs/Variant/WorldButtons/TextButton";
+inline constexpr const char* kVariantRandomButtonPrefab = "Prefabs/Variant/WorldButtons/RandomButton";
+inline constexpr const char* kVariantSkipButtonPrefab = "Prefabs/Variant/WorldButtons/SkipButton";
+void RegisterVariantFollowerPrefabs();
 // The bodies the variant's skins wear ("Prefabs/Variant/Characters/<Name>"), each a pooled
 // CharacterModel_Qv 1.8 high: jetpack mounts on the back, foot and hover bike mounts under the feet, the
 // hand and the carry slot over the head. The first is the player's first skin.
