@@ -59,6 +59,8 @@ void RegisterAll() {
     // The conveyor variant's.
     RegisterVariantPlayerPrefab();
     RegisterVariantFollowerPrefabs();
+    RegisterVariantWorkerPrefab();
+    RegisterVariantSlotPrefab();
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
     RegisterVariantCharacterPrefab();
