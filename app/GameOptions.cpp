@@ -113,12 +113,15 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
             ->check(CLI::ExistingFile);
     auto* autoplayOpt =
         cli.add_flag("--autoplay", options.autoplay, "Play by itself through the input, as a person would");
+    auto* variantOpt = cli.add_flag("--variant", options.variant,
+                                    "Play the conveyor variant, on its own save in <save-dir>/variant");
     std::string autoplayWorld;
     auto* autoplayWorldOpt =
         cli.add_option("--autoplay-world", autoplayWorld,
                        "The world the autoplay first plays from the mode menu (Lava, Jump or Roller)")
             ->check(OneOfTheWorlds())
-            ->needs(autoplayOpt);
+            ->needs(autoplayOpt)
+            ->excludes(variantOpt);
     cli.add_flag("--dev", options.dev, "Enable the debug keyboard shortcuts");
     try {
         cli.parse(argc, argv);

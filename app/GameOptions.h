@@ -19,6 +19,8 @@ struct GameOptions {
     // The world ID ("lava", "jump", "roller") whose card the autoplay plays first in the mode menu.
     std::optional<std::string> autoplayWorld;
     bool dev = false;
+    // The conveyor variant instead of the live game, on its own save beside the live one.
+    bool variant = false;
 };
 
 // Parses the command line. Returns the exit code to leave with when parsing ends the program (help, or

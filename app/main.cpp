@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
+#include "app/DevelopmentServices.h"
+#include "app/GameFamily.h"
 #include "app/GameOptions.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
@@ -19,7 +21,6 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceSettings.h"
-#include "game/Manager/GameplayTime_Qv.h"
 
 namespace {
 std::atomic<bool> g_stopSignal{false};
@@ -47,25 +48,22 @@ std::string CheckSaveDir(const std::filesystem::path& dir) {
     return {};
 }
 
-std::string DescribeRun(const engine::Runtime& runtime, const app::Odometer& odometer,
-                        float playTimeAtStart) {
+std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tally) {
     std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
                                    engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
                                    engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
                                    runtime.ObjectCount(), runtime.ExceptionCount());
-    for (const auto& [label, value] : content::DescribeRun({odometer.Metres(), playTimeAtStart}))
-        line += fmt::format(" {}={}", label, value);
+    for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
     return line;
 }
-// The key the simulated network takes when no settings file names one.
-constexpr const char* kTestAdsKey = "test-ads";
 }  // namespace
 
 int main(int argc, char** argv) {
     app::GameOptions options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
-    if (auto error = CheckSaveDir(options.saveDir); !error.empty()) return Fail(error);
+    const app::GameFamily family(options);
+    if (auto error = CheckSaveDir(family.SaveDir()); !error.empty()) return Fail(error);
     engine::ServiceSettings services;
     if (options.settings) {
         try {
@@ -74,16 +72,14 @@ int main(int argc, char** argv) {
             return Fail(e.what());
         }
     } else {
-        // Without a deployment's settings the game runs as a development build does, on the simulated
-        // network's test ads; a real SDK key only ever comes from a settings file.
-        services.ads.sdkKey = kTestAdsKey;
+        services = app::DevelopmentServices();
     }
     // What the game sends to the services is written beside the player's save.
-    services.saveDir = options.saveDir;
+    services.saveDir = family.SaveDir();
     engine::WebHosts::Set(services.hosts);
     engine::ServiceSettings::Install(std::move(services));
     try {
-        engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
+        engine::PlayerPrefs::Open(family.SaveDir() / "prefs.db");
     } catch (const engine::PlayerPrefsError& e) {
         return Fail(e.what());
     }
@@ -108,14 +104,11 @@ int main(int argc, char** argv) {
         input.SetKeyboardPresent(options.dev);
         if (inputScript) input.Play(std::move(*inputScript));
         content::RegisterAll();
-        app::Odometer odometer;
-        // The summary's play time is this run's; the store keeps the total of every run.
-        const float playTimeAtStart = game::GameplayTime_Qv::PlayTime();
+        const auto tally = family.MakeTally();
         std::optional<app::AutoPlayer> autoPlayer;
-        if (options.autoplay) autoPlayer.emplace(input);
-        if (autoPlayer && options.autoplayWorld) autoPlayer->SetFirstWorld(*options.autoplayWorld);
-        runtime.Boot(content::kBootScene);
-        std::printf("[start] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+        if (options.autoplay) autoPlayer.emplace(input, family.Behaviours());
+        runtime.Boot(family.BootScene());
+        std::printf("[start] %s\n", DescribeRun(runtime, *tally).c_str());
 
         const auto done = [&] {
             if (g_stopSignal) return true;
@@ -124,10 +117,10 @@ int main(int argc, char** argv) {
         };
         double nextProgress = 5.0;
         const auto afterFrame = [&] {
-            odometer.AfterFrame();
+            tally->AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
             if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
-                std::printf("[progress] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+                std::printf("[progress] %s\n", DescribeRun(runtime, *tally).c_str());
                 std::fflush(stdout);
                 nextProgress += 5.0;
             }
@@ -143,7 +136,7 @@ int main(int argc, char** argv) {
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
-        std::printf("[summary] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+        std::printf("[summary] %s\n", DescribeRun(runtime, *tally).c_str());
     } catch (const std::exception& e) {
         exitCode = Fail(e.what());
     }

@@ -34,6 +34,7 @@ void RegisterAll() {
     RegisterGetMoreSlotGUIPrefab();
     RegisterSpeedUpGUI_QvPrefab();
     RegisterGiftGUIYrm_QvPrefab();
+    RegisterGiftGUIYrm_WqPrefab();
     RegisterBoosterSpringPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterRebirthGUI_QvPrefab();
@@ -85,10 +86,6 @@ void RegisterAll() {
     RegisterVariantBootScene();
     RegisterVariantTownScene();
     RegisterVariantHarbourScene();
-}
-
-std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
-    return DescribeBootScene(tally);
 }
 
 }  // namespace content

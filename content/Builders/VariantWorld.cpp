@@ -36,7 +36,7 @@ constexpr float kBeltWidth = 1.6f;
 const Color kBeltColour{0.25f, 0.25f, 0.28f};
 
 void BuildEnvironment(const VariantWorldLayout& layout, float width, float back, float front) {
-    GameObject& environment = GameObject::Create("Environment");
+    GameObject& environment = GameObject::Create(kVariantEnvironmentName);
     environment.AddComponent<NavMeshSource>();
     const float depth = front - back;
     const float midZ = (front + back) * 0.5f;

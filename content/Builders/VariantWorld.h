@@ -23,6 +23,7 @@ struct VariantWorldLayout {
     VariantConveyorLayout conveyor;
 };
 
+inline constexpr const char* kVariantEnvironmentName = "Environment";
 inline constexpr const char* kVariantHousesName = "Houses";
 inline constexpr const char* kVariantRoomManagerName = "RoomManager";
 inline constexpr const char* kVariantConveyorName = "Conveyor";

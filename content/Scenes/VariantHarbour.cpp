@@ -1,5 +1,6 @@
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
+#include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
 
@@ -20,6 +21,11 @@ void BuildVariantHarbour() {
     layout.conveyor.nextMaxTry = 7;
     BuildVariantWorld(layout);
     BuildVariantRoadPieces({-20.f, 0.f, 10.f}, {4.f, 0.f, 4.f});
+    VariantWorldEventsLayout events;
+    events.weathers = {{"Rain", 20.f}, {"Fog", 40.f}, {"Storm", 15.f}};
+    events.themeGroundColour = {0.3f, 0.28f, 0.22f};
+    events.themeWallColour = {0.2f, 0.12f, 0.3f};
+    BuildVariantWorldEvents(events);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
+#include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
 
@@ -20,6 +21,11 @@ void BuildVariantTown() {
     layout.conveyor.nextMaxTry = 6;
     BuildVariantWorld(layout);
     BuildVariantRoadPieces({-16.f, 0.f, 11.f}, {0.f, 0.f, 4.f});
+    VariantWorldEventsLayout events;
+    events.weathers = {{"Rain", 20.f}, {"Snow", 30.f}, {"Leaves", 25.f}};
+    events.themeGroundColour = {0.35f, 0.25f, 0.15f};
+    events.themeWallColour = {0.3f, 0.15f, 0.35f};
+    BuildVariantWorldEvents(events);
 }
 
 }  // namespace

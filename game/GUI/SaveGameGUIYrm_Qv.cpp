@@ -57,16 +57,18 @@ void SaveGameGUIYrm_Qv::OnClickReviveButton() {
     ads->ShowRewardedVideo(AdsPlacement(), [self](bool success) {
         if (!self) return;
         self->videoPlaying = false;
-        if (!success || self->answered) return;
-        self->answered = true;
-        self->Accept();
-        self->Close();
+        if (self->answered) return;
+        self->answered = success;
+        self->TakeVideoAnswer(success);
+        // A failed video leaves the offer open with its bar stopped: the player may try again or refuse.
+        if (success) self->Close();
     });
 }
 
 void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
-    // The bar's end and a tap, or two taps during the interstitial, refuse once.
-    if (answered) return;
+    // The bar's end and a tap, or two taps during the interstitial, refuse once; a tap while the offer's
+    // video plays refuses nothing, or the reward the video pays for would be lost.
+    if (answered || videoPlaying) return;
     answered = true;
     engine::Ref<SaveGameGUIYrm_Qv> self(this);
     const auto deny = [self] {

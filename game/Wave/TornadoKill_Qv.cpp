@@ -34,6 +34,7 @@ void TornadoKill_Qv::OnCharacterEnter(engine::CharacterController& character) {
                                   {"jump", std::to_string(caught->UpdateValueJump())},
                                   {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
             }
+            PlayerBrk_Qv::OnKilled.Invoke();
         });
     };
     if (player->rotator) {

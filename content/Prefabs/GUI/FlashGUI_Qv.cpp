@@ -1,12 +1,10 @@
 #include "variant/Scripts/GUI/FlashGUI_Qv.h"
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/GUI/SmallPopups.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace content {
 
@@ -18,11 +16,7 @@ void RegisterFlashGUI_QvPrefab() {
         screen.timeFadeIn = 0.2f;
         screen.timeStay = 0.1f;
         screen.timeFadeOut = 0.5f;
-        engine::GameObject& cover = CreateChild(root, "Fade");
-        engine::RectTransform::Of(cover).SetSizeDelta({1080.f, 1920.f});
-        auto& image = cover.AddComponent<engine::Image>();
-        image.raycastTarget = false;
-        screen.fadeImage = &image;
+        screen.fadeImage = &Picture(root, "Fade", {1080.f, 1920.f});
     });
 }
 

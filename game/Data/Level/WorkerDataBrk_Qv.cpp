@@ -6,6 +6,7 @@
 #include "foundation/Scripts/Common/WeightRandomizer.h"
 #include "game/Data/Level/SavedLevel.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 
@@ -25,13 +26,24 @@ const char* OwnEventOf(GameMode mode) {
     return "own_worker";
 }
 
-// The player's speed and jump values of a mode. The player reports them once it joins the world; until
-// then they read 0.
+// The player's speed and jump values of a mode; 0 before the player exists.
 struct MoveValues {
-    float speed = 0.f;
-    float jump = 0.f;
+    int speed = 0;
+    int jump = 0;
 };
-MoveValues PlayerMoveValues(GameMode /*mode*/) { return {}; }
+MoveValues PlayerMoveValues(GameMode mode) {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!player) return {};
+    switch (mode) {
+        case GameMode::WqMode:
+            return {player->UpdateValueSpeedWq(), player->UpdateValueJumpWq()};
+        case GameMode::JvMode:
+            return {player->UpdateValueSpeedJv(), player->UpdateValueJumpJv()};
+        case GameMode::LvMode:
+            break;
+    }
+    return {player->UpdateValueSpeed(), player->UpdateValueJump()};
+}
 }  // namespace
 
 int WorkerDataBrk_Qv::OwnCount() const { return ReadSavedLevel(OwnCountKey()); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace game {
 
@@ -15,5 +18,13 @@ enum class Rarity : int32_t {
     Halloween = 6,
     Emerald = 7
 };
+
+// The rarity's display text is its name.
+constexpr std::string_view ToString(Rarity rarity) {
+    constexpr std::string_view names[] = {"Common", "Rare", "Epic",      "Legendary",
+                                          "Mythic", "God",  "Halloween", "Emerald"};
+    const auto i = static_cast<size_t>(rarity);
+    return i < std::size(names) ? names[i] : std::string_view("Common");
+}
 
 }  // namespace game
