@@ -59,6 +59,9 @@ void RegisterAll() {
     RegisterSkinGUIBrk_QvPrefab();
     // The conveyor variant's.
     RegisterVariantPlayerPrefab();
+    RegisterVariantFollowerPrefabs();
+    RegisterVariantWorkerPrefab();
+    RegisterVariantSlotPrefab();
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
     RegisterVariantCharacterPrefab();

@@ -1,7 +1,10 @@
+#include "content/Builders/CameraRig.h"
+#include "content/Builders/ChildObject.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -59,10 +62,21 @@ void BuildManagers(variant::Player_Qv* player) {
     gameplay.configs = Resources::Load<variant::GameConfigs_Qv>("Datas/Variant/GameConfigs");
 }
 
+// Behind and above the player, looking down at him: what the world buttons' screen buttons are placed
+// by.
+void BuildCamera(GameObject& player) {
+    GameObject& camera = CreateChild(player, kMainCameraName);
+    camera.SetTag("MainCamera");
+    camera.transform().SetLocalPosition({0.f, 9.f, -9.f});
+    camera.transform().SetLocalEulerAngles({40.f, 0.f, 0.f});
+    camera.AddComponent<Camera>();
+}
+
 variant::Player_Qv* BuildPlayer() {
     GameObject* player = Instantiate(Prefab::Find(kVariantPlayerPrefab));
     if (!player) return nullptr;
     DontDestroyOnLoad(*player);
+    BuildCamera(*player);
     return player->GetComponent<variant::Player_Qv>();
 }
 

@@ -14,6 +14,11 @@ void BuildVariantHarbour() {
     layout.botHouseNumb = 5;
     layout.groundColour = {0.6f, 0.55f, 0.45f};
     layout.wallColour = {0.25f, 0.35f, 0.5f};
+    layout.conveyor.luckyData = "Datas/Variant/Workers/Harbour/Lucky";
+    layout.conveyor.delaySpawnTime = 5.f;
+    layout.conveyor.buyableMaxTry = 5;
+    layout.conveyor.currentMaxTry = 6;
+    layout.conveyor.nextMaxTry = 7;
     BuildVariantWorld(layout);
     BuildVariantRoadPieces({-20.f, 0.f, 10.f}, {4.f, 0.f, 4.f});
     VariantWorldEventsLayout events;

@@ -14,6 +14,11 @@ void BuildVariantTown() {
     layout.botHouseNumb = 5;
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
+    layout.conveyor.luckyData = "Datas/Variant/Workers/Town/Lucky";
+    layout.conveyor.delaySpawnTime = 4.f;
+    layout.conveyor.buyableMaxTry = 4;
+    layout.conveyor.currentMaxTry = 5;
+    layout.conveyor.nextMaxTry = 6;
     BuildVariantWorld(layout);
     BuildVariantRoadPieces({-16.f, 0.f, 11.f}, {0.f, 0.f, 4.f});
     VariantWorldEventsLayout events;
