@@ -20,7 +20,9 @@
 #include "engine/net/WebHosts.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/PngFile.h"
 #include "engine/services/ServiceSettings.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 std::atomic<bool> g_stopSignal{false};
@@ -93,6 +95,17 @@ int main(int argc, char** argv) {
     }
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
+    // Drawing starts before the first scene, so every picture the game takes has pixels.
+    std::unique_ptr<engine::GameDisplay> display;
+    if (options.window || options.screenshot) {
+        std::string error;
+        display = engine::GameDisplay::Open(options.window, error);
+        if (!display) {
+            engine::PlayerPrefs::Close();
+            return Fail(error);
+        }
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -111,12 +124,14 @@ int main(int argc, char** argv) {
         std::printf("[start] %s\n", DescribeRun(runtime, *tally).c_str());
 
         const auto done = [&] {
-            if (g_stopSignal) return true;
+            // A closed window ends the run as a stop signal does: summary printed, save kept.
+            if (g_stopSignal || (display && display->closeRequested())) return true;
             if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
             return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
         };
         double nextProgress = 5.0;
         const auto afterFrame = [&] {
+            if (display) display->AfterFrame(input);
             tally->AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
             if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
@@ -137,6 +152,14 @@ int main(int argc, char** argv) {
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
         std::printf("[summary] %s\n", DescribeRun(runtime, *tally).c_str());
+        if (options.screenshot) {
+            try {
+                display->SaveScreenshot(*options.screenshot);
+                std::printf("[screenshot] %s\n", options.screenshot->string().c_str());
+            } catch (const engine::PngError& e) {
+                exitCode = Fail(e.what());
+            }
+        }
     } catch (const std::exception& e) {
         exitCode = Fail(e.what());
     }
