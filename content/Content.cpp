@@ -67,6 +67,7 @@ void RegisterAll() {
     RegisterVariantCharacterPrefab();
     RegisterVariantVehiclePrefabs();
     RegisterVariantWeaponBoxPrefab();
+    RegisterVariantCoinPrefab();
     RegisterInformationGUI_QvPrefab();
     RegisterLoadWorldGUI_QvPrefab();
     RegisterNotifyGUI_QvPrefab();

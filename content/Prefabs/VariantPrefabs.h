@@ -53,6 +53,10 @@ void RegisterVariantVehiclePrefabs();
 // A weapon's hit box with its swing effects.
 inline constexpr const char* kVariantWeaponBoxPrefab = "Prefabs/Variant/Characters/WeaponBox";
 void RegisterVariantWeaponBoxPrefab();
+// The pooled coin a map coin shows, spinning over its point; named apart from the live game's coin icons,
+// whose pool it must not share.
+inline constexpr const char* kVariantCoinPrefab = "Prefabs/Variant/MapCoin";
+void RegisterVariantCoinPrefab();
 // The load-chain screens and small popups.
 void RegisterInformationGUI_QvPrefab();
 void RegisterLoadWorldGUI_QvPrefab();

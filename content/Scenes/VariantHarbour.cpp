@@ -1,3 +1,4 @@
+#include "content/Builders/VariantCollectables.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
@@ -26,6 +27,13 @@ void BuildVariantHarbour() {
     events.themeGroundColour = {0.3f, 0.28f, 0.22f};
     events.themeWallColour = {0.2f, 0.12f, 0.3f};
     BuildVariantWorldEvents(events);
+    // A coin before every house on the way to the conveyor, whichever house is the player's; a chest by
+    // each end of the row.
+    VariantCollectablesLayout collectables;
+    collectables.coins = CoinRow({-30.f, 0.f, -3.f}, {30.f, 0.f, -3.f}, 13);
+    collectables.loot.push_back({"ad57eefaa8ec4365965cb35d47d09ce8", {-31.f, 0.f, -5.f}, 90.f});
+    collectables.loot.push_back({"eefcbec6d667456ba6424ba529eda54e", {31.f, 0.f, -5.f}, -90.f});
+    BuildVariantCollectables(collectables);
 }
 
 }  // namespace
