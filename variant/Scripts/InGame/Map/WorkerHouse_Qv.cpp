@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
+#include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace variant {
@@ -13,6 +14,14 @@ void WorkerHouse_Qv::Awake() {
         if (slot) slot->House = this;
     }
 }
+
+WorkerSlot_Qv* WorkerHouse_Qv::AcquireAvailableSlot() {
+    const GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
+    const WorkerHouse_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    return house ? house->GetAvailableSlot() : nullptr;
+}
+
+bool WorkerHouse_Qv::CanAcquireSlot() { return AcquireAvailableSlot() != nullptr; }
 
 WorkerSlot_Qv* WorkerHouse_Qv::GetAvailableSlot() const {
     for (const auto& slot : slots) {

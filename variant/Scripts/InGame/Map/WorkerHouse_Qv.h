@@ -49,6 +49,12 @@ public:
     // The uncollected money of every slot's pile.
     foundation::BigNumber GetMoneyEarned() const;
 
+    // A slot of the player's house for a worker given as a reward, whichever house it is called on;
+    // null when there is none. A full house makes room once its workers can be sold.
+    static WorkerSlot_Qv* AcquireAvailableSlot();
+    // Whether AcquireAvailableSlot would give a slot now: asked before a reward is paid for.
+    static bool CanAcquireSlot();
+
 protected:
     void Awake() override;
 
