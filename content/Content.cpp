@@ -76,6 +76,9 @@ void RegisterAll() {
     RegisterSettingGUI_QvPrefab();
     RegisterFlashGUI_QvPrefab();
     RegisterCurrencyGUI_QvPrefab();
+    RegisterGetMoneyGUI_QvPrefab();
+    RegisterGetMissingGUI_QvPrefab();
+    RegisterSelectCharGUI_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

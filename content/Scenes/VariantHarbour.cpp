@@ -1,4 +1,5 @@
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantOffers.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
@@ -34,6 +35,14 @@ void BuildVariantHarbour() {
     collectables.loot.push_back({"ad57eefaa8ec4365965cb35d47d09ce8", {-31.f, 0.f, -5.f}, 90.f});
     collectables.loot.push_back({"eefcbec6d667456ba6424ba529eda54e", {31.f, 0.f, -5.f}, -90.f});
     BuildVariantCollectables(collectables);
+    VariantOffersLayout offers;
+    offers.missedBaseTime = 60.f;
+    offers.missedIncreaseTime = 30.f;
+    offers.missedMaxGap = 2;
+    offers.pointWorker = "Datas/Variant/Workers/Harbour/h3";
+    offers.pointPosition = {22.f, 0.f, 5.f};
+    offers.pointRespawn = 30.f;
+    BuildVariantOffers(offers);
 }
 
 }  // namespace

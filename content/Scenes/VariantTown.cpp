@@ -1,4 +1,5 @@
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantOffers.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
@@ -34,6 +35,14 @@ void BuildVariantTown() {
     collectables.loot.push_back({"2e3a4060949e45339098e082bbcbafeb", {-31.f, 0.f, -6.f}, 90.f});
     collectables.loot.push_back({"b43f97f5f69f4347aa85edb42a54c30f", {31.f, 0.f, -6.f}, -90.f});
     BuildVariantCollectables(collectables);
+    VariantOffersLayout offers;
+    offers.missedBaseTime = 60.f;
+    offers.missedIncreaseTime = 30.f;
+    offers.missedMaxGap = 2;
+    offers.pointWorker = "Datas/Variant/Workers/Town/t3";
+    offers.pointPosition = {22.f, 0.f, 5.f};
+    offers.pointRespawn = 30.f;
+    BuildVariantOffers(offers);
 }
 
 }  // namespace
