@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Datas/PlayerDatas.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
@@ -13,10 +14,7 @@ namespace game {
 
 void DailyItem_Qv::Start() {
     if (auto* button = gameObject().GetComponent<engine::Button>()) {
-        engine::Ref<DailyItem_Qv> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->Click();
-        });
+        engine::BindClick(button, this, &DailyItem_Qv::Click);
     }
 }
 

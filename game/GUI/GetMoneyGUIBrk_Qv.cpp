@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
@@ -21,15 +22,8 @@ void GetMoneyGUIBrk_Qv::SetOpenCount(int value) { engine::PlayerPrefs::SetInt(kO
 
 void GetMoneyGUIBrk_Qv::SetUp() {
     ShowMrecGUI::SetUp();
-    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    if (moneyButton)
-        moneyButton->onClick.AddListener([self] {
-            if (self) self->ClickGet();
-        });
-    if (getMoreButton)
-        getMoreButton->onClick.AddListener([self] {
-            if (self) self->ClickGetMore();
-        });
+    engine::BindClick(moneyButton, this, &GetMoneyGUIBrk_Qv::ClickGet);
+    engine::BindClick(getMoreButton, this, &GetMoneyGUIBrk_Qv::ClickGetMore);
     if (listItem) listItem->Display(rewardData);
     ResetBaseReward();
     onLoadWorldComplete = WorldLoaderBrk_Qv::OnLoadWorldComplete.Subscribe(
@@ -96,13 +90,12 @@ void GetMoneyGUIBrk_Qv::ClickGet() {
         return;
     }
     isClaiming = true;
-    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    app->ShowInter("close_get_money", [self] {
-        if (!self) return;
-        self->Pay(1.f);
-        self->Close();
-        if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
-    });
+    app->ShowInter("close_get_money", engine::WeakBind(this, [](GetMoneyGUIBrk_Qv& self) {
+                       self.Pay(1.f);
+                       self.Close();
+                       if (auto* audio = HjExtension::Audio::AudioManager::Ins())
+                           audio->PlaySFX(self.getSound);
+                   }));
 }
 
 void GetMoneyGUIBrk_Qv::ClickGetMore() {
@@ -113,17 +106,17 @@ void GetMoneyGUIBrk_Qv::ClickGetMore() {
         return;
     }
     isClaiming = true;
-    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    ads->ShowRewardedVideo("get_more_money", [self](bool success) {
-        if (!self) return;
-        if (!success) {
-            self->isClaiming = false;  // the offer stands
-            return;
-        }
-        if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
-        self->Pay(static_cast<float>(self->bonusMultiplier));
-        self->Close();
-    });
+    ads->ShowRewardedVideo("get_more_money",
+                           engine::WeakBind(this, [](GetMoneyGUIBrk_Qv& self, bool success) {
+                               if (!success) {
+                                   self.isClaiming = false;  // the offer stands
+                                   return;
+                               }
+                               if (auto* audio = HjExtension::Audio::AudioManager::Ins())
+                                   audio->PlaySFX(self.getSound);
+                               self.Pay(static_cast<float>(self.bonusMultiplier));
+                               self.Close();
+                           }));
 }
 
 }  // namespace game

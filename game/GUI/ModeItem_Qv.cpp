@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
@@ -35,15 +36,8 @@ bool ModeItem_Qv::IsRemoteLocked(const WorldDataBrk_Qv& world) {
 }
 
 void ModeItem_Qv::Start() {
-    engine::Ref<ModeItem_Qv> self(this);
-    if (playButton)
-        playButton->onClick.AddListener([self] {
-            if (self) self->Play();
-        });
-    if (unlockButton)
-        unlockButton->onClick.AddListener([self] {
-            if (self) self->Unlock();
-        });
+    engine::BindClick(playButton, this, &ModeItem_Qv::Play);
+    engine::BindClick(unlockButton, this, &ModeItem_Qv::Unlock);
 }
 
 void ModeItem_Qv::SetData(const std::shared_ptr<WorldDataBrk_Qv>& data, int index) {

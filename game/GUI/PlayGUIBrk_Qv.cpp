@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/DailyReward/DailyRewardGUI_Qv.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
@@ -42,13 +43,13 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 void PlayGUIBrk_Qv::Start() {
     isShowing = true;
-    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUIBrk_Qv::OnClickPauseButton);
-    PlayGUIClicks::Bind(refreshButton, *this, &PlayGUIBrk_Qv::OnClickRefreshButton);
-    PlayGUIClicks::Bind(shopButton, *this, &PlayGUIBrk_Qv::ClickShop);
-    PlayGUIClicks::Bind(rebirthButton, *this, &PlayGUIBrk_Qv::ClickRebirth);
-    PlayGUIClicks::Bind(modeButton, *this, &PlayGUIBrk_Qv::Mode);
-    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUIBrk_Qv::ClickCollection);
-    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUIBrk_Qv::OnSpeedUp);
+    engine::BindClick(pauseButton, this, &PlayGUIBrk_Qv::OnClickPauseButton);
+    engine::BindClick(refreshButton, this, &PlayGUIBrk_Qv::OnClickRefreshButton);
+    engine::BindClick(shopButton, this, &PlayGUIBrk_Qv::ClickShop);
+    engine::BindClick(rebirthButton, this, &PlayGUIBrk_Qv::ClickRebirth);
+    engine::BindClick(modeButton, this, &PlayGUIBrk_Qv::Mode);
+    engine::BindClick(collectionButton, this, &PlayGUIBrk_Qv::ClickCollection);
+    engine::BindClick(speedUpButton, this, &PlayGUIBrk_Qv::OnSpeedUp);
     onLavaCountdown = LavaManager_Qv::OnLavaCountdown.Subscribe([this](float t) { ShowLavaCountdown(t); });
     onLavaStart = LavaManager_Qv::OnLavaStart.Subscribe([this](LavaLevel level) { ShowLavaStart(level); });
     onLavaFrozen = LavaManager_Qv::OnLavaFrozen.Subscribe([this](float t) { ShowLavaFrozen(t); });

@@ -14,15 +14,6 @@ struct PlayGUIClicks {
     static void Track(const std::string& buttonId) {
         if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) app->TrackClickEvent(buttonId);
     }
-    // Binds `handler` on `screen` to a template button; a screen gone before the click does nothing.
-    template <typename Screen>
-    static void Bind(const engine::Ref<engine::Button>& button, Screen& screen, void (Screen::*handler)()) {
-        if (!button) return;
-        engine::Ref<Screen> self(&screen);
-        button->onClick.AddListener([self, handler] {
-            if (self) (self.get()->*handler)();
-        });
-    }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/GUI/PlayGUI_Jv.h"
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
@@ -19,12 +20,12 @@
 namespace game {
 
 void PlayGUI_Jv::Start() {
-    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUI_Jv::OnClickPauseButton);
-    PlayGUIClicks::Bind(shopButton, *this, &PlayGUI_Jv::ClickShop);
-    PlayGUIClicks::Bind(modeButton, *this, &PlayGUI_Jv::Mode);
-    PlayGUIClicks::Bind(rollerButton, *this, &PlayGUI_Jv::ClickRollerShop);
-    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUI_Jv::ClickCollection);
-    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUI_Jv::OnSpeedUp);
+    engine::BindClick(pauseButton, this, &PlayGUI_Jv::OnClickPauseButton);
+    engine::BindClick(shopButton, this, &PlayGUI_Jv::ClickShop);
+    engine::BindClick(modeButton, this, &PlayGUI_Jv::Mode);
+    engine::BindClick(rollerButton, this, &PlayGUI_Jv::ClickRollerShop);
+    engine::BindClick(collectionButton, this, &PlayGUI_Jv::ClickCollection);
+    engine::BindClick(speedUpButton, this, &PlayGUI_Jv::OnSpeedUp);
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 

@@ -1,5 +1,6 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/CollectionGUI_Qv.h"
@@ -18,11 +19,11 @@
 namespace game {
 
 void PlayGUI_Qv::Start() {
-    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUI_Qv::OnClickPauseButton);
-    PlayGUIClicks::Bind(shopButton, *this, &PlayGUI_Qv::ClickShop);
-    PlayGUIClicks::Bind(modeButton, *this, &PlayGUI_Qv::Mode);
-    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUI_Qv::ClickCollection);
-    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUI_Qv::OnSpeedUp);
+    engine::BindClick(pauseButton, this, &PlayGUI_Qv::OnClickPauseButton);
+    engine::BindClick(shopButton, this, &PlayGUI_Qv::ClickShop);
+    engine::BindClick(modeButton, this, &PlayGUI_Qv::Mode);
+    engine::BindClick(collectionButton, this, &PlayGUI_Qv::ClickCollection);
+    engine::BindClick(speedUpButton, this, &PlayGUI_Qv::OnSpeedUp);
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
@@ -15,15 +16,8 @@
 namespace game {
 
 void RebirthGUI_Qv::Start() {
-    const engine::Ref<RebirthGUI_Qv> self(this);
-    if (rebirthButton)
-        rebirthButton->onClick.AddListener([self] {
-            if (self) self->ClickRebirth();
-        });
-    if (watchRebirthButton)
-        watchRebirthButton->onClick.AddListener([self] {
-            if (self) self->WatchRebirth();
-        });
+    engine::BindClick(rebirthButton, this, &RebirthGUI_Qv::ClickRebirth);
+    engine::BindClick(watchRebirthButton, this, &RebirthGUI_Qv::WatchRebirth);
 }
 
 void RebirthGUI_Qv::Open() {
@@ -64,10 +58,10 @@ void RebirthGUI_Qv::WatchRebirth() {
         engine::Debug::LogWarning("[RebirthGUI] no rebirth on show or no ad service; nothing claimed");
         return;
     }
-    const engine::Ref<RebirthGUI_Qv> self(this);
-    ads->ShowRewardedVideo("rebirth_" + currentData->ID, [self](bool success) {
-        if (success && self) self->Rebirth();
-    });
+    ads->ShowRewardedVideo("rebirth_" + currentData->ID,
+                           engine::WeakBind(this, [](RebirthGUI_Qv& self, bool success) {
+                               if (success) self.Rebirth();
+                           }));
 }
 
 void RebirthGUI_Qv::Rebirth() {

@@ -1,6 +1,7 @@
 #include "game/GUI/SaveGameGUIYrm_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -9,15 +10,8 @@ namespace game {
 
 void SaveGameGUIYrm_Qv::SetUp() {
     ShowMrecGUI::SetUp();
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    if (acceptButton)
-        acceptButton->onClick.AddListener([self] {
-            if (self) self->OnClickReviveButton();
-        });
-    if (noThanksButton)
-        noThanksButton->onClick.AddListener([self] {
-            if (self) self->OnClickNoThanksButton();
-        });
+    engine::BindClick(acceptButton, this, &SaveGameGUIYrm_Qv::OnClickReviveButton);
+    engine::BindClick(noThanksButton, this, &SaveGameGUIYrm_Qv::OnClickNoThanksButton);
 }
 
 void SaveGameGUIYrm_Qv::Open() {
@@ -28,13 +22,10 @@ void SaveGameGUIYrm_Qv::Open() {
     progressTween.Kill();
     if (!progressImage) return;
     progressImage->SetFillAmount(1.f);
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
     progressTween = engine::Tweens::FillAmount(*progressImage, 0.f, timeWait)
                         .SetEase(engine::Ease::Linear)
                         .SetUpdate(true)
-                        .OnComplete([self] {
-                            if (self) self->OnClickNoThanksButton();
-                        });
+                        .OnComplete(engine::WeakBind(this, &SaveGameGUIYrm_Qv::OnClickNoThanksButton));
 }
 
 void SaveGameGUIYrm_Qv::Close() {
@@ -53,27 +44,24 @@ void SaveGameGUIYrm_Qv::OnClickReviveButton() {
         return;
     }
     videoPlaying = true;
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    ads->ShowRewardedVideo(AdsPlacement(), [self](bool success) {
-        if (!self) return;
-        self->videoPlaying = false;
-        if (!success || self->answered) return;
-        self->answered = true;
-        self->Accept();
-        self->Close();
-    });
+    ads->ShowRewardedVideo(AdsPlacement(), engine::WeakBind(this, [](SaveGameGUIYrm_Qv& self, bool success) {
+                               self.videoPlaying = false;
+                               if (!success || self.answered) return;
+                               self.answered = true;
+                               self.Accept();
+                               self.Close();
+                           }));
 }
 
 void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
     // The bar's end and a tap, or two taps during the interstitial, refuse once.
     if (answered) return;
     answered = true;
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    const auto deny = [self] {
-        if (!self) return;
-        self->progressTween.Kill();
-        self->Deny();
-    };
+    const auto deny = engine::WeakBind(this, [](SaveGameGUIYrm_Qv& self) {
+        self.progressTween.Kill();
+        self.Deny();
+    });
+
     if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) {
         app->ShowInter("close_gift", deny);
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
@@ -18,11 +19,7 @@ std::shared_ptr<StrengthDataBrk_Qv> Ladder() {
 void UpgradeStrengthGUI_Qv::Start() {
     UpdateText();
     onChangeLevel = StrengthDataBrk_Qv::OnChangeLevel.Subscribe([this](int value) { SetLevel(value); });
-    const engine::Ref<UpgradeStrengthGUI_Qv> self(this);
-    if (upgradeButton)
-        upgradeButton->onClick.AddListener([self] {
-            if (self) self->ClickUpgrade();
-        });
+    engine::BindClick(upgradeButton, this, &UpgradeStrengthGUI_Qv::ClickUpgrade);
 }
 
 void UpgradeStrengthGUI_Qv::UpdateText() {

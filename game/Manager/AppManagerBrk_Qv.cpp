@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
@@ -61,9 +62,7 @@ void AppManagerBrk_Qv::Start() {
         // The screen outlives scenes; these reach the manager only while it lives.
         engine::Ref<AppManagerBrk_Qv> self(this);
         loading->SetWait([self] { return self && self->IsReadyToPlay(); });
-        loading->OnClose([self] {
-            if (self) self->OnLoadingClosed();
-        });
+        loading->OnClose(engine::WeakBind(this, &AppManagerBrk_Qv::OnLoadingClosed));
     }
     StartCoroutine(IEWaitLoadCurrentWorld());
 }

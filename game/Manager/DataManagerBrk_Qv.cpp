@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
@@ -102,14 +103,14 @@ void DataManagerBrk_Qv::SpendAds(int amount, const std::string& location, std::f
                                 "' is not paid");
         return;
     }
-    engine::Ref<DataManagerBrk_Qv> self(this);
-    ads->ShowRewardedVideo(location, [self, amount, success = std::move(success)](bool rewarded) {
-        if (!rewarded || !self) return;
-        self->SetWatchCount(self->WatchCount() + 1);
-        if (self->WatchCount() < amount) return;
-        self->SetWatchCount(0);
-        if (success) success();
-    });
+    ads->ShowRewardedVideo(location, engine::WeakBind(this, [amount, success = std::move(success)](
+                                                                DataManagerBrk_Qv& self, bool rewarded) {
+                               if (!rewarded) return;
+                               self.SetWatchCount(self.WatchCount() + 1);
+                               if (self.WatchCount() < amount) return;
+                               self.SetWatchCount(0);
+                               if (success) success();
+                           }));
 }
 
 BigNumber DataManagerBrk_Qv::GetTotalCost(int from, int to) const {

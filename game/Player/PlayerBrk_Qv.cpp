@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
@@ -463,15 +464,8 @@ void PlayerBrk_Qv::SpinAttack() {
         spinTimer.ResetNextTime();  // no body to swing: the cooldown counts from now
         return;
     }
-    engine::Ref<PlayerBrk_Qv> self(this);
-    animator->Action(
-        ActionType::Attack, nullptr,
-        [self] {
-            if (self) self->TryAttack();
-        },
-        [self] {
-            if (self) self->spinTimer.ResetNextTime();
-        });
+    animator->Action(ActionType::Attack, nullptr, engine::WeakBind(this, &PlayerBrk_Qv::TryAttack),
+                     engine::WeakBind(this, [](PlayerBrk_Qv& self) { self.spinTimer.ResetNextTime(); }));
 }
 
 void PlayerBrk_Qv::Action(ActionType type, const engine::Transform* target, std::function<void()> callback,

@@ -1,5 +1,6 @@
 #include "game/Roller/UpgradeItem.h"
 
+#include "engine/core/WeakBind.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
@@ -10,15 +11,8 @@ namespace game {
 
 void UpgradeItem::Start() {
     if (valueText) valueText->text = "+" + std::to_string(upgradeValue);
-    engine::Ref<UpgradeItem> self(this);
-    if (Claim)
-        Claim->onClick.AddListener([self] {
-            if (self) self->Buy();
-        });
-    if (ClaimRW)
-        ClaimRW->onClick.AddListener([self] {
-            if (self) self->ClaimRWButton();
-        });
+    engine::BindClick(Claim, this, &UpgradeItem::Buy);
+    engine::BindClick(ClaimRW, this, &UpgradeItem::ClaimRWButton);
     if (stats) SetData(stats->Level());
     onChangeLevel = StatsData::OnChangeLevel.Subscribe(
         [this](const std::string& id, int level) { OnChangeLevel(id, level); });

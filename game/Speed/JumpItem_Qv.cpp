@@ -1,5 +1,6 @@
 #include "game/Speed/JumpItem_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "game/Data/Level/GameMode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
@@ -25,15 +26,8 @@ void LogUpgrade(publisher::FirebaseLogger::Parameter jump) {
 }  // namespace
 
 void JumpItem_Qv::Start() {
-    engine::Ref<JumpItem_Qv> self(this);
-    if (Claim)
-        Claim->onClick.AddListener([self] {
-            if (self) self->ClaimButton();
-        });
-    if (ClaimRW)
-        ClaimRW->onClick.AddListener([self] {
-            if (self) self->ClaimRWButton();
-        });
+    engine::BindClick(Claim, this, &JumpItem_Qv::ClaimButton);
+    engine::BindClick(ClaimRW, this, &JumpItem_Qv::ClaimRWButton);
     onChangeJumpWq = DataManagerBrk_Qv::OnChangeJumpWq.Subscribe([this] { SetData(); });
 }
 
@@ -68,13 +62,12 @@ void JumpItem_Qv::ClaimButton() {
 void JumpItem_Qv::ClaimRWButton() {
     DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (!data || !PlayerBrk_Qv::Ins()) return;
-    engine::Ref<JumpItem_Qv> self(this);
-    data->SpendAds(adsPrice, AdsPlacement(), [self] {
-        const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-        if (!self || !player) return;
-        LogUpgrade({"jump_", std::to_string(player->UpdateValueJumpWq())});
-        self->UpgradeJump();
-    });
+    data->SpendAds(adsPrice, AdsPlacement(), engine::WeakBind(this, [](JumpItem_Qv& self) {
+                       const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+                       if (!player) return;
+                       LogUpgrade({"jump_", std::to_string(player->UpdateValueJumpWq())});
+                       self.UpgradeJump();
+                   }));
 }
 
 // The boost doubles the levels gained, never the price.

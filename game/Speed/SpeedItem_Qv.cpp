@@ -1,5 +1,6 @@
 #include "game/Speed/SpeedItem_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -14,15 +15,8 @@ constexpr engine::Color kTooDear{1.f, 0.f, 0.f, 1.f};
 }  // namespace
 
 void SpeedItem_Qv::Start() {
-    engine::Ref<SpeedItem_Qv> self(this);
-    if (Claim)
-        Claim->onClick.AddListener([self] {
-            if (self) self->ClaimButton();
-        });
-    if (ClaimRW)
-        ClaimRW->onClick.AddListener([self] {
-            if (self) self->ClaimRWButton();
-        });
+    engine::BindClick(Claim, this, &SpeedItem_Qv::ClaimButton);
+    engine::BindClick(ClaimRW, this, &SpeedItem_Qv::ClaimRWButton);
     onRefresh = RefreshEvent().Subscribe([this] { SetData(); });
 }
 
@@ -55,10 +49,8 @@ void SpeedItem_Qv::ClaimButton() {
 void SpeedItem_Qv::ClaimRWButton() {
     DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (!data) return;
-    engine::Ref<SpeedItem_Qv> self(this);
-    data->SpendAds(adsPrice, AdsPlacement(), [self] {
-        if (self) self->RaiseLevel(self->SpeedValue);
-    });
+    data->SpendAds(adsPrice, AdsPlacement(),
+                   engine::WeakBind(this, [](SpeedItem_Qv& self) { self.RaiseLevel(self.SpeedValue); }));
 }
 
 int SpeedItem_Qv::CurrentSpeed() const {

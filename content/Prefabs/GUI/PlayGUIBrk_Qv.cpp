@@ -8,6 +8,7 @@
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "engine/core/WeakBind.h"
 #include "engine/ui/Image.h"
 #include "foundation/Scripts/GUI/Widgets/ToggleButton.h"
 #include "game/GUI/SlowButton_Qv.h"
@@ -67,13 +68,10 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.rebirthButton = HudButton(root, "RebirthButton", {-440.f, 360.f});
         screen.speedUpButton = HudButton(root, "SpeedUpButton", {-440.f, 220.f});
         screen.refreshButton = HudButton(root, "RefreshButton", {440.f, 640.f});
-        engine::Ref<game::PlayGUIBrk_Qv> self(&screen);
-        HudButton(root, "DailyButton", {440.f, 500.f}).onClick.AddListener([self] {
-            if (self) self->ClickDaily();
-        });
-        HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
-            if (self) self->ClickPet();
-        });
+        HudButton(root, "DailyButton", {440.f, 500.f})
+            .onClick.AddListener(engine::WeakBind(&screen, &game::PlayGUIBrk_Qv::ClickDaily));
+        HudButton(root, "PetButton", {440.f, 360.f})
+            .onClick.AddListener(engine::WeakBind(&screen, &game::PlayGUIBrk_Qv::ClickPet));
         BuildBoosterButtons(root);
         screen.speedNoti = NoticeMark(*screen.speedUpButton, "SpeedNoti");
         screen.rebirthNoti = NoticeMark(*screen.rebirthButton, "RebirthNoti");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/GUI/GiftGUIYrm_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
@@ -56,15 +57,13 @@ void BoosterManagerBrk_Qv::ShowShield() {
     if (IsBoosting(*shieldBooster) || !showShieldTimer.Call()) return;
     ++rejectShieldCount;
     ResetShieldDelay();
-    engine::Ref<BoosterManagerBrk_Qv> self(this);
-    ShowGetBoosterWq(
-        shieldBooster,
-        [self] {
-            if (!self) return;
-            self->rejectShieldCount = 0;
-            self->ResetShieldDelay();
-        },
-        nullptr);
+    ShowGetBoosterWq(shieldBooster,
+                     engine::WeakBind(this,
+                                      [](BoosterManagerBrk_Qv& self) {
+                                          self.rejectShieldCount = 0;
+                                          self.ResetShieldDelay();
+                                      }),
+                     nullptr);
 }
 
 void BoosterManagerBrk_Qv::ShowStopLava() {
@@ -75,15 +74,13 @@ void BoosterManagerBrk_Qv::ShowStopLava() {
     if (IsBoosting(*stopLavaBooster) || !showStopLavaTimer.Call()) return;
     ++rejectStopLavaCount;
     ResetStopLavaDelay();
-    engine::Ref<BoosterManagerBrk_Qv> self(this);
-    ShowGetBooster(
-        stopLavaBooster,
-        [self] {
-            if (!self) return;
-            self->rejectStopLavaCount = 0;
-            self->ResetStopLavaDelay();
-        },
-        nullptr);
+    ShowGetBooster(stopLavaBooster,
+                   engine::WeakBind(this,
+                                    [](BoosterManagerBrk_Qv& self) {
+                                        self.rejectStopLavaCount = 0;
+                                        self.ResetStopLavaDelay();
+                                    }),
+                   nullptr);
 }
 
 void BoosterManagerBrk_Qv::RemoveShield() {

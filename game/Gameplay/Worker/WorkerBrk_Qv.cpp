@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
@@ -44,10 +45,7 @@ void WorkerBrk_Qv::Awake() {
 
 void WorkerBrk_Qv::Start() {
     if (buyButton) {
-        engine::Ref<WorkerBrk_Qv> self(this);
-        buyButton->OnClickEvent = [self] {
-            if (self) self->Collect();
-        };
+        buyButton->OnClickEvent = engine::WeakBind(this, &WorkerBrk_Qv::Collect);
     }
 }
 

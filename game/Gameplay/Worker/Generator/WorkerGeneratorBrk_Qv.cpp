@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakBind.h"
 #include "engine/math/Quaternion.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
@@ -106,10 +107,7 @@ WorkerBrk_Qv* WorkerGeneratorBrk_Qv::SpawnWorker(float lifetime) {
     worker->EnterCollectablePool(this, lifetime);
     if (nearestWorkerData && worker->Data && nearestWorkerData->Index == worker->Data->Index)
         botBuyableWorkers.emplace_back(worker);
-    engine::Ref<WorkerGeneratorBrk_Qv> self(this);
-    worker->OnCollected = [self](WorkerBrk_Qv& collected) {
-        if (self) self->OnWorkerCollected(collected);
-    };
+    worker->OnCollected = engine::WeakBind(this, &WorkerGeneratorBrk_Qv::OnWorkerCollected);
     workers.emplace_back(worker);
     return worker;
 }

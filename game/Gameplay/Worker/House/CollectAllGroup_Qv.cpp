@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
@@ -37,10 +38,9 @@ void CollectAllGroup_Qv::Update() {
 void CollectAllGroup_Qv::ClickGetMore() {
     auto* ads = publisher::AdManager::Ins();
     if (!ads) return;
-    engine::Ref<CollectAllGroup_Qv> self(this);
-    ads->ShowRewardedVideo(kAdLocation, [self](bool success) {
-        if (success && self) self->CollectAll();
-    });
+    ads->ShowRewardedVideo(kAdLocation, engine::WeakBind(this, [](CollectAllGroup_Qv& self, bool success) {
+                               if (success) self.CollectAll();
+                           }));
 }
 
 void CollectAllGroup_Qv::CollectAll() {

@@ -1,5 +1,6 @@
 #include "game/Gameplay/Worker/House/SellWorkerButtonBrk_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "game/Data/Level/GameMode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
@@ -14,10 +15,7 @@ namespace game {
 
 void SellWorkerButtonBrk_Qv::Start() {
     if (!button) return;
-    engine::Ref<SellWorkerButtonBrk_Qv> self(this);
-    button->OnClickEvent = [self] {
-        if (self) self->ClickSell();
-    };
+    button->OnClickEvent = engine::WeakBind(this, &SellWorkerButtonBrk_Qv::ClickSell);
 }
 
 void SellWorkerButtonBrk_Qv::ClickSell() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
@@ -52,20 +53,14 @@ void PlaySound(const engine::AudioClipPtr& clip) {
 }  // namespace
 
 void WorkerSlotBrk_Qv::Awake() {
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
-    const auto bind = [self](void (WorkerSlotBrk_Qv::*action)()) {
-        return [self, action] {
-            if (self) (self.get()->*action)();
-        };
-    };
-    if (sellButton) sellButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::SellWorker);
+    if (sellButton) sellButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::SellWorker);
     if (stealButton) {
-        stealButton->OnGetSucess = bind(&WorkerSlotBrk_Qv::StealWorker);
+        stealButton->OnGetSucess = engine::WeakBind(this, &WorkerSlotBrk_Qv::StealWorker);
         stealButton->location = "steal";
     }
-    if (randomButton) randomButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::RandomWorker);
-    if (skipWaitButton) skipWaitButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::Skip);
-    if (upgradeButton) upgradeButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::Upgrade);
+    if (randomButton) randomButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::RandomWorker);
+    if (skipWaitButton) skipWaitButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::Skip);
+    if (upgradeButton) upgradeButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::Upgrade);
     if (moneyProducer) moneyProducer->Activate(false);
     OffAllButton();
 }
@@ -254,15 +249,14 @@ void WorkerSlotBrk_Qv::SetUpLucky() {
     if (moneyProducer) moneyProducer->Activate(false);
     luckyTween.Kill();
     engine::Ref<WorkerBrk_Qv> shown(seated);
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
     luckyTween = engine::Tweens::Value(remaining, 0.f, remaining, [shown](float value) {
         if (shown && shown->inforBar) {
             shown->inforBar->SetLuckyState(foundation::DateTimeExtension::ToMinuteFormat(value));
         }
     });
-    luckyTween.SetEase(engine::Ease::Linear).SetTarget(*this).OnComplete([self] {
-        if (self) self->FinishLuck();
-    });
+    luckyTween.SetEase(engine::Ease::Linear)
+        .SetTarget(*this)
+        .OnComplete(engine::WeakBind(this, &WorkerSlotBrk_Qv::FinishLuck));
 }
 
 void WorkerSlotBrk_Qv::FinishLuck() {
@@ -276,16 +270,15 @@ void WorkerSlotBrk_Qv::Skip() {
     WorkerBrk_Qv* seated = worker.get();
     auto* ads = publisher::AdManager::Ins();
     if (!OwnByPlayer || !seated || !ads) return;
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
     engine::Ref<WorkerBrk_Qv> box(seated);
-    ads->ShowRewardedVideo("skip_wait", [self, box](bool success) {
-        // The box may have been stolen or spun while the video played.
-        if (!success || !self || !box || self->Worker_Qv() != box.get()) return;
-        LogEvent("skip_lucky", {{"worker_id", box->DataID()}});
-        if (self->saver) self->saver->SetSaveTime(self->saver->SaveTime().AddMonths(-1));
-        self->luckyTween.Kill();
-        self->FinishLuck();
-    });
+    ads->ShowRewardedVideo("skip_wait", engine::WeakBind(this, [box](WorkerSlotBrk_Qv& self, bool success) {
+                               // The box may have been stolen or spun while the video played.
+                               if (!success || !box || self.Worker_Qv() != box.get()) return;
+                               LogEvent("skip_lucky", {{"worker_id", box->DataID()}});
+                               if (self.saver) self.saver->SetSaveTime(self.saver->SaveTime().AddMonths(-1));
+                               self.luckyTween.Kill();
+                               self.FinishLuck();
+                           }));
 }
 
 void WorkerSlotBrk_Qv::RandomWorker() {
@@ -293,13 +286,9 @@ void WorkerSlotBrk_Qv::RandomWorker() {
     if (!OwnByPlayer || !seated || !seated->Data || !spinner) return;
     SetInteractable(randomButton, false);
     WorkerDataBrk_Qv::Ptr prize;
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
-    spinner->StartLuckyBox(
-        seated->Data->LuckyWorkers,
-        [self](WorkerBrk_Qv& won) {
-            if (self) self->OnSpinFinished(won);
-        },
-        [&prize](const WorkerDataBrk_Qv::Ptr& drawn) { prize = drawn; });
+    spinner->StartLuckyBox(seated->Data->LuckyWorkers,
+                           engine::WeakBind(this, &WorkerSlotBrk_Qv::OnSpinFinished),
+                           [&prize](const WorkerDataBrk_Qv::Ptr& drawn) { prize = drawn; });
     if (!prize) {
         engine::Debug::LogWarning("Slot '" + name() + "': lucky box '" + seated->DataID() +
                                   "' has nothing to win");

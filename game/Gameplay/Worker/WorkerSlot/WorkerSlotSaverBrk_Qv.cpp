@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
@@ -55,10 +56,7 @@ void WorkerSlotSaverBrk_Qv::SetCurrentLevel(int value) {
 
 void WorkerSlotSaverBrk_Qv::Start() {
     if (!unlockButton) return;
-    engine::Ref<WorkerSlotSaverBrk_Qv> self(this);
-    unlockButton->OnClickEvent = [self] {
-        if (self) self->ClickUnlock();
-    };
+    unlockButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotSaverBrk_Qv::ClickUnlock);
 }
 
 void WorkerSlotSaverBrk_Qv::LoadPlayerData() {
@@ -104,10 +102,10 @@ void WorkerSlotSaverBrk_Qv::SetLock(bool value) {
 void WorkerSlotSaverBrk_Qv::ClickUnlock() {
     auto* ads = publisher::AdManager::Ins();
     if (!ads) return;
-    engine::Ref<WorkerSlotSaverBrk_Qv> self(this);
-    ads->ShowRewardedVideo("unlock_slot", [self](bool success) {
-        if (success && self) self->Unlock();
-    });
+    ads->ShowRewardedVideo("unlock_slot",
+                           engine::WeakBind(this, [](WorkerSlotSaverBrk_Qv& self, bool success) {
+                               if (success) self.Unlock();
+                           }));
 }
 
 void WorkerSlotSaverBrk_Qv::Unlock() {

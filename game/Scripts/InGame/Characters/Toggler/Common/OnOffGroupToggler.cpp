@@ -1,5 +1,6 @@
 #include "game/Scripts/InGame/Characters/Toggler/Common/OnOffGroupToggler.h"
 
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 
@@ -25,12 +26,11 @@ void OnOffGroupToggler::Open(Finish finish) {
 }
 
 void OnOffGroupToggler::Close(Finish finish) {
-    const engine::Ref<OnOffGroupToggler> self(this);
-    engine::Tweens::DelayedCall(timeDelay, [self, finish = std::move(finish)] {
-        if (!self) return;
-        self->SetState(false);
-        if (finish) finish();
-    });
+    engine::Tweens::DelayedCall(timeDelay,
+                                engine::WeakBind(this, [finish = std::move(finish)](OnOffGroupToggler& self) {
+                                    self.SetState(false);
+                                    if (finish) finish();
+                                }));
 }
 
 }  // namespace game
