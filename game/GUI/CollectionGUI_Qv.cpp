@@ -5,9 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void CollectionGUI_Qv::OnSelectTab(IndexTab_Qv& tab) {
 
 std::vector<WorkerDataBrk_Qv::Ptr> CollectionGUI_Qv::WorkersOf(WorkerQualityLava quality) {
     std::vector<WorkerDataBrk_Qv::Ptr> out;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->AllWorkers) return out;
     for (const auto& worker : world->AllWorkers->Datas) {
         if (worker && worker->Quality == quality && !worker->IsLucky) out.push_back(worker);

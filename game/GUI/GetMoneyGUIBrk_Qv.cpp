@@ -7,8 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameSound.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
@@ -33,7 +34,7 @@ void GetMoneyGUIBrk_Qv::SetUp() {
 }
 
 void GetMoneyGUIBrk_Qv::ResetBaseReward() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const auto worker = world ? world->HighestOwnWorker() : nullptr;
     baseReward = worker ? worker->BonusMoney : foundation::BigNumber();
 }
@@ -61,7 +62,7 @@ void GetMoneyGUIBrk_Qv::Open() {
 }
 
 bool GetMoneyGUIBrk_Qv::Pay(float factor) {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogError("[GetMoneyGUI] no world; nothing is paid");
         return false;
@@ -93,8 +94,7 @@ void GetMoneyGUIBrk_Qv::ClickGet() {
     app->ShowInter("close_get_money", engine::WeakBind(this, [](GetMoneyGUIBrk_Qv& self) {
                        self.Pay(1.f);
                        self.Close();
-                       if (auto* audio = HjExtension::Audio::AudioManager::Ins())
-                           audio->PlaySFX(self.getSound);
+                       GameSound::Play(self.getSound);
                    }));
 }
 
@@ -112,8 +112,7 @@ void GetMoneyGUIBrk_Qv::ClickGetMore() {
                                    self.isClaiming = false;  // the offer stands
                                    return;
                                }
-                               if (auto* audio = HjExtension::Audio::AudioManager::Ins())
-                                   audio->PlaySFX(self.getSound);
+                               GameSound::Play(self.getSound);
                                self.Pay(static_cast<float>(self.bonusMultiplier));
                                self.Close();
                            }));

@@ -4,10 +4,10 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/WeakBind.h"
 #include "engine/math/Mathf.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -94,7 +94,7 @@ void PetItem_Qv::RefreshState() {
 void PetItem_Qv::ClickBuy() {
     const auto& data = HoldingData();
     if (!data) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogError("[PetItem] no current world to pay for pet '" + data->ID + "'");
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/DailyReward/DailyRewardGUI_Qv.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/CollectionGUI_Qv.h"
@@ -19,7 +20,6 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Speed/SpeedUpGUI_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -63,7 +63,7 @@ void PlayGUIBrk_Qv::Update() {
     const foundation::BigNumber cost = GetTotalCost(from, from + 1);
     UpdateCarryControls();
     SetShown(slowButton, from > kSlowFromSpeed);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     SetShown(speedNoti, world && cost < world->Money());
     UpdateRebirthNoti();
 }
@@ -77,7 +77,7 @@ void PlayGUIBrk_Qv::UpdateCarryControls() {
 }
 
 void PlayGUIBrk_Qv::UpdateRebirthNoti() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const auto next = world && world->AllRebirths ? world->AllRebirths->GetFirstRebirth() : nullptr;
     // Once every rebirth is owned there is nothing to be ready for.
     std::string warning;
@@ -120,7 +120,7 @@ void PlayGUIBrk_Qv::ClickUpgradeStrengthButton() {
     if (!ads) return;
     ads->ShowRewardedVideo("upgrade_strenght", [](bool success) {
         if (!success) return;
-        const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+        const auto world = CurrentWorld::Get();
         if (world && world->Strength) world->Strength->AddLevel();
     });
 }
@@ -175,7 +175,7 @@ engine::Routine PlayGUIBrk_Qv::HideLavaText() {
 }
 
 void PlayGUIBrk_Qv::TutorialClickSpeedUp() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!world || !player) return;
     const int from = player->UpdateValueSpeed();

@@ -3,6 +3,7 @@
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
@@ -13,7 +14,6 @@
 #include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Roller/RollerGUI.h"
 #include "game/Speed/SpeedUpGUI_Jv.h"
 
@@ -64,7 +64,7 @@ void PlayGUI_Jv::Update() {
 }
 
 void PlayGUI_Jv::TutorialClickSpeedUp() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     const foundation::BigNumber grant(kTutorialGrant);
     if (world->TotalMoneyEarned() < grant) world->Get(grant, 0);

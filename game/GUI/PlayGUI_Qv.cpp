@@ -2,6 +2,7 @@
 
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
@@ -12,7 +13,6 @@
 #include "game/GUI/SettingGUIBrk_Qv.h"
 #include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Speed/JumpUpGUI_Qv.h"
 
@@ -30,7 +30,7 @@ void PlayGUI_Qv::Start() {
 // Without the live player and world there is nothing to price or carry: the controls keep their state.
 void PlayGUI_Qv::Update() {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!player || !world) return;
     const int from = player->UpdateValueJumpWq();
     PlayGUICarry::Show(dropButton, teleButton);
@@ -65,7 +65,7 @@ foundation::BigNumber PlayGUI_Qv::GetTotalCost(int fromLevel, int toLevel) {
 }
 
 void PlayGUI_Qv::TutorialClickSpeedUp() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!world || !player) return;
     const int from = player->UpdateValueJumpWq();

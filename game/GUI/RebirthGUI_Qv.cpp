@@ -3,15 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/WeakBind.h"
+#include "game/Data/Level/GameAnalytics.h"
+#include "game/Data/Level/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -48,7 +47,7 @@ void RebirthGUI_Qv::ClickRebirth() {
     if (currentData->MeetRequirement(requirementWarning)) {
         Rebirth();
     } else {
-        AppManagerBrk_Qv::Notify(requirementWarning);
+        GameNotice::Show(requirementWarning);
     }
 }
 
@@ -66,10 +65,8 @@ void RebirthGUI_Qv::WatchRebirth() {
 
 void RebirthGUI_Qv::Rebirth() {
     if (!currentData) return;
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("rebirth", {{"id", currentData->ID},
-                                     {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("rebirth", {{"id", currentData->ID}});
+
     currentData->Claim();
     SpendRequirement(*currentData);
     if (DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins())

@@ -51,7 +51,7 @@ public:
 
     // The last notice asked for, also when its screen could not open.
     const std::string& LastNotice() const { return lastNotice; }
-    // ShowNotify on the instance; logged when there is none, so a refusal is never silent.
+    // GameNotice::Show: ShowNotify on the instance, logged when there is none.
     static void Notify(const std::string& content);
 
 protected:
@@ -72,6 +72,7 @@ private:
     engine::Subscription onCallShowAds;
     engine::Subscription onShowAdsSucess;
     engine::Subscription onRate;
+    engine::Subscription onNotice;
 };
 
 }  // namespace game

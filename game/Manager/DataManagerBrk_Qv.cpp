@@ -7,11 +7,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Data/Level/SavedLevel.h"
 #include "game/Gameplay/Pet/ListPetDataVzd_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
@@ -123,7 +123,7 @@ BigNumber DataManagerBrk_Qv::GetTotalCost(int from, int to) const {
 }
 
 bool DataManagerBrk_Qv::RefeshSpeed() const {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return false;
     // Without a player the level is the saved default.
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
@@ -133,7 +133,7 @@ bool DataManagerBrk_Qv::RefeshSpeed() const {
 
 void DataManagerBrk_Qv::CompleteTutorial() {
     if (completeStealTutorial || completeJumpTutorial) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogWarning("[DataManager] a deposit with no current world ends no tutorial");
         return;

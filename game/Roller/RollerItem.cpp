@@ -3,12 +3,12 @@
 #include <sstream>
 
 #include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Roller/RollerData.h"
 
@@ -64,7 +64,7 @@ void RollerItem::ResetStates() {
 
 void RollerItem::OnBuy() {
     const auto& data = HoldingData();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!data || !world) return;
     if (world->Spend(data->RollerPrice)) data->Own("");
 }

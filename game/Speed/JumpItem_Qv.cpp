@@ -1,26 +1,23 @@
 #include "game/Speed/JumpItem_Qv.h"
 
 #include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/GameMode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
 namespace {
 
-void LogUpgrade(publisher::FirebaseLogger::Parameter jump) {
-    publisher::FirebaseLogger* logger = publisher::FirebaseLogger::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
-    if (!logger || !world) return;
-    logger->LogEvent("upgrade_jump",
-                     {std::move(jump), {"mode", std::string(ToString(world->CurrentMode()))}});
+// Only from a world: the jump shop has no mode to name outside one.
+void LogUpgrade(engine::AnalyticsParameter jump) {
+    if (CurrentWorld::Get()) GameAnalytics::LogWithMode("upgrade_jump", {std::move(jump)});
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ foundation::BigNumber JumpItem_Qv::GetTotalCost(int fromLevel, int toLevel) cons
 // Without the live player or world (the conveyor variant's scenes) the row stays as the template drew it.
 void JumpItem_Qv::SetData() {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!player || !world) return;
     const int from = player->UpdateValueJumpWq();
     const foundation::BigNumber price = GetTotalCost(from, from + JumpValue);
@@ -51,7 +48,7 @@ void JumpItem_Qv::SetData() {
 
 void JumpItem_Qv::ClaimButton() {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!player || !world) return;
     const int from = player->UpdateValueJumpWq();
     if (!world->Spend(GetTotalCost(from, from + JumpValue))) return;

@@ -1,10 +1,10 @@
 #include "game/Speed/SpeedItem_Qv.h"
 
 #include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -27,7 +27,7 @@ foundation::BigNumber SpeedItem_Qv::GetTotalCost(int fromLevel, int toLevel) con
 void SpeedItem_Qv::SetData() {
     const int from = CurrentSpeed();
     const foundation::BigNumber price = GetTotalCost(from, from + SpeedValue);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const foundation::BigNumber money = world ? world->Money() : foundation::BigNumber(0.0);
     if (moneyReward) {
         moneyReward->text = price.ToString();
@@ -40,7 +40,7 @@ void SpeedItem_Qv::SetData() {
 }
 
 void SpeedItem_Qv::ClaimButton() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     const int from = CurrentSpeed();
     if (world->Spend(GetTotalCost(from, from + SpeedValue))) RaiseLevel(SpeedValue);

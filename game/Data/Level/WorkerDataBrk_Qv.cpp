@@ -4,10 +4,10 @@
 
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/SavedLevel.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 namespace {
@@ -53,13 +53,11 @@ bool WorkerDataBrk_Qv::IsBought() const {
 
 void WorkerDataBrk_Qv::Own() {
     SetOwnCount(OwnCount() + 1);
-    auto* logger = publisher::FirebaseLogger::Ins();
-    if (!logger) return;
-    const GameMode mode = WorldLoaderBrk_Qv::CurrentMode();
+    const GameMode mode = CurrentWorld::Mode();
     const MoveValues values = PlayerMoveValues(mode);
-    logger->LogEvent(OwnEventOf(mode), {{"worker_id", ID},
-                                        {"speed_", fmt::format("{}", values.speed)},
-                                        {"jump", fmt::format("{}", values.jump)}});
+    GameAnalytics::Log(OwnEventOf(mode), {{"worker_id", ID},
+                                          {"speed_", fmt::format("{}", values.speed)},
+                                          {"jump", fmt::format("{}", values.jump)}});
 }
 
 foundation::BigNumber WorkerDataBrk_Qv::GetIncome(int level) const {

@@ -6,11 +6,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/GUI/GiftGUIYrm_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -30,11 +29,8 @@ void BoosterManagerBrk_Qv::UseBooster(const BoosterBrk_Qv::Ptr& booster, const s
         return;
     }
     const float duration = BoostDuration(*booster);
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("use_booster", {{"id", booster->ID},
-                                         {"placement", placement},
-                                         {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("use_booster", {{"id", booster->ID}, {"placement", placement}});
+
     StartCoroutine(IEUseBooster(booster, duration));
 }
 

@@ -4,13 +4,13 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void WorldManagerBrk_Qv::CheckSteal() {
 
 void WorldManagerBrk_Qv::RefreshBotWorkers() {
     if (!refreshWorkerTimer.Call()) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     const auto buyable = world->CanBotHaveWorkers();
     for (const auto& house : houses) {

@@ -12,14 +12,14 @@
 #include "foundation/Scripts/Common/WeightRandomizer.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameNotice.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayUtilitiesBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -83,7 +83,7 @@ void WorkerGeneratorBrk_Qv::CreateWorker() {
 // --- Spawning ---
 
 WorkerBrk_Qv* WorkerGeneratorBrk_Qv::SpawnWorker(float lifetime) {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->WorkerTemplate) {
         engine::Debug::LogWarning(name() + ": no world worker template to spawn from");
         return nullptr;
@@ -133,7 +133,7 @@ void WorkerGeneratorBrk_Qv::SetUpWorkerData(WorkerBrk_Qv& worker) {
 void WorkerGeneratorBrk_Qv::SetUpLuckyBox(WorkerBrk_Qv& worker) {
     worker.SetData(LuckyData);
     if (useFixedSpawnPoints) {
-        AppManagerBrk_Qv::Notify("<rainb>Lucky box</rainb> respawn!");
+        GameNotice::Show("<rainb>Lucky box</rainb> respawn!");
         return;
     }
     const float z = engine::Random::Range(0.f, rangeZ);

@@ -4,11 +4,11 @@
 
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Common/BigNumber.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/TextButtonPoint_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -48,8 +48,7 @@ void CollectAllGroup_Qv::CollectAll() {
     if (!home) return;
     foundation::BigNumber sum = home->GetMoneyEarned();
     sum.Normalize();
-    if (const auto world = WorldLoaderBrk_Qv::CurrentWorld())
-        world->Get(sum * static_cast<float>(multiplier), 10);
+    if (const auto world = CurrentWorld::Get()) world->Get(sum * static_cast<float>(multiplier), 10);
     home->ClearMoney();
 }
 

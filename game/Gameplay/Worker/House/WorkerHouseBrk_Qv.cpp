@@ -9,14 +9,14 @@
 #include "engine/core/Random.h"
 #include "engine/platform/DateTime.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/Level/GameAnalytics.h"
+#include "game/Data/Level/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -202,7 +202,7 @@ bool WorkerHouseBrk_Qv::Steal(WorkerCollectorBrk_Qv& collector, bool isPlayer,
     if (!collector.CollectedWorker) return false;
     WorkerSlotBrk_Qv* slot = GetAvailableSlot();
     if (!slot) {
-        if (isPlayer && notifyTimer.Call()) AppManagerBrk_Qv::Notify(kFullSlotNotice);
+        if (isPlayer && notifyTimer.Call()) GameNotice::Show(kFullSlotNotice);
         return false;
     }
     engine::Ref<CollectableWorker> carried = collector.Pop();
@@ -227,8 +227,8 @@ bool WorkerHouseBrk_Qv::Steal(WorkerCollectorBrk_Qv& collector, bool isPlayer,
     slot->InitWorker(data);
     worker->Recycle();
     if (isPlayer) {
-        if (auto* logger = publisher::FirebaseLogger::Ins())
-            logger->LogEvent(eventName, std::move(parameters));
+        GameAnalytics::Log(eventName, std::move(parameters));
+
         StopTutorial();
         if (DataManagerBrk_Qv* dataManager = DataManagerBrk_Qv::Ins()) {
             dataManager->CompleteTutorial();

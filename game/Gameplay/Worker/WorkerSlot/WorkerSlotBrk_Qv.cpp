@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
+#include "game/Data/Level/GameSound.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/EffectSpawnerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
@@ -21,11 +23,9 @@
 #include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -38,17 +38,7 @@ void SetInteractable(const engine::Ref<Button>& button, bool value) {
     if (button) button->SetInteractable(value);
 }
 
-std::string ModeName() { return std::string(ToString(WorldLoaderBrk_Qv::CurrentMode())); }
-
-void LogEvent(std::string_view name, std::vector<engine::AnalyticsParameter> parameters) {
-    if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent(name, std::move(parameters));
-}
-
 const PlayerBrk_Qv* Player() { return PlayerBrk_Qv::Ins(); }
-
-void PlaySound(const engine::AudioClipPtr& clip) {
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
-}
 
 }  // namespace
 
@@ -82,7 +72,7 @@ void WorkerSlotBrk_Qv::SetOwner(bool isPlayer) {
 void WorkerSlotBrk_Qv::InitWorker(WorkerDataBrk_Qv::Ptr data) {
     if (!data) return;
     engine::Debug::Log("hhh");
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->WorkerTemplate) {
         engine::Debug::LogError("Slot '" + name() + "' cannot seat '" + data->ID +
                                 "': the world has no worker template");
@@ -106,7 +96,7 @@ void WorkerSlotBrk_Qv::SetWorker(WorkerBrk_Qv& seated) {
     SetInteractable(upgradeButton, active && OwnByPlayer);
     SetInteractable(stealButton, !OwnByPlayer);
     if (!OwnByPlayer && stealButton) {
-        const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+        const auto world = CurrentWorld::Get();
         const auto highest = world ? world->HighestOwnWorker() : nullptr;
         const int gap = data.Index - (highest ? highest->Index : 0);
         stealButton->SetTotal(std::max(1, gap / 5));
@@ -141,17 +131,16 @@ BigNumber WorkerSlotBrk_Qv::GetPriceByFormula(int level) const {
 
 void WorkerSlotBrk_Qv::Upgrade() {
     WorkerBrk_Qv* seated = worker.get();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!seated || !world || !saver) return;
     if (!world->Spend(upgradePrice)) return;
-    PlaySound(upgradeSound);
+    GameSound::Play(upgradeSound);
     if (upgradeEffect) upgradeEffect->Play();
     if (upgradeAnim) upgradeAnim->Play();
     const int level = saver->CurrentLevel() + 1;
     saver->SetCurrentLevel(level);
-    LogEvent(
-        "upgrade_worker",
-        {{"worker_id", seated->DataID()}, {"level", "level_" + std::to_string(level)}, {"mode", ModeName()}});
+    GameAnalytics::LogWithMode(
+        "upgrade_worker", {{"worker_id", seated->DataID()}, {"level", "level_" + std::to_string(level)}});
     UpdateLevel();
 }
 
@@ -159,12 +148,12 @@ void WorkerSlotBrk_Qv::SellWorker() {
     WorkerBrk_Qv* seated = worker.get();
     if (!seated) return;
     const PlayerBrk_Qv* player = Player();
-    LogEvent("sell_worker", {{"worker_id", seated->DataID()},
-                             {"speed_", std::to_string(player ? player->UpdateValueSpeed() : 0)},
-                             {"jump", std::to_string(player ? player->UpdateValueJump() : 0)},
-                             {"mode", ModeName()}});
-    PlaySound(sellSound);
-    if (auto world = WorldLoaderBrk_Qv::CurrentWorld()) world->Get(sellPrice, 3);
+    GameAnalytics::LogWithMode("sell_worker",
+                               {{"worker_id", seated->DataID()},
+                                {"speed_", std::to_string(player ? player->UpdateValueSpeed() : 0)},
+                                {"jump", std::to_string(player ? player->UpdateValueJump() : 0)}});
+    GameSound::Play(sellSound);
+    if (auto world = CurrentWorld::Get()) world->Get(sellPrice, 3);
     SetInteractable(sellButton, false);
     SetInteractable(upgradeButton, false);
     if (moneyProducer) {
@@ -209,7 +198,7 @@ void WorkerSlotBrk_Qv::StealWorker() {
     if (!stolen) return;
     collector->Collect(stolen);
     StealingPlayer = PlayerBrk_Qv::Ins();
-    LogEvent("steal_worker_friend", {{"worker_id", stolen->DataID()}, {"mode", ModeName()}});
+    GameAnalytics::LogWithMode("steal_worker_friend", {{"worker_id", stolen->DataID()}});
 }
 
 void WorkerSlotBrk_Qv::FinishSteal(bool success) {
@@ -274,7 +263,7 @@ void WorkerSlotBrk_Qv::Skip() {
     ads->ShowRewardedVideo("skip_wait", engine::WeakBind(this, [box](WorkerSlotBrk_Qv& self, bool success) {
                                // The box may have been stolen or spun while the video played.
                                if (!success || !box || self.Worker_Qv() != box.get()) return;
-                               LogEvent("skip_lucky", {{"worker_id", box->DataID()}});
+                               GameAnalytics::Log("skip_lucky", {{"worker_id", box->DataID()}});
                                if (self.saver) self.saver->SetSaveTime(self.saver->SaveTime().AddMonths(-1));
                                self.luckyTween.Kill();
                                self.FinishLuck();
@@ -304,7 +293,7 @@ void WorkerSlotBrk_Qv::RandomWorker() {
 void WorkerSlotBrk_Qv::OnSpinFinished(WorkerBrk_Qv& won) {
     awaitingSpin = false;
     SetWorker(won);
-    LogEvent("spin_lucky", {{"worker_id", won.DataID()}});
+    GameAnalytics::Log("spin_lucky", {{"worker_id", won.DataID()}});
 }
 
 }  // namespace game

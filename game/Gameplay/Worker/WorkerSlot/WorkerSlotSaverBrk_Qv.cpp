@@ -7,13 +7,13 @@
 #include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void WorkerSlotSaverBrk_Qv::Start() {
 
 void WorkerSlotSaverBrk_Qv::LoadPlayerData() {
     SetPlayer(true);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     worldId = world ? world->ID : std::string();
     SetLock(IsLocked());
     if (producer) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "game/Data/Level/GameSound.h"
 
 namespace game {
 
@@ -16,9 +16,7 @@ void OnOffGroupToggler::Open(Finish finish) {
     const engine::Ref<OnOffGroupToggler> self(this);
     engine::Tweens::DelayedCall(timeDelay, [self, finish = std::move(finish)] {
         if (!self) return;
-        if (self->openSound) {
-            if (auto* audio = ::HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->openSound);
-        }
+        GameSound::Play(self->openSound);
         self->SetState(true);
         if (finish) finish();
         if (self && self->openEffect) self->openEffect->Play();
