@@ -16,6 +16,7 @@
 #include "engine/input/InputAction.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "foundation/Scripts/Common/Singleton.h"
+#include "game/Data/Level/GameMode.h"
 #include "game/Player/AttackType.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/IStealer.h"
@@ -90,25 +91,30 @@ public:
     void UpdateData();
     void Refocus() {}
 
-    // The move speed of the lava, jump and roller worlds.
-    float BaseSpeed() const;
-    float BaseSpeedWq() const;
-    float BaseSpeedJv() const;
-    // Write the jump force of the lava, jump and roller worlds into the jump ability.
-    void SyncJumpForce();
-    void BaseJump();
-    void BaseJumpJv();
-    // The jump force each writes.
-    float LavaJumpForce() const;
-    float JumpWorldForce() const;
-    float RollerJumpForce() const;
+    // Speed and jump by mode, from the movement table in the source: the move speed, the jump force (and
+    // writing it into the jump ability), and the speed and jump values the HUDs, shops and analytics show.
+    float MoveSpeed(GameMode mode) const;
+    float JumpForce(GameMode mode) const;
+    void WriteJumpForce(GameMode mode);
+    int SpeedValue(GameMode mode) const;
+    int JumpValue(GameMode mode) const;
 
-    int UpdateValueSpeed() const;
-    int UpdateValueSpeedWq() const;
-    int UpdateValueSpeedJv() const;
-    int UpdateValueJump() const;
-    int UpdateValueJumpWq() const;
-    int UpdateValueJumpJv() const;
+    // The same for the lava, jump and roller worlds by their own names.
+    float BaseSpeed() const { return MoveSpeed(GameMode::LvMode); }
+    float BaseSpeedWq() const { return MoveSpeed(GameMode::WqMode); }
+    float BaseSpeedJv() const { return MoveSpeed(GameMode::JvMode); }
+    void SyncJumpForce() { WriteJumpForce(GameMode::LvMode); }
+    void BaseJump() { WriteJumpForce(GameMode::WqMode); }
+    void BaseJumpJv() { WriteJumpForce(GameMode::JvMode); }
+    float LavaJumpForce() const { return JumpForce(GameMode::LvMode); }
+    float JumpWorldForce() const { return JumpForce(GameMode::WqMode); }
+    float RollerJumpForce() const { return JumpForce(GameMode::JvMode); }
+    int UpdateValueSpeed() const { return SpeedValue(GameMode::LvMode); }
+    int UpdateValueSpeedWq() const { return SpeedValue(GameMode::WqMode); }
+    int UpdateValueSpeedJv() const { return SpeedValue(GameMode::JvMode); }
+    int UpdateValueJump() const { return JumpValue(GameMode::LvMode); }
+    int UpdateValueJumpWq() const { return JumpValue(GameMode::WqMode); }
+    int UpdateValueJumpJv() const { return JumpValue(GameMode::JvMode); }
 
     void SetSpeedUp(bool on);
     void SetSpeedDown(bool on);
