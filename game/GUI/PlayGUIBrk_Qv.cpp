@@ -21,6 +21,7 @@
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Speed/SpeedUpGUI_Qv.h"
 #include "publisher/Ads/AdManager.h"
 

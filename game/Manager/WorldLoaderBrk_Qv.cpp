@@ -8,6 +8,7 @@
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"

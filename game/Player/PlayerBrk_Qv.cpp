@@ -4,6 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
+#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
+#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
+#include "character_template/Scripts/CharacterAbility/LadderCheckQx.h"
+#include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
 #include "engine/core/Debug.h"
 #include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
@@ -23,11 +31,14 @@
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/ClicktableExtension.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Player/WeaponData_Qv.h"
 #include "game/Player/WingData_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Roller/RollerData.h"
+#include "game/Roller/StatsListener.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -93,6 +104,8 @@ WorkerCollectorBrk_Qv* PlayerBrk_Qv::Collector() {
     const PlayerBrk_Qv* player = Ins();
     return player ? player->WorkerCollector() : nullptr;
 }
+
+bool PlayerBrk_Qv::IsGrounded() const { return controller && controller->IsGrounded(); }
 
 bool PlayerBrk_Qv::Carrying() {
     const WorkerCollectorBrk_Qv* collector = Collector();

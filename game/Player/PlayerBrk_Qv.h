@@ -2,36 +2,51 @@
 
 #include <functional>
 
-#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
-#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
-#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
-#include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
-#include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
-#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
-#include "character_template/Scripts/CharacterAbility/LadderCheckQx.h"
-#include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/input/InputAction.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "foundation/Scripts/Common/Singleton.h"
 #include "game/Data/Level/GameMode.h"
+#include "game/Player/ActionType.h"
 #include "game/Player/AttackType.h"
-#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/IStealer.h"
 #include "game/Player/PlayerConfigBrk_Qv.h"
 #include "game/Player/PlayerSoundConfigBrk_Qv.h"
-#include "game/Player/WorkerCollectorBrk_Qv.h"
-#include "game/Roller/StatsListener.h"
+
+namespace engine {
+class InputAction;
+class Transform;
+struct RaycastHit;
+}  // namespace engine
+
+namespace SimpleCharacter {
+class CharacterJumpQx;
+class CharacterMove3DQx;
+class CharacterRotatorQx;
+class CharacterControllerTriggerQx;
+class LadderCheckQx;
+class SimpleCharacterControllerQx;
+class TPSCameraTargetQx;
+}  // namespace SimpleCharacter
+
+class CharacterMoveForce;
 
 namespace game {
 
 class BoosterBrk_Qv;
+class CharacterAnimatorBrk_Qv;
+class CharacterGraphicBrk_Qv;
+class CharacterModelBrk_Qv;
+class CollectableWorker;
+class RollerData;
 class SkinDataBrk_Qv;
+class StatsListener;
 class WeaponData_Qv;
 class WingData_Qv;
-class RollerData;
+class WorkerCollectorBrk_Qv;
 
 // The one player of the game, on the motion template and the character rig: each mode's speed and jump
 // from the saved levels, slowing, landing, the hits it takes and its actions. Its object persists across
@@ -74,7 +89,7 @@ public:
     static constexpr float kDieTime = 1.f;
 
     bool IsInStealZone() const { return stealZoneCount > 0; }
-    bool IsGrounded() const { return controller && controller->IsGrounded(); }
+    bool IsGrounded() const;
     bool IsFlying() const { return false; }
     CharacterGraphicBrk_Qv* Graphic() const { return graphic.get(); }
     SimpleCharacter::SimpleCharacterControllerQx* Controller() const { return controller.get(); }

@@ -1,5 +1,6 @@
 #include "game/Player/PlayerEffectorBrk_Qv.h"
 
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "game/Data/Level/GameSound.h"

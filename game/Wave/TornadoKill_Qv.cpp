@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
 #include "engine/physics/CharacterController.h"
 #include "game/Data/Level/GameAnalytics.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/ServicesTest.h"
 

@@ -6,13 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
+#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
 #include "content/Content.h"
 #include "content/Prefabs/Prefabs.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Prefab.h"
 #include "engine/services/AdMediation.h"
@@ -22,10 +27,14 @@
 #include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
+#include "game/Player/CollectableWorker.h"
 #include "game/Player/FallZOne.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Player/StealerExtension.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Roller/RollerData.h"
+#include "game/Roller/StatsListener.h"
 #include "support/GameDataTest.h"
 #include "support/InputDriver.h"
 

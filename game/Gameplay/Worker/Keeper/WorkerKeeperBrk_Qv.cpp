@@ -12,6 +12,7 @@
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CharacterAnimatorBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 
