@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WeakBind.h"
+#include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
+#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
 

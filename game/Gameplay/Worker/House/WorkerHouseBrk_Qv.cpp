@@ -8,15 +8,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
+#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
+#include "game/Gameplay/World/TutorialPointBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
+#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
 
