@@ -15,6 +15,7 @@
 #include "game/Gameplay/Worker/WorkerInforBarBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 
