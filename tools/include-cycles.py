@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Reports the cycles of the folder-level include graph of a top folder (game/ by default).
 
-Usage: tools/include-cycles.py [--top game] [--files]
+Usage: tools/include-cycles.py [--top game] [--files] [--upward]
 
 An edge A -> B means a file in folder A includes a header of folder B (of the same top folder). Every
 strongly connected set of two or more folders is printed with the edges that hold it together; with
---files each edge also names the files behind it. Exits 1 when there is a cycle, so a check can use it.
+--files each edge also names the files behind it. With --upward it also lists the includes that break
+the rule of game/ (docs/MAP.md): a data or gameplay folder includes a header of the screens (GUI) or of
+the app managers (Manager); the feature folders that hold screens (Speed, Roller, DailyReward) may.
+Exits 1 when there is a cycle, so a check can use it.
 """
 
 import argparse
@@ -86,6 +89,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--top", default="game", help="the top folder to read (default: game)")
     parser.add_argument("--files", action="store_true", help="name the files behind each edge")
+    parser.add_argument("--upward", action="store_true", help="list includes of GUI and Manager headers "
+                        "from the other folders")
     args = parser.parse_args()
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     if not os.path.isdir(os.path.join(root, args.top)):
@@ -108,6 +113,14 @@ def main():
                 if args.files:
                     for source, header in sorted(pairs):
                         print(f"      {source}: {header}")
+    if args.upward:
+        upper = {f"{args.top}/GUI", f"{args.top}/Manager"}
+        screens = upper | {f"{args.top}/{name}" for name in ("Speed", "Roller", "DailyReward")}
+        found = sorted((source, header) for here, targets in edges.items() if here not in screens
+                       for there, pairs in targets.items() if there in upper for source, header in pairs)
+        print(f"{len(found)} include(s) of a {' or '.join(sorted(upper))} header from another folder")
+        for source, header in found:
+            print(f"  {source}: {header}")
     return 1 if cycles else 0
 
 
