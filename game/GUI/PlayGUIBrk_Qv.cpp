@@ -9,14 +9,10 @@
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
-#include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PetGUI_Qv.h"
+#include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
-#include "game/GUI/RebirthGUI_Qv.h"
-#include "game/GUI/SettingGUIBrk_Qv.h"
-#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
@@ -62,19 +58,11 @@ void PlayGUIBrk_Qv::Update() {
     if (!player) return;
     const int from = player->UpdateValueSpeed();
     const foundation::BigNumber cost = GetTotalCost(from, from + 1);
-    UpdateCarryControls();
+    PlayGUICarry::Show(dropButton, teleButton);
     SetShown(slowButton, from > kSlowFromSpeed);
     const auto world = CurrentWorld::Get();
     SetShown(speedNoti, world && cost < world->Money());
     UpdateRebirthNoti();
-}
-
-void PlayGUIBrk_Qv::UpdateCarryControls() {
-    const WorkerCollectorBrk_Qv* collector = PlayerBrk_Qv::Collector();
-    const CollectableWorker* carried = collector ? collector->CollectedWorker.get() : nullptr;
-    const bool shown = carried && !carried->BeStealed();
-    SetShown(dropButton, shown);
-    SetShown(teleButton, shown);
 }
 
 void PlayGUIBrk_Qv::UpdateRebirthNoti() {
@@ -85,34 +73,22 @@ void PlayGUIBrk_Qv::UpdateRebirthNoti() {
     SetShown(rebirthNoti, next && next->MeetRequirement(warning));
 }
 
-void PlayGUIBrk_Qv::OnClickPauseButton() {
-    PlayGUIClicks::Track("setting");
-    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
-}
+void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::OpenSettings(); }
 void PlayGUIBrk_Qv::ClickPet() {
     PlayGUIClicks::Track("pet");
     HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
 }
-void PlayGUIBrk_Qv::ClickShop() {
-    PlayGUIClicks::Track("shop");
-    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
-}
-void PlayGUIBrk_Qv::ClickCollection() {
-    PlayGUIClicks::Track("collection");
-    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
-}
+void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::OpenShop(); }
+void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::OpenCollection(); }
 void PlayGUIBrk_Qv::ClickDaily() {
     PlayGUIClicks::Track("daily_reward");
     HjExtension::GUI::GUIController::Ins().Open<DailyRewardGUI_Qv>();
 }
-void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+void PlayGUIBrk_Qv::ClickRebirth() { PlayGUIClicks::OpenRebirth(); }
 
-void PlayGUIBrk_Qv::OnClickRefreshButton() {
-    PlayGUIClicks::Track("refresh_position");
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
-}
+void PlayGUIBrk_Qv::OnClickRefreshButton() { PlayGUIClicks::RefreshPosition(); }
 
-void PlayGUIBrk_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUIBrk_Qv::Mode() { PlayGUIClicks::OpenModes(); }
 
 void PlayGUIBrk_Qv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Qv>(); }
 

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <functional>
 #include <string>
-
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 
 namespace game {
 
-// What the three play screens' buttons share: a click is reported before its screen opens.
+// What the three play screens' buttons share: a click is reported before its screen opens, and the
+// screens every mode reaches open the same way from each of them.
 struct PlayGUIClicks {
-    static void Track(const std::string& buttonId) {
-        if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) app->TrackClickEvent(buttonId);
-    }
+    static void Track(const std::string& buttonId);
+
+    static void OpenSettings();
+    static void OpenShop();
+    static void OpenCollection();
+    static void OpenRebirth();
+    static void OpenModes();
+    static void RefreshPosition();
 };
 
 }  // namespace game

@@ -5,13 +5,8 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/CollectionGUI_Qv.h"
-#include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
-#include "game/GUI/RebirthGUI_Qv.h"
-#include "game/GUI/SettingGUIBrk_Qv.h"
-#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Roller/RollerGUI.h"
@@ -29,32 +24,19 @@ void PlayGUI_Jv::Start() {
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
-// The shop and collection screens join with their features; the clicks are reported already.
-void PlayGUI_Jv::OnClickPauseButton() {
-    PlayGUIClicks::Track("setting");
-    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
-}
-void PlayGUI_Jv::ClickShop() {
-    PlayGUIClicks::Track("shop");
-    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
-}
-void PlayGUI_Jv::ClickCollection() {
-    PlayGUIClicks::Track("collection");
-    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
-}
-void PlayGUI_Jv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+void PlayGUI_Jv::OnClickPauseButton() { PlayGUIClicks::OpenSettings(); }
+void PlayGUI_Jv::ClickShop() { PlayGUIClicks::OpenShop(); }
+void PlayGUI_Jv::ClickCollection() { PlayGUIClicks::OpenCollection(); }
+void PlayGUI_Jv::ClickRebirth() { PlayGUIClicks::OpenRebirth(); }
 
 void PlayGUI_Jv::ClickRollerShop() {
     PlayGUIClicks::Track("rollershop");
     HjExtension::GUI::GUIController::Ins().Open<RollerGUI>();
 }
 
-void PlayGUI_Jv::OnClickRefreshButton() {
-    PlayGUIClicks::Track("refresh_position");
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
-}
+void PlayGUI_Jv::OnClickRefreshButton() { PlayGUIClicks::RefreshPosition(); }
 
-void PlayGUI_Jv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Jv::Mode() { PlayGUIClicks::OpenModes(); }
 void PlayGUI_Jv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Jv>(); }
 
 void PlayGUI_Jv::Update() {

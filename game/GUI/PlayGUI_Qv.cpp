@@ -4,14 +4,9 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
-#include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
-#include "game/GUI/RebirthGUI_Qv.h"
-#include "game/GUI/SettingGUIBrk_Qv.h"
-#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Speed/JumpUpGUI_Qv.h"
@@ -37,27 +32,14 @@ void PlayGUI_Qv::Update() {
     if (speedNoti) speedNoti->SetActive(GetTotalCost(from, from + 1) < world->Money());
 }
 
-// The shop and collection screens join with their features; the clicks are reported already.
-void PlayGUI_Qv::OnClickPauseButton() {
-    PlayGUIClicks::Track("setting");
-    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
-}
-void PlayGUI_Qv::ClickShop() {
-    PlayGUIClicks::Track("shop");
-    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
-}
-void PlayGUI_Qv::ClickCollection() {
-    PlayGUIClicks::Track("collection");
-    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
-}
-void PlayGUI_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+void PlayGUI_Qv::OnClickPauseButton() { PlayGUIClicks::OpenSettings(); }
+void PlayGUI_Qv::ClickShop() { PlayGUIClicks::OpenShop(); }
+void PlayGUI_Qv::ClickCollection() { PlayGUIClicks::OpenCollection(); }
+void PlayGUI_Qv::ClickRebirth() { PlayGUIClicks::OpenRebirth(); }
 
-void PlayGUI_Qv::OnClickRefreshButton() {
-    PlayGUIClicks::Track("refresh_position");
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
-}
+void PlayGUI_Qv::OnClickRefreshButton() { PlayGUIClicks::RefreshPosition(); }
 
-void PlayGUI_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Qv::Mode() { PlayGUIClicks::OpenModes(); }
 void PlayGUI_Qv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<JumpUpGUI_Qv>(); }
 
 foundation::BigNumber PlayGUI_Qv::GetTotalCost(int fromLevel, int toLevel) {

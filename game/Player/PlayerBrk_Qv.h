@@ -101,6 +101,8 @@ public:
     static bool Carrying();
     // The shield booster has stock; the keeper and the hazards spare the player then.
     bool IsInvincible() const;
+    // Holds a worker whose theft is not yet complete: the carry controls show, the spin attack waits.
+    bool CarriesUnstolenWorker() const;
     bool CanAction() const;
 
     void UpdateData();
@@ -204,7 +206,6 @@ private:
     void GetActionInput();
     float SlowedSpeed(int valueSpeed) const;
     CharacterAnimatorBrk_Qv* BodyAnimator() const;
-    bool CarriesUnstolenWorker() const;
     void PlayRandom(const PlayerSoundConfigBrk_Qv::Clips& clips) const;
 
     engine::Subscription onChangeModel;
