@@ -21,15 +21,16 @@ inline engine::GameObject& HudNotice(engine::GameObject& button, const char* nam
     return noti;
 }
 
-// The drop and teleport controls beside the move area, hidden until a worker is carried. Pressing them
-// is the player's own input ("Drop", "Tele").
+// The drop and teleport controls beside the move area (the lava screen has them lower), hidden until a
+// worker is carried. Pressing them is the player's own input ("Drop", "Tele").
 struct HudCarryControls {
     engine::GameObject& drop;
     engine::GameObject& tele;
 };
-inline HudCarryControls BuildHudCarryControls(engine::GameObject& root) {
-    engine::GameObject& drop = HudButton(root, "DropButton", {440.f, -300.f}).gameObject();
-    engine::GameObject& tele = HudButton(root, "TeleButton", {440.f, -440.f}).gameObject();
+inline HudCarryControls BuildHudCarryControls(engine::GameObject& root, float dropY = -300.f,
+                                              float teleY = -440.f) {
+    engine::GameObject& drop = HudButton(root, "DropButton", {440.f, dropY}).gameObject();
+    engine::GameObject& tele = HudButton(root, "TeleButton", {440.f, teleY}).gameObject();
     drop.SetActive(false);
     tele.SetActive(false);
     return {drop, tele};

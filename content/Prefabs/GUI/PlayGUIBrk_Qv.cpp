@@ -5,6 +5,7 @@
 #include "content/Builders/HudButton.h"
 #include "content/Builders/HudLabel.h"
 #include "content/Builders/HudWidgets.h"
+#include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
@@ -29,12 +30,6 @@ engine::GameObject& NoticeMark(engine::Button& button, const char* name) {
 }
 
 // The carrying controls at the bottom right; the player's own input acts on them.
-engine::GameObject& CarryControl(engine::GameObject& root, const char* name, engine::Vector2 position) {
-    engine::GameObject& go = HudButton(root, name, position).gameObject();
-    go.SetActive(false);
-    return go;
-}
-
 engine::GameObject& SlowToggle(engine::GameObject& root) {
     engine::Button& button = HudButton(root, "SlowButton", {440.f, 220.f});
     engine::GameObject& go = button.gameObject();
@@ -76,8 +71,9 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.speedNoti = NoticeMark(*screen.speedUpButton, "SpeedNoti");
         screen.rebirthNoti = NoticeMark(*screen.rebirthButton, "RebirthNoti");
         screen.slowButton = SlowToggle(root);
-        screen.dropButton = CarryControl(root, "DropButton", {440.f, -600.f});
-        screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f});
+        const HudCarryControls carry = BuildHudCarryControls(root, -600.f, -760.f);
+        screen.dropButton = carry.drop;
+        screen.teleButton = carry.tele;
         screen.lavaWarningText = LavaWarning(root);
         BuildLavaHudWidgets(root);
         BuildDayNightTimer(root);
