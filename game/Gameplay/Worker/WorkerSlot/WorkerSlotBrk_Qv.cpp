@@ -71,7 +71,7 @@ void WorkerSlotBrk_Qv::SetOwner(bool isPlayer) {
 
 void WorkerSlotBrk_Qv::InitWorker(WorkerDataBrk_Qv::Ptr data) {
     if (!data) return;
-    engine::Debug::Log("hhh");
+    engine::Debug::Log("hhh");  // a bare trace of every seating, kept as the game has always written it
     const auto world = CurrentWorld::Get();
     if (!world || !world->WorkerTemplate) {
         engine::Debug::LogError("Slot '" + name() + "' cannot seat '" + data->ID +
