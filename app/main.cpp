@@ -6,8 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "app/AutoPlayer.h"
+#include "app/AutoPlay/AutoPlayer.h"
+#include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "app/GameOptions.h"
+#include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -19,7 +21,6 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceSettings.h"
-#include "game/Manager/GameplayTime_Qv.h"
 
 namespace {
 std::atomic<bool> g_stopSignal{false};
@@ -47,14 +48,12 @@ std::string CheckSaveDir(const std::filesystem::path& dir) {
     return {};
 }
 
-std::string DescribeRun(const engine::Runtime& runtime, const app::Odometer& odometer,
-                        float playTimeAtStart) {
+std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tally) {
     std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
                                    engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
                                    engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
                                    runtime.ObjectCount(), runtime.ExceptionCount());
-    for (const auto& [label, value] : content::DescribeRun({odometer.Metres(), playTimeAtStart}))
-        line += fmt::format(" {}={}", label, value);
+    for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
     return line;
 }
 // The key the simulated network takes when no settings file names one.
@@ -108,14 +107,15 @@ int main(int argc, char** argv) {
         input.SetKeyboardPresent(options.dev);
         if (inputScript) input.Play(std::move(*inputScript));
         content::RegisterAll();
-        app::Odometer odometer;
-        // The summary's play time is this run's; the store keeps the total of every run.
-        const float playTimeAtStart = game::GameplayTime_Qv::PlayTime();
+        app::LiveRunTally tally;
         std::optional<app::AutoPlayer> autoPlayer;
-        if (options.autoplay) autoPlayer.emplace(input);
-        if (autoPlayer && options.autoplayWorld) autoPlayer->SetFirstWorld(*options.autoplayWorld);
+        if (options.autoplay) {
+            app::live::Plan plan;
+            if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
+            autoPlayer.emplace(input, app::live::Behaviours(plan));
+        }
         runtime.Boot(content::kBootScene);
-        std::printf("[start] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+        std::printf("[start] %s\n", DescribeRun(runtime, tally).c_str());
 
         const auto done = [&] {
             if (g_stopSignal) return true;
@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
         };
         double nextProgress = 5.0;
         const auto afterFrame = [&] {
-            odometer.AfterFrame();
+            tally.AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
             if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
-                std::printf("[progress] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+                std::printf("[progress] %s\n", DescribeRun(runtime, tally).c_str());
                 std::fflush(stdout);
                 nextProgress += 5.0;
             }
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
-        std::printf("[summary] %s\n", DescribeRun(runtime, odometer, playTimeAtStart).c_str());
+        std::printf("[summary] %s\n", DescribeRun(runtime, tally).c_str());
     } catch (const std::exception& e) {
         exitCode = Fail(e.what());
     }

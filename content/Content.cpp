@@ -2,7 +2,9 @@
 
 #include "content/Builders/HudWidgets.h"
 #include "content/Prefabs/Prefabs.h"
+#include "content/Prefabs/VariantPrefabs.h"
 #include "content/Scenes/Scenes.h"
+#include "content/Scenes/VariantScenes.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
 
 namespace content {
@@ -32,6 +34,7 @@ void RegisterAll() {
     RegisterGetMoreSlotGUIPrefab();
     RegisterSpeedUpGUI_QvPrefab();
     RegisterGiftGUIYrm_QvPrefab();
+    RegisterGiftGUIYrm_WqPrefab();
     RegisterBoosterSpringPrefab();
     RegisterGetMoneyGUIBrk_QvPrefab();
     RegisterRebirthGUI_QvPrefab();
@@ -54,6 +57,21 @@ void RegisterAll() {
     RegisterDailyRewardGUI_QvPrefab();
     RegisterCollectionGUI_QvPrefab();
     RegisterSkinGUIBrk_QvPrefab();
+    // The conveyor variant's.
+    RegisterVariantPlayerPrefab();
+    RegisterVariantHousePrefab();
+    RegisterVariantCharacterPrefabs();
+    RegisterVariantCharacterPrefab();
+    RegisterVariantVehiclePrefabs();
+    RegisterVariantWeaponBoxPrefab();
+    RegisterInformationGUI_QvPrefab();
+    RegisterLoadWorldGUI_QvPrefab();
+    RegisterNotifyGUI_QvPrefab();
+    RegisterRipGUI_QvPrefab();
+    RegisterRestartGameGUI_QvPrefab();
+    RegisterSettingGUI_QvPrefab();
+    RegisterFlashGUI_QvPrefab();
+    RegisterCurrencyGUI_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();
@@ -61,10 +79,10 @@ void RegisterAll() {
     RegisterLavaWorldScene();
     RegisterJumpWorldScene();
     RegisterRollerWorldScene();
-}
-
-std::vector<std::pair<std::string, std::string>> DescribeRun(const RunTally& tally) {
-    return DescribeBootScene(tally);
+    // The conveyor variant's.
+    RegisterVariantBootScene();
+    RegisterVariantTownScene();
+    RegisterVariantHarbourScene();
 }
 
 }  // namespace content

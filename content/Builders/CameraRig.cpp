@@ -74,10 +74,4 @@ void BuildCameraRig(GameObject* player) {
     rig.SetActive(true);
 }
 
-std::string CameraFollowName() {
-    const auto* rig = game::VirtualCameraControllerBrk_Qv::Ins();
-    if (!rig || !rig->currentCamera || !rig->currentCamera->follow) return "-";
-    return rig->currentCamera->follow->gameObject().name();
-}
-
 }  // namespace content

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 class GameObject;
 }
@@ -14,8 +12,5 @@ inline constexpr const char* kCameraRigName = "CameraRig";
 // The main camera with its brain and the rig of two virtual cameras that film the player from behind
 // his camera pivot; both live for the whole run. The player's walking is read relative to this camera.
 void BuildCameraRig(engine::GameObject* player);
-
-// The name of what the live camera follows, "-" without a rig or a target; for the run summary.
-std::string CameraFollowName();
 
 }  // namespace content

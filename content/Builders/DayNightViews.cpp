@@ -1,10 +1,7 @@
 #include "content/Builders/DayNightViews.h"
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "content/Builders/UiKit.h"
 #include "game/GUI/TimeCycleUIK37_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/ActiveToggler_Qv.h"
 
@@ -16,10 +13,7 @@ namespace {
 constexpr Vector2 kClockPosition{0.f, 780.f};  // under the coin bar, over the lava warning
 
 GameObject& Mark(GameObject& parent, const char* name, Color colour, bool day) {
-    GameObject& mark = CreateChild(parent, name);
-    auto& rect = RectTransform::Of(mark);
-    rect.SetSizeDelta({60.f, 60.f});
-    rect.SetAnchoredPosition({-110.f, 0.f});
+    GameObject& mark = Panel(parent, name, {60.f, 60.f}, {-110.f, 0.f});
     mark.AddComponent<Image>().color = colour;
     mark.AddComponent<game::ActiveToggler_Qv>().activeOnOpen = day;
     return mark;
@@ -27,10 +21,7 @@ GameObject& Mark(GameObject& parent, const char* name, Color colour, bool day) {
 }  // namespace
 
 GameObject& BuildDayNightTimer(GameObject& root) {
-    GameObject& go = CreateChild(root, kTimeCycleName);
-    auto& rect = RectTransform::Of(go);
-    rect.SetSizeDelta({280.f, 70.f});
-    rect.SetAnchoredPosition(kClockPosition);
+    GameObject& go = Panel(root, kTimeCycleName, {280.f, 70.f}, kClockPosition);
 
     auto& toggler = go.AddComponent<game::TogglerGroup_Qv>();
     for (GameObject* mark : {&Mark(go, "DayMark", {1.f, 0.85f, 0.3f, 1.f}, true),
@@ -38,14 +29,10 @@ GameObject& BuildDayNightTimer(GameObject& root) {
         toggler.toggles.emplace_back(mark->GetComponent<game::ActiveToggler_Qv>());
     }
 
-    GameObject& label = CreateChild(go, "TimeText");
-    RectTransform::Of(label).SetSizeDelta({140.f, 60.f});
-    auto& text = label.AddComponent<Text>();
-    text.fontSize = 36;
-    text.alignment = TextAnchor::MiddleCenter;
+    Text& text = Label(go, "TimeText", {140.f, 60.f}, {}, {36, TextAnchor::MiddleCenter, true});
 
     auto& skip = HudButton(go, kSkipTimeButtonName, {120.f, 0.f});
-    RectTransform::Of(skip.gameObject()).SetSizeDelta({70.f, 70.f});
+    SetRect(skip.gameObject(), {70.f, 70.f});
 
     auto& clock = go.AddComponent<game::TimeCycleUIK37_Qv>();
     clock.timeText = Ref<Text>(&text);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/UiKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/ScreenActionButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,12 +15,18 @@ namespace content {
 
 // A square button of a play screen, at `position` from the screen's centre (overlay pixels).
 inline engine::Button& HudButton(engine::GameObject& root, std::string name, engine::Vector2 position) {
-    engine::GameObject& go = CreateChild(root, std::move(name));
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({120.f, 120.f});
-    rect.SetAnchoredPosition(position);
+    engine::GameObject& go = Panel(root, std::move(name), {120.f, 120.f}, position);
     go.AddComponent<engine::Image>();
     return go.AddComponent<engine::Button>();
+}
+
+// A play screen's button that holds the named input action down while a finger presses it, as the
+// action's key does.
+inline engine::GameObject& HudActionButton(engine::GameObject& root, std::string name,
+                                           engine::Vector2 position, const char* action) {
+    engine::GameObject& go = HudButton(root, std::move(name), position).gameObject();
+    go.AddComponent<engine::ScreenActionButton>().actionName = action;
+    return go;
 }
 
 // The play screen's movement area: the whole screen behind the buttons, where a finger moves the player.

@@ -1,12 +1,9 @@
 #include "content/Builders/HudWidgets.h"
 
-#include "content/Builders/ChildObject.h"
+#include "content/Builders/UiKit.h"
 #include "content/Registry.h"
 #include "engine/resources/Prefab.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/GUI/ButtonTutorialBrk_Qv.h"
 #include "game/GUI/CoinBarBrk_Qv.h"
 #include "game/GUI/GetPointBarBrk_Qv.h"
@@ -27,43 +24,23 @@ using namespace engine;
 constexpr Vector2 kBarSize{260.f, 70.f};
 const Sprite kCoinSprite("Coin", {64.f, 64.f});
 
-GameObject& Widget(GameObject& root, const std::string& name, Vector2 position, Vector2 size = kBarSize) {
-    GameObject& go = CreateChild(root, name);
-    auto& rect = RectTransform::Of(go);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return go;
-}
-
-Image& Picture(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
-               Sprite sprite = {}) {
-    auto& image = Widget(parent, name, position, size).AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;  // widgets show; the buttons under them take the taps
-    return image;
-}
-
-Text& Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size = {180.f, 60.f}) {
-    auto& text = Widget(parent, name, position, size).AddComponent<Text>();
-    text.fontSize = 36;
-    text.alignment = TextAnchor::MiddleLeft;
-    text.raycastTarget = false;
-    return text;
-}
+// Bar values read left-aligned beside their icons.
+constexpr TextStyle kValueText{36, TextAnchor::MiddleLeft};
+constexpr Vector2 kValueSize{180.f, 60.f};
 
 // A value label: an icon and a number.
 template <typename T>
 T& ValueBar(GameObject& root, const std::string& name, Vector2 position, const char* icon,
             Ref<Text> T::*field) {
-    GameObject& go = Widget(root, name, position);
-    Picture(go, "Icon", {-90.f, 0.f}, {60.f, 60.f}, Sprite(icon, {60.f, 60.f}));
+    GameObject& go = Panel(root, name, kBarSize, position);
+    Picture(go, "Icon", {60.f, 60.f}, {-90.f, 0.f}, Sprite(icon, {60.f, 60.f}));
     auto& bar = go.AddComponent<T>();
-    bar.*field = Label(go, "Value", {40.f, 0.f});
+    bar.*field = Label(go, "Value", kValueSize, {40.f, 0.f}, kValueText);
     return bar;
 }
 
 void BuildCoinIcon(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(kCoinSprite.size());
+    SetRect(root, kCoinSprite.size());
     auto& icon = root.AddComponent<game::JumpIconBrk_Qv>();
     icon.iconImage = root.AddComponent<Image>();
     icon.iconImage->raycastTarget = false;
@@ -73,17 +50,17 @@ void BuildCoinIcon(GameObject& root) {
 void RegisterHudWidgetPrefabs() { RegisterPrefab(kCoinIconPrefab, BuildCoinIcon); }
 
 game::CoinBarBrk_Qv& BuildCoinBar(GameObject& root, Vector2 position) {
-    GameObject& go = Widget(root, "CoinBar", position, {320.f, 80.f});
-    Picture(go, "Back", {0.f, 0.f}, {320.f, 80.f});
-    Image& target = Picture(go, "CoinIcon", {-120.f, 0.f}, kCoinSprite.size(), kCoinSprite);
+    GameObject& go = Panel(root, "CoinBar", {320.f, 80.f}, position);
+    Picture(go, "Back", {320.f, 80.f}, {0.f, 0.f});
+    Image& target = Picture(go, "CoinIcon", kCoinSprite.size(), {-120.f, 0.f}, kCoinSprite);
     auto& bar = go.AddComponent<game::CoinBarBrk_Qv>();
-    bar.coinText = Label(go, "Money", {40.f, 0.f}, {220.f, 60.f});
+    bar.coinText = Label(go, "Money", {220.f, 60.f}, {40.f, 0.f}, kValueText);
     auto& fly = go.AddComponent<game::GetPointBarBrk_Qv>();
     fly.target = target;
     fly.iconTemplate = Prefab::Find(kCoinIconPrefab);
     bar.getPoint = fly;
     // The coins burst out of the middle of the screen, where the player stands.
-    bar.getCoinPosition = Widget(root, "CoinSpawn", {0.f, 0.f}, {1.f, 1.f}).transform();
+    bar.getCoinPosition = Panel(root, "CoinSpawn", {1.f, 1.f}, {0.f, 0.f}).transform();
     return bar;
 }
 
@@ -92,15 +69,15 @@ game::StrengthBarBrk_Qv& BuildStrengthBar(GameObject& root, Vector2 position) {
 }
 
 game::StrengthExpBar_Qv& BuildStrengthExpBar(GameObject& root, Vector2 position) {
-    GameObject& go = Widget(root, "StrengthExpBar", position, {400.f, 60.f});
+    GameObject& go = Panel(root, "StrengthExpBar", {400.f, 60.f}, position);
     auto& bar = go.AddComponent<game::StrengthExpBar_Qv>();
-    Image& fill = Picture(go, "Fill", {0.f, 0.f}, {400.f, 60.f});
+    Image& fill = Picture(go, "Fill", {400.f, 60.f}, {0.f, 0.f});
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     bar.progressImage = fill;
-    bar.levelText = Label(go, "Level", {-260.f, 0.f}, {120.f, 60.f});
-    bar.currentText = Label(go, "Current", {-60.f, 0.f});
-    bar.requireText = Label(go, "Require", {120.f, 0.f});
+    bar.levelText = Label(go, "Level", {120.f, 60.f}, {-260.f, 0.f}, kValueText);
+    bar.currentText = Label(go, "Current", kValueSize, {-60.f, 0.f}, kValueText);
+    bar.requireText = Label(go, "Require", kValueSize, {120.f, 0.f}, kValueText);
     return bar;
 }
 
@@ -121,9 +98,9 @@ game::JumpBarWq& BuildJumpBarWq(GameObject& root, Vector2 position) {
 }
 
 game::SettingGroup_Qv& BuildSettingGroup(GameObject& root, Vector2 position) {
-    GameObject& go = Widget(root, "SettingGroup", position, {500.f, 80.f});
-    Label(go, "Title", {-160.f, 0.f}, {160.f, 60.f}).text = "View";
-    GameObject& handle = Widget(go, "FovSlider", {80.f, 0.f}, {320.f, 60.f});
+    GameObject& go = Panel(root, "SettingGroup", {500.f, 80.f}, position);
+    Label(go, "Title", {160.f, 60.f}, {-160.f, 0.f}, kValueText).text = "View";
+    GameObject& handle = Panel(go, "FovSlider", {320.f, 60.f}, {80.f, 0.f});
     handle.AddComponent<Image>();
     auto& slider = handle.AddComponent<Slider>();
     auto& group = go.AddComponent<game::SettingGroup_Qv>();
@@ -137,7 +114,7 @@ game::ButtonTutorialBrk_Qv& BuildButtonTutorial(Button& button, const std::strin
     tutorial.id = id;
     tutorial.attackButton = button;
     Image& pointer =
-        Picture(go, "TutorialPointer", {60.f, -60.f}, {80.f, 80.f}, Sprite("Hand", {80.f, 80.f}));
+        Picture(go, "TutorialPointer", {80.f, 80.f}, {60.f, -60.f}, Sprite("Hand", {80.f, 80.f}));
     tutorial.tutorial = pointer.gameObject();
     return tutorial;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Builders/ChildObject.h"
+#include "content/Builders/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -44,10 +45,10 @@ struct ScreenTemplate {
         return screen;
     }
 
-    // A button in the middle of the screen (the overlay canvas is screen pixels, centred).
-    static engine::Button& CenterButton(engine::GameObject& root, const std::string& name = "CloseButton") {
-        engine::GameObject& go = CreateChild(root, name);
-        engine::RectTransform::Of(go).SetSizeDelta({100.f, 100.f});
+    // A button at `position` from the middle of the screen (the overlay canvas is screen pixels, centred).
+    static engine::Button& CenterButton(engine::GameObject& root, const std::string& name = "CloseButton",
+                                        engine::Vector2 position = {}) {
+        engine::GameObject& go = Panel(root, name, {100.f, 100.f}, position);
         go.AddComponent<engine::Image>();
         return go.AddComponent<engine::Button>();
     }

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "content/Builders/UiKit.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Roller/StatsData.h"
@@ -18,18 +15,10 @@ namespace content {
 
 namespace {
 
-engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
-    engine::GameObject& go = CreateChild(parent, name);
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({120.f, 60.f});
-    rect.SetAnchoredPosition(position);
-    auto& text = go.AddComponent<engine::Text>();
-    text.raycastTarget = false;
-    return text;
-}
+constexpr engine::Vector2 kCaptionSize{120.f, 60.f};
 
 // The row's frame and its common parts.
-struct Row {
+struct UpgradeRow {
     engine::GameObject& root;
     engine::Button& claim;
     engine::Button& claimRW;
@@ -39,19 +28,16 @@ struct Row {
     game::AdsTxt_Qv& ads;
 };
 
-Row BuildRow(engine::GameObject& window, const std::string& name, engine::Vector2 position) {
-    engine::GameObject& root = CreateChild(window, name);
-    auto& rect = engine::RectTransform::Of(root);
-    rect.SetSizeDelta({900.f, 160.f});
-    rect.SetAnchoredPosition(position);
-    engine::Text& current = Label(root, "Current", {-380.f, 0.f});
-    engine::Text& after = Label(root, "Up", {-240.f, 0.f});
+UpgradeRow BuildRow(engine::GameObject& window, const std::string& name, engine::Vector2 position) {
+    engine::GameObject& root = Panel(window, name, {900.f, 160.f}, position);
+    engine::Text& current = Label(root, "Current", kCaptionSize, {-380.f, 0.f});
+    engine::Text& after = Label(root, "Up", kCaptionSize, {-240.f, 0.f});
     engine::Button& claim = HudButton(root, "Claim", {80.f, 0.f});
     auto& price = claim.gameObject().AddComponent<game::PriceTextBrk_Qv>();
-    price.priceText = Label(claim.gameObject(), "Price", {0.f, -50.f});
+    price.priceText = Label(claim.gameObject(), "Price", kCaptionSize, {0.f, -50.f});
     engine::Button& claimRW = HudButton(root, "ClaimRW", {300.f, 0.f});
     auto& ads = claimRW.gameObject().AddComponent<game::AdsTxt_Qv>();
-    ads.text = Label(claimRW.gameObject(), "Ads", {0.f, -50.f});
+    ads.text = Label(claimRW.gameObject(), "Ads", kCaptionSize, {0.f, -50.f});
     return {root, claim, claimRW, price, current, after, ads};
 }
 
@@ -59,7 +45,7 @@ Row BuildRow(engine::GameObject& window, const std::string& name, engine::Vector
 
 game::JumpItem_Qv& JumpItemRow(engine::GameObject& window, int jumpValue, int adsPrice,
                                engine::Vector2 position) {
-    Row row = BuildRow(window, "JumpItem" + std::to_string(jumpValue), position);
+    UpgradeRow row = BuildRow(window, "JumpItem" + std::to_string(jumpValue), position);
     auto& item = row.root.AddComponent<game::JumpItem_Qv>();
     item.JumpValue = jumpValue;
     item.adsPrice = adsPrice;
@@ -76,7 +62,7 @@ game::JumpItem_Qv& JumpItemRow(engine::GameObject& window, int jumpValue, int ad
 
 game::SpeedItem_Wq& SpeedItemWqRow(engine::GameObject& window, int speedValue, int adsPrice,
                                    engine::Vector2 position) {
-    Row row = BuildRow(window, "SpeedItem" + std::to_string(speedValue), position);
+    UpgradeRow row = BuildRow(window, "SpeedItem" + std::to_string(speedValue), position);
     auto& item = row.root.AddComponent<game::SpeedItem_Wq>();
     item.SpeedValue = speedValue;
     item.adsPrice = adsPrice;
@@ -94,7 +80,7 @@ game::SpeedItem_Wq& SpeedItemWqRow(engine::GameObject& window, int speedValue, i
 game::UpgradeItem& UpgradeItemRow(engine::GameObject& window, std::shared_ptr<game::StatsData> stats,
                                   int upgradeValue, int adsPrice, engine::Vector2 position) {
     const std::string id = stats ? stats->ID : std::string("stat");
-    Row row = BuildRow(window, "UpgradeItem_" + id + std::to_string(upgradeValue), position);
+    UpgradeRow row = BuildRow(window, "UpgradeItem_" + id + std::to_string(upgradeValue), position);
     auto& item = row.root.AddComponent<game::UpgradeItem>();
     item.upgradeValue = upgradeValue;
     item.adsPrice = adsPrice;
@@ -105,11 +91,9 @@ game::UpgradeItem& UpgradeItemRow(engine::GameObject& window, std::shared_ptr<ga
     item.speedCurrent = row.current;
     item.speedUp = row.after;
     item.adsText = row.ads;
-    item.valueText = Label(row.root, "Value", {-100.f, 0.f});
-    engine::GameObject& hand = CreateChild(row.claim.gameObject(), "TutorialHand");
-    engine::RectTransform::Of(hand).SetSizeDelta({60.f, 60.f});
-    engine::RectTransform::Of(hand).SetAnchoredPosition({40.f, -40.f});
-    hand.AddComponent<engine::Image>().raycastTarget = false;
+    item.valueText = Label(row.root, "Value", kCaptionSize, {-100.f, 0.f});
+    engine::GameObject& hand =
+        Picture(row.claim.gameObject(), "TutorialHand", {60.f, 60.f}, {40.f, -40.f}).gameObject();
     hand.SetActive(false);
     item.tutorial = hand;
     return item;

@@ -26,8 +26,6 @@ namespace {
 constexpr float kFlightHeight = 9.f;
 constexpr float kFlightSeconds = 6.f;
 
-int flightsFlown = 0;
-
 // High over the field: in at one corner, round three more, and out over the middle, always looking at
 // the field's centre.
 void BuildFlyThrough(Vector2 groundSize) {
@@ -59,7 +57,7 @@ void BuildFlyThrough(Vector2 groundSize) {
     director.playOnAwake = true;
     Ref<game::CutSceneReview_Qv> bound = flight;
     director.played.AddListener([bound] {
-        if (bound) bound->StartMove([] { ++flightsFlown; });
+        if (bound) bound->StartMove({});
     });
     go.SetActive(true);
 }
@@ -86,8 +84,5 @@ void BuildWorldGuides(Vector2 groundSize) {
     BuildFlyThrough(groundSize);
     BuildFieldGuide();
 }
-
-int FlightsFlown() { return flightsFlown; }
-void ResetFlightsFlown() { flightsFlown = 0; }
 
 }  // namespace content

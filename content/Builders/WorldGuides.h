@@ -12,8 +12,4 @@ inline constexpr const char* kFieldGuideName = "FieldGuide";
 // spawner stand. `groundSize` is the world's extent along x and z.
 void BuildWorldGuides(engine::Vector2 groundSize);
 
-// Fly-throughs flown to their end since the boot scene was built, for the run summary.
-int FlightsFlown();
-void ResetFlightsFlown();
-
 }  // namespace content

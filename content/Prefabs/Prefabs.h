@@ -52,6 +52,7 @@ void RegisterReviveGUI_QvPrefab();
 void RegisterGetMoreSlotGUIPrefab();
 void RegisterSpeedUpGUI_QvPrefab();
 void RegisterGiftGUIYrm_QvPrefab();
+void RegisterGiftGUIYrm_WqPrefab();
 void RegisterBoosterSpringPrefab();
 // The get-money popup and its ladder step (kGetMoneyItemPrefab).
 inline constexpr const char* kGetMoneyItemPrefab = "GUI/Items/GetMoneyItemBrk_Qv";

@@ -1,5 +1,6 @@
 #include "content/Builders/LavaZones.h"
 #include "content/Builders/ModeWorld.h"
+#include "content/Builders/WorldCutScene.h"
 #include "content/Registry.h"
 #include "content/Scenes/Scenes.h"
 
@@ -19,6 +20,7 @@ void BuildLavaWorld() {
     layout.wallColour = {0.45f, 0.2f, 0.15f};
     BuildModeWorld(layout);
     BuildLavaZones(layout.fieldSize);
+    BuildWorldCutScene(layout.fieldSize);
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ public:
     void SetExternalValue(Vector2 v) { external = v; }
     void ClearExternalValue() { external.reset(); }
 
+    // An on-screen control holds a button action down like one more bound key, from the next input step
+    // on. A hold let go before that step still makes a press of one frame, so a quick tap is never lost.
+    void Hold();
+    void LetGo();
+
 private:
     friend class InputService;
     struct Direction {
@@ -58,6 +63,8 @@ private:
     std::vector<KeyCode> keys;
     std::vector<Direction> directions;
     std::optional<Vector2> external;
+    int holds = 0;
+    bool heldSinceRefresh = false;
     Vector2 value;
     bool pressed = false;
     bool wasPressed = false;
@@ -70,6 +77,8 @@ void InputAction::Refresh(const IsHeld& held) {
     for (KeyCode k : keys) {
         if (held(k)) fromKeys.x = 1.f;
     }
+    if (holds > 0 || heldSinceRefresh) fromKeys.x = 1.f;
+    heldSinceRefresh = false;
     for (const Direction& d : directions) {
         fromKeys.x += (held(d.right) ? 1.f : 0.f) - (held(d.left) ? 1.f : 0.f);
         fromKeys.y += (held(d.up) ? 1.f : 0.f) - (held(d.down) ? 1.f : 0.f);

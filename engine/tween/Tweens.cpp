@@ -232,9 +232,15 @@ struct PathSamples {
         const float u = span > 0.f ? (d - lengths[i - 1]) / span : 1.f;
         return Vector3::LerpUnclamped(points[i - 1], points[i], u);
     }
-    // The last waypoint at or behind fraction t.
-    int WaypointAt(float t) const {
+    // The last waypoint passed at fraction t: at or behind it going forwards, at or ahead of it going back.
+    int WaypointAt(float t, bool backwards) const {
         const float d = std::clamp(t, 0.f, 1.f) * total();
+        if (backwards) {
+            for (size_t i = 0; i < waypointLengths.size(); ++i) {
+                if (waypointLengths[i] >= d - 1e-5f) return static_cast<int>(i);
+            }
+            return static_cast<int>(waypointLengths.size()) - 1;
+        }
         int index = 0;
         for (size_t i = 0; i < waypointLengths.size(); ++i) {
             if (waypointLengths[i] <= d + 1e-5f) index = static_cast<int>(i);
@@ -263,7 +269,9 @@ Tween PathImpl(Transform& t, std::vector<Vector3> waypoints, float duration, Pat
         tw.distanceOverride = state->path->total();
     };
     core->curve = [state](const detail::Tweener<Vector3>& tw, float eased, int loop) {
-        const int waypoint = state->path->WaypointAt(eased);
+        // A yoyo's odd loops run the path back, so the waypoint just passed is the one ahead.
+        const bool backwards = tw.loopType == LoopType::Yoyo && loop % 2 == 1;
+        const int waypoint = state->path->WaypointAt(eased, backwards);
         if (waypoint != state->lastWaypoint || loop != state->lastLoop) {
             const bool changed = waypoint != state->lastWaypoint;
             state->lastWaypoint = waypoint;

@@ -6,8 +6,8 @@
 #include "engine/core/WeakBind.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Datas/PlayerDatas.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/GameAnalytics.h"
-#include "game/Data/Level/GameNotice.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {

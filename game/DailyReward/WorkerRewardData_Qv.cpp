@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/resources/DataReader.h"
-#include "game/Data/Level/GameNotice.h"
+#include "game/Data/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"

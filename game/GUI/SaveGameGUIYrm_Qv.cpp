@@ -46,22 +46,24 @@ void SaveGameGUIYrm_Qv::OnClickReviveButton() {
     videoPlaying = true;
     ads->ShowRewardedVideo(AdsPlacement(), engine::WeakBind(this, [](SaveGameGUIYrm_Qv& self, bool success) {
                                self.videoPlaying = false;
-                               if (!success || self.answered) return;
-                               self.answered = true;
-                               self.Accept();
-                               self.Close();
+                               if (self.answered) return;
+                               self.answered = success;
+                               self.TakeVideoAnswer(success);
+                               // A failed video leaves the offer open with its bar stopped: the player may
+                               // try again or refuse.
+                               if (success) self.Close();
                            }));
 }
 
 void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
-    // The bar's end and a tap, or two taps during the interstitial, refuse once.
-    if (answered) return;
+    // The bar's end and a tap, or two taps during the interstitial, refuse once; a tap while the offer's
+    // video plays refuses nothing, or the reward the video pays for would be lost.
+    if (answered || videoPlaying) return;
     answered = true;
     const auto deny = engine::WeakBind(this, [](SaveGameGUIYrm_Qv& self) {
         self.progressTween.Kill();
         self.Deny();
     });
-
     if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) {
         app->ShowInter("close_gift", deny);
     } else {

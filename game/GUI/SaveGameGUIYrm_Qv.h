@@ -34,6 +34,10 @@ public:
 
 protected:
     void SetUp() override;
+    // What the accept's video answer does; here, a watched video takes the offer.
+    virtual void TakeVideoAnswer(bool success) {
+        if (success) Accept();
+    }
 
 private:
     bool isOpen = false;

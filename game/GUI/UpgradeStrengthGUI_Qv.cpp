@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/WeakBind.h"
+#include "game/Data/GameSound.h"
 #include "game/Data/Level/CurrentWorld.h"
-#include "game/Data/Level/GameSound.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 

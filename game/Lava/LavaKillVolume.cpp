@@ -18,7 +18,7 @@ void LavaKillVolume::OnCharacterEnter(engine::CharacterController& character) {
         if (!victim) return;
         GameAnalytics::Log("kill_player", {{"speed_", std::to_string(victim->UpdateValueSpeed())},
                                            {"jump", std::to_string(victim->UpdateValueJump())}});
-
+        PlayerBrk_Qv::OnKilled.Invoke();
         HjExtension::GUI::GUIController::Ins().Open<ReviveGUI_Qv>();
     });
 }

@@ -11,8 +11,8 @@
 #include "engine/render/Shader.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/CurrentWorld.h"
-#include "game/Data/Level/GameNotice.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
@@ -138,8 +138,6 @@ void AppManagerBrk_Qv::ShowNotify(const std::string& content) {
     engine::Debug::LogFormat("[Notify] {}", content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUIBrk_Qv>()) notify->SetContent(content);
 }
-
-void AppManagerBrk_Qv::Notify(const std::string& content) { GameNotice::Show(content); }
 
 bool AppManagerBrk_Qv::CanShowInter() const {
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();

@@ -51,8 +51,6 @@ public:
 
     // The last notice asked for, also when its screen could not open.
     const std::string& LastNotice() const { return lastNotice; }
-    // GameNotice::Show: ShowNotify on the instance, logged when there is none.
-    static void Notify(const std::string& content);
 
 protected:
     void SetUp() override;

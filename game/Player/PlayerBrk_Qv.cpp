@@ -17,17 +17,20 @@
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/GameSound.h"
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/GameAnalytics.h"
-#include "game/Data/Level/GameNotice.h"
-#include "game/Data/Level/GameSound.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/ClicktableExtension.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
@@ -502,11 +505,17 @@ void PlayerBrk_Qv::Action(ActionType type, const engine::Transform* target, std:
     }
 }
 
-// No character wears a weapon yet, and the bots it would knock back are not in the game.
+// Only a held weapon hits; the swing without one is for show.
 void PlayerBrk_Qv::TryAttack() {
-    if (!graphic || !graphic->equipingWeapon || !graphic->Model) return;
-    if (auto* hand = graphic->Model->HandStorage_Qv.get(); hand && hand->HoldingItem) {
+    if (!graphic || !graphic->equipingWeapon) return;
+    const WeaponData_Qv& weapon = *graphic->equipingWeapon;
+    if (auto* hand = graphic->Model ? graphic->Model->HandStorage_Qv.get() : nullptr;
+        hand && hand->HoldingItem) {
         hand->HoldingItem->SpawnEffect(graphic->transform());
+    }
+    for (engine::Collider* hit :
+         engine::Physics::OverlapSphere(GetPosition(), weapon.Range, configs->AttackLayer)) {
+        if (auto* bot = hit->GetComponent<PlayerBotBrk_Qv>()) bot->BeAttacked(transform(), weapon.Force);
     }
 }
 
@@ -516,7 +525,7 @@ void PlayerBrk_Qv::KnockUp(Vector3 direction, float jumpforce, float moveSpeed) 
     std::string workerId = "not_have";
     if (CarriesUnstolenWorker()) workerId = workerCollector->CollectedWorker->DataID();
     GameAnalytics::LogWithMode("boss_attack_player", {{"worker_id", workerId}});
-
+    OnKnockUp.Invoke();
     KnockOut(direction, jumpforce, moveSpeed);
 }
 
@@ -550,6 +559,7 @@ void PlayerBrk_Qv::Revive() {
     IsKnockedOut = false;
     IsAlive = true;
     UpdateAnimationState();
+    OnRevive.Invoke();
 }
 
 void PlayerBrk_Qv::ToggleShield(bool active) {

@@ -164,6 +164,10 @@ public:
     void KnockOut(engine::Vector3 direction, float jumpforce, float moveSpeed);
     void Die(std::function<void()> finish);
     void Revive();
+    // A strike that reached him (a keeper's knock-up), a death once it is final, and a revive.
+    static inline engine::Event<> OnKnockUp;
+    static inline engine::Event<> OnKilled;
+    static inline engine::Event<> OnRevive;
     void Push(const engine::Transform& /*target*/) {}
     void ToggleShield(bool active);
     void CheckShield();

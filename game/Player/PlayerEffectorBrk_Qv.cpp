@@ -3,7 +3,7 @@
 #include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
-#include "game/Data/Level/GameSound.h"
+#include "game/Data/GameSound.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"

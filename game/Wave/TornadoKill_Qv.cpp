@@ -31,6 +31,7 @@ void TornadoKill_Qv::OnCharacterEnter(engine::CharacterController& character) {
             if (!caught) return;
             GameAnalytics::LogWithMode("kill_player", {{"speed_", std::to_string(caught->UpdateValueSpeed())},
                                                        {"jump", std::to_string(caught->UpdateValueJump())}});
+            PlayerBrk_Qv::OnKilled.Invoke();
         });
     };
     if (player->rotator) {

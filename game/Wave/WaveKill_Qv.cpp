@@ -18,7 +18,7 @@ void WaveKill_Qv::OnCharacterEnter(engine::CharacterController& character) {
         if (!caught) return;
         GameAnalytics::Log("kill_player", {{"speed_", std::to_string(caught->UpdateValueSpeed())},
                                            {"jump", std::to_string(caught->UpdateValueJump())}});
-
+        PlayerBrk_Qv::OnKilled.Invoke();
         HjExtension::GUI::GUIController::Ins().Open<ReviveGUI_Qv>();
     });
 }

@@ -272,10 +272,7 @@ void AdManager::RegisterRewardedCallbacks() {
                 std::string(engine::ToString(error.code)));
             LoadRewarded();
             // The caller still gets its answer: no ad was watched.
-            if (triggerCompleteMethod) {
-                triggerCompleteMethod = false;
-                CompleteRewarded(false);
-            }
+            EndRewarded(false);
         }));
     subscriptions.push_back(
         c.OnAdClickedEvent.Subscribe([this](const std::string&, const engine::AdInfo& info) {
@@ -287,7 +284,7 @@ void AdManager::RegisterRewardedCallbacks() {
         [this](const std::string&, const engine::AdReward&, const engine::AdInfo&) {
             triggerCompleteMethod = false;
             LoadRewarded();
-            CompleteRewarded(true);
+            EndRewarded(true);
             if (AdSavedSettings::NumRewardShowed() < 3)
                 AdSavedSettings::SetNumRewardShowed(AdSavedSettings::NumRewardShowed() + 1);
         }));
@@ -295,43 +292,57 @@ void AdManager::RegisterRewardedCallbacks() {
         lastTimeCloseRewardInter = Now();
         ResetTimeShowFull();
         LoadRewarded();
-        if (triggerCompleteMethod) CompleteRewarded(false);
+        EndRewarded(false);
     }));
     subscriptions.push_back(c.OnAdRevenuePaidEvent.Subscribe(
         [](const std::string&, const engine::AdInfo& info) { OnApplovinAdsRevenuePaid.Invoke(info); }));
 }
 
 void AdManager::ShowRewardedVideo(const std::string& location, std::function<void(bool)> callback) {
-    OnCompleteMethod = callback;  // an earlier pending request is dropped
-    triggerCompleteMethod = true;
     OnCallShowAds.Invoke(std::string(AdName::Rewarded), location, IsRewardedReady());
-    // An answer given at once is the only one: a result of an earlier ad must not reach this caller
-    // a second time.
+    // An answer given at once never touches the video on screen or one whose answer is on its way: a
+    // request made while a video plays, or right after it, cannot take or drop that video's reward.
     if (IsCheating) {
-        OnCompleteMethod = nullptr;
-        triggerCompleteMethod = false;
         if (callback) callback(true);
         return;
     }
-    if (IsRewardedReady()) {
-        isAdsLeaveApp = true;
-        Log("Show vd: " + Configs().Applovin.RewardedID);
-        Sdk().ShowRewardedAd(Configs().Applovin.RewardedID, location);
+    if (!IsRewardedReady()) {
+        LoadRewarded();
+        if (callback) callback(false);
         return;
     }
-    LoadRewarded();
-    OnCompleteMethod = nullptr;
-    triggerCompleteMethod = false;
-    if (callback) callback(false);
+    if (rewardedOnScreen) {
+        Log("Rewarded video refused: another one is on screen");
+        if (callback) callback(false);
+        return;
+    }
+    OnCompleteMethod = std::move(callback);
+    triggerCompleteMethod = true;
+    rewardedOnScreen = true;
+    endingRewarded.reset();
+    isAdsLeaveApp = true;
+    Log("Show vd: " + Configs().Applovin.RewardedID);
+    Sdk().ShowRewardedAd(Configs().Applovin.RewardedID, location);
 }
 
-void AdManager::CompleteRewarded(bool value) { StartCoroutine(IECompleteRewarded(value)); }
+void AdManager::EndRewarded(bool rewarded) {
+    // The first end callback of a video (reward, close or display failure) takes its caller; a reward
+    // reported in the same dispatch, before or after the close, still counts when the answer goes out.
+    if (rewardedOnScreen) {
+        rewardedOnScreen = false;
+        triggerCompleteMethod = false;
+        endingRewarded = std::make_shared<EndingRewarded>();
+        endingRewarded->callback = std::exchange(OnCompleteMethod, nullptr);
+        StartCoroutine(IECompleteRewarded(endingRewarded));
+    }
+    if (rewarded && endingRewarded) endingRewarded->rewarded = true;
+}
 
-engine::Routine AdManager::IECompleteRewarded(bool value) {
+engine::Routine AdManager::IECompleteRewarded(std::shared_ptr<EndingRewarded> ending) {
     ResetTimeShowFull();
     co_await engine::NextFrame();
-    // Only the first result after a request reaches the caller.
-    if (auto complete = std::exchange(OnCompleteMethod, nullptr)) complete(value);
+    if (endingRewarded == ending) endingRewarded.reset();
+    if (ending->callback) ending->callback(ending->rewarded);
 }
 
 // --- Banner ------------------------------------------------------------------------------------------

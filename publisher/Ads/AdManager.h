@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@ public:
     float lastTimeShowAOA = 0.f;
     engine::Coroutine waitShowAOAFocusTween;
     int numClickReward = 0;
+    // The video on screen has not paid its reward yet; OnCompleteMethod is its caller.
     bool triggerCompleteMethod = false;
     int currentRetryRewardedVideo = 0;
     int maxRetryCount = 3;
@@ -98,8 +100,13 @@ private:
     void RequestRewardBasedVideo();
     void LoadRewarded();
     void RegisterRewardedCallbacks();
-    void CompleteRewarded(bool value);
-    engine::Routine IECompleteRewarded(bool value);
+    // A rewarded video that has ended, with its caller, until the answer reaches it a frame later.
+    struct EndingRewarded {
+        std::function<void(bool)> callback;
+        bool rewarded = false;
+    };
+    void EndRewarded(bool rewarded);
+    engine::Routine IECompleteRewarded(std::shared_ptr<EndingRewarded> ending);
 
     void RequestApplovinBanner();
     void RequestMREC();
@@ -119,6 +126,8 @@ private:
     bool isAOAShowed = false;
     bool interCallbacksRegistered = false;
     bool rewardedCallbacksRegistered = false;
+    bool rewardedOnScreen = false;
+    std::shared_ptr<EndingRewarded> endingRewarded;
     std::vector<engine::Subscription> subscriptions;
 };
 

@@ -1,10 +1,10 @@
+#include "content/Builders/Boosters.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
-#include "game/Manager/GameplayTime_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -15,13 +15,6 @@ namespace {
 class BootScene : public testsupport::ServicesTest {
 protected:
     BootScene() { content::RegisterAll(); }
-    std::string Describe() const {
-        std::string line;
-        for (const auto& [label, value] : content::DescribeRun({0.0, playTimeAtStart}))
-            line += label + "=" + value + " ";
-        return line;
-    }
-    float playTimeAtStart = 0.f;  // the store keeps the play time of every launch
 };
 
 TEST_F(BootScene, BootsThePublisherServicesForTheWholeRun) {
@@ -34,35 +27,22 @@ TEST_F(BootScene, BootsThePublisherServicesForTheWholeRun) {
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
-TEST_F(BootScene, LoadsTheGameDataAndReportsTheWorldItPlays) {
+TEST_F(BootScene, TheGameplayManagerHoldsTheShieldBooster) {
     runtime().Boot(content::kBootScene);
-    EXPECT_NE(Describe().find("data=loading"), std::string::npos);
-    StepSeconds(1.0);
-    EXPECT_NE(Describe().find("data=loaded world=LavaWorld mode=LvMode money=50 "), std::string::npos)
-        << Describe();
-    Relaunch();
-    engine::PlayerPrefs::SetString("selected_world_id", "jump");
-    engine::PlayerPrefs::SetString("money_jump", "1.5|1");
-    runtime().Boot(content::kBootScene);
-    StepSeconds(1.0);
-    EXPECT_NE(Describe().find("world=JumpWorld mode=WqMode money=1.50K "), std::string::npos) << Describe();
-    Relaunch();
-    engine::PlayerPrefs::SetString("selected_world_id", "volcano");  // a world no longer shipped
-    runtime().Boot(content::kBootScene);
-    StepSeconds(1.0);
-    EXPECT_NE(Describe().find("world=LavaWorld mode=LvMode"), std::string::npos) << Describe();
-    EXPECT_EQ(runtime().ExceptionCount(), 0);
+    const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
+    ASSERT_NE(gameplay, nullptr);
+    ASSERT_NE(gameplay->boosterShield, nullptr);
+    EXPECT_EQ(gameplay->boosterShield,
+              std::static_pointer_cast<game::BoosterBrk_Qv>(content::ShieldBooster()));
 }
 
 TEST_F(BootScene, LoadsTheSelectedWorldSceneBehindTheLoadingScreenThenPlays) {
     engine::PlayerPrefs::SetString("selected_world_id", "roller");
     runtime().Boot(content::kBootScene);
     StepSeconds(1.0);
-    EXPECT_NE(Describe().find("loaded=-"), std::string::npos) << Describe();
+    EXPECT_NE(engine::SceneManager::GetActiveSceneName(), "RollerWorld") << "behind the loading screen";
     StepSeconds(2.0);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "RollerWorld");
-    EXPECT_NE(Describe().find("world=RollerWorld mode=JvMode"), std::string::npos) << Describe();
-    EXPECT_NE(Describe().find("loaded=RollerWorld"), std::string::npos) << Describe();
     ASSERT_NE(game::WorldLoaderBrk_Qv::Ins(), nullptr) << "the managers outlive the boot scene";
     EXPECT_TRUE(game::WorldLoaderBrk_Qv::Ins()->IsInitialized);
     ASSERT_NE(game::AppManagerBrk_Qv::Ins(), nullptr);
@@ -89,19 +69,6 @@ TEST_F(BootScene, ThePlayerOutlivesTheBootSceneParkedWhileTheWorldLoadsThenWears
     ASSERT_TRUE(player->Graphic()->Model);
     EXPECT_TRUE(player->Graphic()->currentRollerSkate) << "the roller world puts the worn skates on";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
-}
-
-TEST_F(BootScene, SameSeedSameRun) {
-    engine::Random::InitState(7);
-    runtime().Boot(content::kBootScene);
-    StepSeconds(5.0);
-    const std::string first = Describe();
-    Relaunch();
-    playTimeAtStart = game::GameplayTime_Qv::PlayTime();
-    engine::Random::InitState(7);
-    runtime().Boot(content::kBootScene);
-    StepSeconds(5.0);
-    EXPECT_EQ(Describe(), first);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "PublisherTest.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Analytics.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/WorkerDataBrk_Qv.h"
@@ -57,30 +56,6 @@ protected:
         return loader;
     }
     game::AppManagerBrk_Qv& AddAppManager() { return Add<game::AppManagerBrk_Qv>("AppManager"); }
-
-    // The analytics path: the logger sends once the remote configuration has been applied.
-    void AddAnalytics() {
-        AddRemoteConfig();
-        AddLogger();
-    }
-    // Each sent event called `name`, as "param=value ..." texts in send order; steps until the logger
-    // has sent what it holds.
-    std::vector<std::string> SentEvents(const std::string& name) {
-        StepUntil([] {
-            const auto* logger = publisher::FirebaseLogger::Ins();
-            return logger && logger->HeldEventCount() == 0;
-        });
-        std::vector<std::string> out;
-        for (const auto& event : engine::Analytics::Get().SentEvents()) {
-            if (event.name != name) continue;
-            std::string text;
-            for (const auto& p : event.parameters) {
-                if (const auto* v = std::get_if<std::string>(&p.value)) text += p.name + "=" + *v + " ";
-            }
-            out.push_back(text);
-        }
-        return out;
-    }
 };
 
 }  // namespace testsupport

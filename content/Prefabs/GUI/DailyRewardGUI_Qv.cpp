@@ -2,14 +2,11 @@
 
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/DailyReward/DailyItem_Qv.h"
 #include "game/DailyReward/ListDailyData_Qv.h"
 #include "game/DailyReward/ListDailyItem_Qv.h"
@@ -23,47 +20,28 @@ using namespace engine;
 constexpr Vector2 kCellSize{240.f, 280.f};
 constexpr Vector2 kBigCellSize{760.f, 320.f};
 
-Text& Label(GameObject& parent, const std::string& name, Vector2 size, Vector2 at, int fontSize) {
-    GameObject& go = CreateChild(parent, name);
-    RectTransform::Of(go).SetSizeDelta(size);
-    RectTransform::Of(go).SetAnchoredPosition(at);
-    auto& text = go.AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    return text;
-}
-
 // A day: the whole cell is its button; the glow shows while it can be claimed, the tick once claimed.
 void BuildDailyItem(GameObject& root, Vector2 size) {
-    RectTransform::Of(root).SetSizeDelta(size);
+    SetRect(root, size);
     auto& item = root.AddComponent<game::DailyItem_Qv>();
     item.bgImage = root.AddComponent<Image>();
     root.AddComponent<Button>();
     item.normalBg = Sprite("DailyCell", size);
     item.claimBg = Sprite("DailyCellClaimed", size);
 
-    GameObject& glow = CreateChild(root, "Highlight");
-    RectTransform::Of(glow).SetSizeDelta(size);
-    glow.AddComponent<Image>().raycastTarget = false;
+    GameObject& glow = Picture(root, "Highlight", size).gameObject();
     auto& lit = glow.AddComponent<game::ActiveToggler_Qv>();
     lit.activeOnOpen = true;
     auto& group = root.AddComponent<game::TogglerGroup_Qv>();
     group.toggles = {&lit};
     item.highlightToggle = group;
 
-    item.dayText = Label(root, "Day", {size.x, 50.f}, {0.f, size.y / 2.f - 35.f}, 32);
-    GameObject& avatar = CreateChild(root, "Avatar");
-    RectTransform::Of(avatar).SetSizeDelta({120.f, 120.f});
-    auto& picture = avatar.AddComponent<Image>();
-    picture.raycastTarget = false;
-    item.avatarImage = picture;
-    item.descriptionText = Label(root, "Description", {size.x, 50.f}, {0.f, -size.y / 2.f + 40.f}, 28);
-
-    GameObject& claimed = CreateChild(root, "Claimed");
-    RectTransform::Of(claimed).SetSizeDelta({80.f, 80.f});
-    claimed.AddComponent<Image>().raycastTarget = false;
-    item.claimedGroup = &claimed;
+    item.dayText =
+        Label(root, "Day", {size.x, 50.f}, {0.f, size.y / 2.f - 35.f}, {32, TextAnchor::MiddleCenter});
+    item.avatarImage = Picture(root, "Avatar", {120.f, 120.f});
+    item.descriptionText = Label(root, "Description", {size.x, 50.f}, {0.f, -size.y / 2.f + 40.f},
+                                 {28, TextAnchor::MiddleCenter});
+    item.claimedGroup = &Picture(root, "Claimed", {80.f, 80.f}).gameObject();
 }
 
 // Six days in two rows over the big last day; the close button at the top.
@@ -74,27 +52,19 @@ void BuildDailyRewardGUI(GameObject& root) {
     canvas.sortingOrder = 10;
     screen.data = Resources::Load<game::ListDailyData_Qv>(kDailyCalendarPath);
 
-    GameObject& days = CreateChild(root, "Days");
-    RectTransform::Of(days).SetSizeDelta({3.f * kCellSize.x + 40.f, 2.f * kCellSize.y + 20.f});
-    RectTransform::Of(days).SetAnchoredPosition({0.f, 250.f});
-    auto& grid = days.AddComponent<GridLayoutGroup>();
-    grid.cellSize = kCellSize;
-    grid.spacing = {20.f, 20.f};
-    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
+    GameObject& days =
+        Panel(root, "Days", {3.f * kCellSize.x + 40.f, 2.f * kCellSize.y + 20.f}, {0.f, 250.f});
+    Grid(days, kCellSize, {20.f, 20.f}, 3);
     auto& list = days.AddComponent<game::ListDailyItem_Qv>();
     list.itemTemplate = Prefab::Find(kDailyItemPrefab);
     list.itemParent = &days.transform();
     screen.items = list;
 
-    GameObject& last = CreateChild(root, "LastDay");
-    RectTransform::Of(last).SetAnchoredPosition({0.f, -250.f});
+    GameObject& last = Panel(root, "LastDay", kBigCellSize, {0.f, -250.f});
     BuildDailyItem(last, kBigCellSize);
     screen.lastDayItem = last.GetComponent<game::DailyItem_Qv>();
 
-    Button& close = ScreenTemplate::CenterButton(root);
-    RectTransform::Of(close.gameObject()).SetAnchoredPosition({400.f, 700.f});
-    screen.closeButtons.emplace_back(&close);
+    screen.closeButtons.emplace_back(&ScreenTemplate::CenterButton(root, "CloseButton", {400.f, 700.f}));
 }
 }  // namespace
 

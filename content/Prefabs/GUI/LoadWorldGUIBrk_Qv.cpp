@@ -1,11 +1,9 @@
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace content {
 
@@ -13,9 +11,7 @@ namespace content {
 void RegisterLoadWorldGUIBrk_QvPrefab() {
     RegisterPrefab("GUI/LoadWorldGUIBrk_Qv", [](engine::GameObject& root) {
         ScreenTemplate::Build<game::LoadWorldGUIBrk_Qv>(root, true, 0.3f);
-        engine::GameObject& cover = CreateChild(root, "Cover");
-        engine::RectTransform::Of(cover).SetSizeDelta({1080.f, 1920.f});
-        cover.AddComponent<engine::Image>();
+        Panel(root, "Cover", {1080.f, 1920.f}).AddComponent<engine::Image>();
     });
 }
 

@@ -3,15 +3,11 @@
 #include <array>
 #include <string>
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/resources/Prefab.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/GUI/PetBonusUI_Qv.h"
 #include "game/GUI/PetCountText_Qv.h"
@@ -25,31 +21,18 @@ using namespace engine;
 
 constexpr Vector2 kRowSize{900.f, 180.f};
 
-GameObject& Box(GameObject& parent, const std::string& name, Vector2 size, Vector2 at) {
-    GameObject& go = CreateChild(parent, name);
-    auto& rect = RectTransform::Of(go);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return go;
-}
-
-Text& Label(GameObject& parent, const std::string& name, Vector2 size, Vector2 at, int fontSize = 36) {
-    auto& text = Box(parent, name, size, at).AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    return text;
-}
+constexpr TextStyle kRowText{36, TextAnchor::MiddleCenter};
+constexpr TextStyle kSmallText{30, TextAnchor::MiddleCenter};
 
 // The five action buttons share the right end of the row; the row's state shows at most two at once.
 Button& ActionButton(GameObject& row, const std::string& name, Vector2 at) {
-    GameObject& go = Box(row, name, {200.f, 80.f}, at);
+    GameObject& go = Panel(row, name, {200.f, 80.f}, at);
     go.AddComponent<Image>();
     return go.AddComponent<Button>();
 }
 
 void BuildPetItem(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(kRowSize);
+    SetRect(root, kRowSize);
     auto& row = root.AddComponent<game::PetItem_Qv>();
     row.bgImage = root.AddComponent<Image>();
     // One background per rarity, Common to Emerald.
@@ -58,11 +41,9 @@ void BuildPetItem(GameObject& root) {
                                                              "PetBgHalloween", "PetBgEmerald"};
     for (const char* name : kBackgrounds) row.bgSprites.emplace_back(name, kRowSize);
 
-    auto& avatar = Box(root, "Avatar", {150.f, 150.f}, {-360.f, 0.f}).AddComponent<Image>();
-    avatar.raycastTarget = false;
-    row.avatarImage = avatar;
-    row.bonusText = Label(root, "Bonus", {180.f, 60.f}, {-180.f, 30.f});
-    Text& price = Label(root, "Price", {180.f, 50.f}, {-180.f, -40.f}, 30);
+    row.avatarImage = Picture(root, "Avatar", {150.f, 150.f}, {-360.f, 0.f});
+    row.bonusText = Label(root, "Bonus", {180.f, 60.f}, {-180.f, 30.f}, kRowText);
+    Text& price = Label(root, "Price", {180.f, 50.f}, {-180.f, -40.f}, kSmallText);
     auto& priceText = price.gameObject().AddComponent<game::PriceTextBrk_Qv>();
     priceText.priceText = price;
     row.priceText = priceText;
@@ -71,19 +52,17 @@ void BuildPetItem(GameObject& root) {
     row.getButton = ActionButton(root, "GetButton", {320.f, 0.f});
     Button& ads = ActionButton(root, "AdsButton", {320.f, 0.f});
     row.adsButton = ads;
-    Text& adsLabel = Label(ads.gameObject(), "Count", {180.f, 60.f}, {0.f, 0.f}, 30);
+    Text& adsLabel = Label(ads.gameObject(), "Count", {180.f, 60.f}, {0.f, 0.f}, kSmallText);
     auto& adsText = ads.gameObject().AddComponent<game::AdsTxt_Qv>();
     adsText.text = adsLabel;
     row.adPriceText = adsText;
     row.equipButton = ActionButton(root, "EquipButton", {320.f, 0.f});
     row.unequipButton = ActionButton(root, "UnequipButton", {320.f, 0.f});
 
-    GameObject& lock = Box(root, "Lock", kRowSize, {0.f, 0.f});
+    GameObject& lock = Panel(root, "Lock", kRowSize, {0.f, 0.f});
     lock.AddComponent<Image>().color = {0.f, 0.f, 0.f, 0.6f};  // takes the taps: a locked row does nothing
     row.lockGroup = lock;
-    GameObject& using_ = Box(root, "Using", {60.f, 60.f}, {-420.f, 60.f});
-    using_.AddComponent<Image>().raycastTarget = false;
-    row.usingGroup = using_;
+    row.usingGroup = Picture(root, "Using", {60.f, 60.f}, {-420.f, 60.f}).gameObject();
 }
 
 void BuildPetGUI(GameObject& root) {
@@ -93,27 +72,23 @@ void BuildPetGUI(GameObject& root) {
     canvas.overrideSorting = true;
     canvas.sortingOrder = 10;
 
-    GameObject& rows = Box(root, "Pets", {kRowSize.x, 5.f * kRowSize.y + 80.f}, {0.f, 60.f});
-    auto& layout = rows.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = 20.f;
-    layout.childAlignment = TextAnchor::UpperCenter;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
+    GameObject& rows = Panel(root, "Pets", {kRowSize.x, 5.f * kRowSize.y + 80.f}, {0.f, 60.f});
+    Column(rows, 20.f, TextAnchor::UpperCenter);
     auto& list = rows.AddComponent<game::PetItemList_Qv>();
     list.itemTemplate = Prefab::Find(kPetItemPrefab);
     list.itemParent = &rows.transform();
     screen.pets = list;
 
-    GameObject& best = Box(root, "EquipBestButton", {300.f, 100.f}, {-200.f, -600.f});
+    GameObject& best = Panel(root, "EquipBestButton", {300.f, 100.f}, {-200.f, -600.f});
     best.AddComponent<Image>();
     screen.equipBestButton = best.AddComponent<Button>();
 
-    root.AddComponent<game::PetCountText_Qv>().text = Label(root, "Count", {200.f, 60.f}, {-300.f, 640.f});
-    root.AddComponent<game::PetBonusUI_Qv>().text = Label(root, "Bonus", {200.f, 60.f}, {300.f, 640.f});
+    root.AddComponent<game::PetCountText_Qv>().text =
+        Label(root, "Count", {200.f, 60.f}, {-300.f, 640.f}, kRowText);
+    root.AddComponent<game::PetBonusUI_Qv>().text =
+        Label(root, "Bonus", {200.f, 60.f}, {300.f, 640.f}, kRowText);
 
-    Button& close = ScreenTemplate::CenterButton(root);
-    RectTransform::Of(close.gameObject()).SetAnchoredPosition({400.f, 760.f});
-    screen.closeButtons.emplace_back(&close);
+    screen.closeButtons.emplace_back(&ScreenTemplate::CenterButton(root, "CloseButton", {400.f, 760.f}));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "content/Builders/BoosterButtons.h"
 #include "content/Builders/DayNightViews.h"
 #include "content/Builders/HudButton.h"
-#include "content/Builders/HudLabel.h"
 #include "content/Builders/HudWidgets.h"
 #include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/core/WeakBind.h"
@@ -18,23 +18,21 @@ namespace content {
 
 namespace {
 
+constexpr engine::TextAnchor kCentred = engine::TextAnchor::MiddleCenter;
+
 // A small mark in the corner of `button`, hidden until the screen shows it.
 engine::GameObject& NoticeMark(engine::Button& button, const char* name) {
-    engine::GameObject& go = CreateChild(button.gameObject(), name);
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({36.f, 36.f});
-    rect.SetAnchoredPosition({50.f, 50.f});
+    engine::GameObject& go = Panel(button.gameObject(), name, {36.f, 36.f}, {50.f, 50.f});
     go.AddComponent<engine::Image>().color = {1.f, 0.2f, 0.2f, 1.f};
     go.SetActive(false);
     return go;
 }
 
-// The carrying controls at the bottom right; the player's own input acts on them.
 engine::GameObject& SlowToggle(engine::GameObject& root) {
     engine::Button& button = HudButton(root, "SlowButton", {440.f, 220.f});
     engine::GameObject& go = button.gameObject();
     auto& toggle = go.AddComponent<HjExtension::GUI::ToggleButton>();
-    engine::Text& title = HudLabel(go, "Title", {0.f, -80.f}, {200.f, 50.f}, 28);
+    engine::Text& title = Label(go, "Title", {200.f, 50.f}, {0.f, -80.f}, {28, kCentred, true});
     toggle.configs.push_back({.TitleText = title, .DisableTitle = "SLOW OFF", .ActiveTitle = "SLOW ON"});
     go.AddComponent<game::SlowButton_Qv>().toggle = toggle;
     go.SetActive(false);
@@ -42,7 +40,7 @@ engine::GameObject& SlowToggle(engine::GameObject& root) {
 }
 
 engine::Text& LavaWarning(engine::GameObject& root) {
-    engine::Text& text = HudLabel(root, "LavaWarningText", {0.f, 700.f}, {900.f, 90.f}, 52);
+    engine::Text& text = Label(root, "LavaWarningText", {900.f, 90.f}, {0.f, 700.f}, {52, kCentred, true});
     text.gameObject().SetActive(false);
     return text;
 }

@@ -1,12 +1,10 @@
 #include "game/GUI/ReviveGUI_Qv.h"
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace content {
 
@@ -16,11 +14,7 @@ void RegisterReviveGUI_QvPrefab() {
         auto& screen = ScreenTemplate::Build<game::ReviveGUI_Qv>(root, true, 0.25f);
         screen.id = "wave";
         screen.timeWait = 5.f;
-        engine::GameObject& bar = CreateChild(root, "Progress");
-        engine::RectTransform::Of(bar).SetSizeDelta({600.f, 40.f});
-        engine::RectTransform::Of(bar).SetAnchoredPosition({0.f, 200.f});
-        screen.progressImage = bar.AddComponent<engine::Image>();
-        screen.progressImage->raycastTarget = false;
+        screen.progressImage = Picture(root, "Progress", {600.f, 40.f}, {0.f, 200.f});
         screen.acceptButton = HudButton(root, "ReviveButton", {0.f, 0.f});
         screen.noThanksButton = HudButton(root, "NoThanksButton", {0.f, -200.f});
     });

@@ -15,8 +15,7 @@ void RegisterSettingGUIBrk_QvPrefab() {
     RegisterPrefab("GUI/SettingGUIBrk_Qv", [](engine::GameObject& root) {
         auto& screen = ScreenTemplate::Build<game::SettingGUIBrk_Qv>(root, true, 0.25f);
         RaiseOverPlayScreens(root);
-        engine::GameObject& sliderObject = CreateChild(root, "FovSlider");
-        engine::RectTransform::Of(sliderObject).SetSizeDelta({500.f, 60.f});
+        engine::GameObject& sliderObject = Panel(root, "FovSlider", {500.f, 60.f});
         sliderObject.AddComponent<engine::Image>();
         auto& slider = sliderObject.AddComponent<engine::Slider>();
         PopupLabel(root, "FovTitle", {0.f, 90.f}).text = "View";

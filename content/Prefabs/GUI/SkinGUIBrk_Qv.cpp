@@ -2,17 +2,12 @@
 
 #include <string>
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/resources/Prefab.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/GUI/SelectSkinListBrk_Qv.h"
 #include "game/GUI/SkinItemBrk_Qv.h"
@@ -25,59 +20,37 @@ using namespace engine;
 constexpr Vector2 kTabSize{160.f, 90.f};
 constexpr Vector2 kRowSize{760.f, 160.f};
 
-Text& Label(GameObject& parent, const std::string& name, Vector2 size, Vector2 at) {
-    GameObject& go = CreateChild(parent, name);
-    RectTransform::Of(go).SetSizeDelta(size);
-    RectTransform::Of(go).SetAnchoredPosition(at);
-    auto& text = go.AddComponent<Text>();
-    text.fontSize = 28;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    return text;
-}
+constexpr TextStyle kSkinText{28, TextAnchor::MiddleCenter};
 
 void BuildSkinTab(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(kTabSize);
+    SetRect(root, kTabSize);
     auto& tab = root.AddComponent<game::TabXyl_Qv>();
     tab.bgImage = root.AddComponent<Image>();
     tab.bgSprites = {Sprite("ShopTab", kTabSize), Sprite("ShopTabSelected", kTabSize)};
-    GameObject& avatar = CreateChild(root, "Avatar");
-    auto& picture = avatar.AddComponent<Image>();
-    picture.raycastTarget = false;
-    tab.avatarImage = picture;
-    tab.nameText = Label(root, "Name", {kTabSize.x, 30.f}, {0.f, -30.f});
+    tab.avatarImage = Picture(root, "Avatar", {100.f, 100.f});
+    tab.nameText = Label(root, "Name", {kTabSize.x, 30.f}, {0.f, -30.f}, kSkinText);
 }
 
 // A skin: the whole row is its button. The lock with the watched-ads label shows until it is owned,
 // the tick while it is worn.
 void BuildSkinItem(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(kRowSize);
+    SetRect(root, kRowSize);
     auto& item = root.AddComponent<game::SkinItemBrk_Qv>();
     item.bgImage = root.AddComponent<Image>();
     item.mainButton = root.AddComponent<Button>();
     item.lockBGSprite = Sprite("SkinRowLocked", kRowSize);
     item.ownBGSprite = Sprite("SkinRowOwned", kRowSize);
-    GameObject& avatar = CreateChild(root, "Avatar");
-    RectTransform::Of(avatar).SetSizeDelta({130.f, 130.f});
-    RectTransform::Of(avatar).SetAnchoredPosition({-290.f, 0.f});
-    auto& picture = avatar.AddComponent<Image>();
-    picture.raycastTarget = false;
-    item.avatarImage = picture;
-    item.descriptionText = Label(root, "Description", {400.f, 60.f}, {0.f, 0.f});
+    item.avatarImage = Picture(root, "Avatar", {130.f, 130.f}, {-290.f, 0.f});
+    item.descriptionText = Label(root, "Description", {400.f, 60.f}, {0.f, 0.f}, kSkinText);
 
-    GameObject& locked = CreateChild(root, "Locked");
-    RectTransform::Of(locked).SetAnchoredPosition({290.f, 0.f});
+    GameObject& locked = Panel(root, "Locked", {100.f, 100.f}, {290.f, 0.f});
     item.lockedGroup = &locked;
-    Text& ads = Label(locked, "AdsText", {150.f, 50.f}, {0.f, 0.f});
+    Text& ads = Label(locked, "AdsText", {150.f, 50.f}, {0.f, 0.f}, kSkinText);
     auto& adsLabel = locked.AddComponent<game::AdsTxt_Qv>();
     adsLabel.text = ads;
     item.adsText = adsLabel;
 
-    GameObject& using_ = CreateChild(root, "Using");
-    RectTransform::Of(using_).SetSizeDelta({80.f, 80.f});
-    RectTransform::Of(using_).SetAnchoredPosition({290.f, 0.f});
-    using_.AddComponent<Image>().raycastTarget = false;
-    item.usingGroup = &using_;
+    item.usingGroup = &Picture(root, "Using", {80.f, 80.f}, {290.f, 0.f}).gameObject();
 }
 
 // The shop-list tabs at the top, the skin rows under them; the video and wear buttons for the tapped
@@ -89,24 +62,12 @@ void BuildSkinGUI(GameObject& root) {
     canvas.sortingOrder = 10;
     screen.tabTemplate = Prefab::Find(kSkinTabPrefab);
 
-    GameObject& tabs = CreateChild(root, "Tabs");
-    RectTransform::Of(tabs).SetSizeDelta({kRowSize.x, kTabSize.y});
-    RectTransform::Of(tabs).SetAnchoredPosition({0.f, 650.f});
-    auto& row = tabs.AddComponent<HorizontalLayoutGroup>();
-    row.spacing = 10.f;
-    row.childAlignment = TextAnchor::MiddleLeft;
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
+    GameObject& tabs = Panel(root, "Tabs", {kRowSize.x, kTabSize.y}, {0.f, 650.f});
+    Row(tabs, 10.f, TextAnchor::MiddleLeft);
     screen.tabParent = &tabs.transform();
 
-    GameObject& skins = CreateChild(root, "Skins");
-    RectTransform::Of(skins).SetSizeDelta({kRowSize.x, 6.f * kRowSize.y + 100.f});
-    RectTransform::Of(skins).SetAnchoredPosition({0.f, 50.f});
-    auto& column = skins.AddComponent<VerticalLayoutGroup>();
-    column.spacing = 20.f;
-    column.childAlignment = TextAnchor::UpperCenter;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
+    GameObject& skins = Panel(root, "Skins", {kRowSize.x, 6.f * kRowSize.y + 100.f}, {0.f, 50.f});
+    Column(skins, 20.f, TextAnchor::UpperCenter);
     auto& list = skins.AddComponent<game::SelectSkinListBrk_Qv>();
     list.itemTemplate = Prefab::Find(kSkinItemPrefab);
     list.itemParent = &skins.transform();
@@ -120,9 +81,7 @@ void BuildSkinGUI(GameObject& root) {
         if (rows) rows->OnClickUse();
     });
 
-    Button& close = ScreenTemplate::CenterButton(root);
-    RectTransform::Of(close.gameObject()).SetAnchoredPosition({440.f, 760.f});
-    screen.closeButtons.emplace_back(&close);
+    screen.closeButtons.emplace_back(&ScreenTemplate::CenterButton(root, "CloseButton", {440.f, 760.f}));
 }
 }  // namespace
 

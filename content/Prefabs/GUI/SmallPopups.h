@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "content/Builders/ChildObject.h"
+#include "content/Builders/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -20,15 +19,7 @@ inline void RaiseOverPlayScreens(engine::GameObject& root) {
 
 // A centred line of a popup, at `position` from the popup's centre.
 inline engine::Text& PopupLabel(engine::GameObject& parent, std::string name, engine::Vector2 position) {
-    engine::GameObject& go = CreateChild(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({600.f, 70.f});
-    rect.SetAnchoredPosition(position);
-    auto& text = go.AddComponent<engine::Text>();
-    text.fontSize = 40;
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    return text;
+    return Label(parent, std::move(name), {600.f, 70.f}, position, {40, engine::TextAnchor::MiddleCenter});
 }
 
 }  // namespace content

@@ -1,14 +1,12 @@
 #include "game/Speed/SpeedUpGUI_Jv.h"
 
-#include "content/Builders/ChildObject.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Builders/UpgradeRows.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/Roller/StatsBar.h"
 #include "game/Roller/StatsData.h"
 
@@ -19,13 +17,8 @@ namespace {
 // The stat's saved level over its rows.
 void LevelLabel(engine::GameObject& root, const char* name, std::shared_ptr<game::StatsData> stats,
                 engine::Vector2 position) {
-    engine::GameObject& go = CreateChild(root, name);
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({300.f, 60.f});
-    rect.SetAnchoredPosition(position);
-    auto& text = go.AddComponent<engine::Text>();
-    text.raycastTarget = false;
-    auto& bar = go.AddComponent<game::StatsBar>();
+    engine::Text& text = Label(root, name, {300.f, 60.f}, position);
+    auto& bar = text.gameObject().AddComponent<game::StatsBar>();
     bar.stats = std::move(stats);
     bar.valueText = text;
 }

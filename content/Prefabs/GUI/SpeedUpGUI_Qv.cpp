@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/Builders/HudButton.h"
-#include "content/Builders/HudLabel.h"
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
 #include "game/GUI/AdsTxt_Qv.h"
@@ -19,23 +19,23 @@ struct SpeedRow {
     float y;
 };
 constexpr SpeedRow kRows[] = {{1, 1, 250.f}, {5, 2, 0.f}, {10, 3, -250.f}};
+constexpr TextStyle kSpeedText{40, engine::TextAnchor::MiddleCenter, true};
+constexpr TextStyle kPriceText{32, engine::TextAnchor::MiddleCenter, true};
 
 // One row: the current and raised speed on the left, the price and its two ways to pay on the right.
 game::SpeedItem_Qv& BuildRow(engine::GameObject& root, const SpeedRow& row) {
-    engine::GameObject& go = CreateChild(root, "SpeedItem" + std::to_string(row.speedValue));
-    auto& rect = engine::RectTransform::Of(go);
-    rect.SetSizeDelta({900.f, 200.f});
-    rect.SetAnchoredPosition({0.f, row.y});
+    engine::GameObject& go =
+        Panel(root, "SpeedItem" + std::to_string(row.speedValue), {900.f, 200.f}, {0.f, row.y});
     auto& item = go.AddComponent<game::SpeedItem_Qv>();
     item.SpeedValue = row.speedValue;
     item.adsPrice = row.adsPrice;
-    item.speedCurrent = HudLabel(go, "SpeedCurrent", {-330.f, 0.f}, {160.f, 80.f});
-    item.speedUp = HudLabel(go, "SpeedUp", {-170.f, 0.f}, {160.f, 80.f});
+    item.speedCurrent = Label(go, "SpeedCurrent", {160.f, 80.f}, {-330.f, 0.f}, kSpeedText);
+    item.speedUp = Label(go, "SpeedUp", {160.f, 80.f}, {-170.f, 0.f}, kSpeedText);
     item.Claim = HudButton(go, "Claim", {100.f, 0.f});
-    item.moneyReward = HudLabel(item.Claim->gameObject(), "Price", {0.f, -90.f}, {240.f, 60.f}, 32);
+    item.moneyReward = Label(item.Claim->gameObject(), "Price", {240.f, 60.f}, {0.f, -90.f}, kPriceText);
     item.ClaimRW = HudButton(go, "ClaimRW", {300.f, 0.f});
     auto& ads = item.ClaimRW->gameObject().AddComponent<game::AdsTxt_Qv>();
-    ads.text = HudLabel(item.ClaimRW->gameObject(), "AdsText", {0.f, -90.f}, {160.f, 60.f}, 32);
+    ads.text = Label(item.ClaimRW->gameObject(), "AdsText", {160.f, 60.f}, {0.f, -90.f}, kPriceText);
     item.adsText = ads;
     return item;
 }

@@ -7,6 +7,7 @@
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/SavedLevel.h"
+#include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 
 namespace game {
@@ -25,13 +26,16 @@ const char* OwnEventOf(GameMode mode) {
     return "own_worker";
 }
 
-// The player's speed and jump values of a mode. The player reports them once it joins the world; until
-// then they read 0.
+// The player's speed and jump values of a mode; 0 before the player exists.
 struct MoveValues {
-    float speed = 0.f;
-    float jump = 0.f;
+    int speed = 0;
+    int jump = 0;
 };
-MoveValues PlayerMoveValues(GameMode /*mode*/) { return {}; }
+MoveValues PlayerMoveValues(GameMode mode) {
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    if (!player) return {};
+    return {player->SpeedValue(mode), player->JumpValue(mode)};
+}
 }  // namespace
 
 int WorkerDataBrk_Qv::OwnCount() const { return ReadSavedLevel(OwnCountKey()); }

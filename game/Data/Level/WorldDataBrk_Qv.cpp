@@ -7,7 +7,7 @@
 
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
-#include "game/Data/Level/GameNotice.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"

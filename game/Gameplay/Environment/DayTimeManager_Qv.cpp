@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/GameAnalytics.h"
-#include "game/Data/Level/GameNotice.h"
 
 namespace game {
 

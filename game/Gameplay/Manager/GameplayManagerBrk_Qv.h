@@ -11,6 +11,7 @@
 
 namespace game {
 
+class BoosterBrk_Qv;
 class PlayerBrk_Qv;
 class WorkerDataBrk_Qv;
 class WorkerHouseBrk_Qv;
@@ -22,7 +23,8 @@ class GameplayManagerBrk_Qv : public foundation::Singleton<GameplayManagerBrk_Qv
 public:
     // The player joins the boot scene on his own; left empty, the player singleton is taken.
     engine::Ref<PlayerBrk_Qv> player;
-    // boosterShield joins with BoosterBrk_Qv.
+    // Set in the boot scene; nothing reads it.
+    std::shared_ptr<BoosterBrk_Qv> boosterShield;
     engine::Ref<WorkerHouseBrk_Qv> PlayerHouse;
     engine::Ref<WorldManagerBrk_Qv> RoomManager;
     bool IsInitialized = false;

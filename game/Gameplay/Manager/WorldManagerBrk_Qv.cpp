@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 
 namespace game {
@@ -90,6 +93,24 @@ void WorldManagerBrk_Qv::Start() {
     } else {
         engine::Debug::LogError("[WorldManager] no gameplay manager; the world is not set up");
     }
+}
+
+void WorldManagerBrk_Qv::PlayCutScene(std::function<void()> finish) {
+    if (cutScene) StartCoroutine(IEPlayCutScene(std::move(finish)));
+}
+
+engine::Routine WorldManagerBrk_Qv::IEPlayCutScene(std::function<void()> finish) {
+    const engine::Ref<engine::CutsceneDirector> director = cutScene;
+    const VirtualCameraControllerBrk_Qv* rig = VirtualCameraControllerBrk_Qv::Ins();
+    const engine::Ref<engine::GameObject> rigObject(rig ? &rig->gameObject() : nullptr);
+    director->Play();
+    if (rigObject) rigObject->SetActive(false);
+    director->gameObject().SetActive(true);
+    co_await engine::WaitSeconds(static_cast<float>(director->duration));
+    if (director) director->gameObject().SetActive(false);
+    if (rigObject) rigObject->SetActive(true);
+    if (finish) finish();
+    GameAnalytics::Log("complete_cut_scene");
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/camera/CutsceneDirector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/resources/Prefab.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Common/RandomCooldownTimer.h"
@@ -31,7 +34,8 @@ public:
     foundation::RandomCooldownTimer updateStealTimer;
     // Total money earned below which no bot steals.
     foundation::BigNumber stealThreshold;
-    // cutScene joins with the cut scene.
+    // The world's cut scene; may be none.
+    engine::Ref<engine::CutsceneDirector> cutScene;
     engine::Ref<BuyTutorialBrk_Qv> stealTutorial;
 
     int EmptyCount() const { return static_cast<int>(EmptyHouses().size()); }
@@ -58,9 +62,15 @@ public:
     // them; one wave at a time.
     void CheckSteal();
 
+    // Plays the cut scene, when there is one, in place of the camera rig; `finish` runs once it is over.
+    void PlayCutScene(std::function<void()> finish);
+
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    engine::Routine IEPlayCutScene(std::function<void()> finish);
 };
 
 }  // namespace game

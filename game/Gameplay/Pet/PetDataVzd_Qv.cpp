@@ -5,9 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/GameAnalytics.h"
-#include "game/Data/Level/GameNotice.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Pet/ListPetDataVzd_Qv.h"
 

@@ -1,8 +1,8 @@
 #include "game/Gameplay/World Button/UpgradeStrengthPointBrk_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "game/Data/GameSound.h"
 #include "game/Data/Level/CurrentWorld.h"
-#include "game/Data/Level/GameSound.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 

@@ -55,6 +55,7 @@ void CutSceneReview_Qv::StartMove(std::function<void()> finish) {
                  .OnComplete([finish = std::move(finish)] {
                      if (auto* rig = VirtualCameraControllerBrk_Qv::Ins())
                          rig->SetCameraFollow(PlayerCameraTarget(), false);
+                     OnFlown.Invoke();
                      if (finish) finish();
                  });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -27,6 +28,8 @@ public:
 
     // `finish` runs when the flight ends, and at once when there is no path to fly.
     void StartMove(std::function<void()> finish);
+    // A flight flown to its end.
+    static inline engine::Event<> OnFlown;
     bool IsMoving() const { return moving.IsActive(); }
 
 protected:

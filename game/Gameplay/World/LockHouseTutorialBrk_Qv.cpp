@@ -12,8 +12,8 @@ void LockHouseTutorialBrk_Qv::Start() {
     const auto world = CurrentWorld::Get();
     if (!world) return;
     isCompleted = foundation::PlayerPrefsExtension::GetBool(kCompletedKey, false);
-    // The threshold is on money earned, at the start as on every later change, not on money in hand.
-    CheckShowTutorial(world->TotalMoneyEarned());
+    // The first look weighs the money in hand; every later one the total earned that the change carries.
+    CheckShowTutorial(world->Money());
     totalChanged = WorldDataBrk_Qv::OnChangeTotalMoney.Subscribe(
         [this](const foundation::BigNumber& total) { CheckShowTutorial(total); });
 }

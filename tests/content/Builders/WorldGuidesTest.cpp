@@ -29,6 +29,8 @@ protected:
 };
 
 TEST_F(WorldGuides, TheWorldOpensWithOneFlightOverItsFieldAndTheCameraThenStaysOnThePlayer) {
+    int flown = 0;
+    const engine::Subscription onFlown = game::CutSceneReview_Qv::OnFlown.Subscribe([&flown] { ++flown; });
     runtime().Boot(content::kBootScene);
     VirtualCameraControllerBrk_Qv* rig = VirtualCameraControllerBrk_Qv::Ins();
     ASSERT_NE(rig, nullptr);
@@ -40,17 +42,17 @@ TEST_F(WorldGuides, TheWorldOpensWithOneFlightOverItsFieldAndTheCameraThenStaysO
     ASSERT_NE(flight, nullptr);
     EXPECT_TRUE(flight->IsMoving());
     EXPECT_TRUE(rig->IsFollowing(&flight->transform()));
-    EXPECT_EQ(content::FlightsFlown(), 0);
+    EXPECT_EQ(flown, 0);
 
     StepSeconds(7.0);
-    EXPECT_EQ(content::FlightsFlown(), 1);
+    EXPECT_EQ(flown, 1);
     EXPECT_TRUE(rig->IsFollowing(PlayerPivot()));
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_LT((camera->transform().position() - PlayerPivot()->position()).magnitude(), 20.f)
         << "the view is back near the player";
     StepSeconds(20.0);
-    EXPECT_EQ(content::FlightsFlown(), 1) << "it flies once per world";
+    EXPECT_EQ(flown, 1) << "it flies once per world";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

@@ -6,6 +6,8 @@
 #include "content/Builders/ModeWorld.h"
 #include "content/Content.h"
 #include "content/Prefabs/Prefabs.h"
+#include "engine/camera/CutsceneDirector.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -38,6 +40,18 @@ TEST_F(ModeWorldScenes, EveryShippedWorldHasItsScene) {
         ASSERT_NE(world, nullptr);
         EXPECT_TRUE(engine::SceneManager::IsRegistered(world->Name)) << world->Name;
     }
+}
+
+TEST_F(ModeWorldScenes, TheLavaWorldsManagerHasAHiddenCutSceneWithACameraOfItsOwn) {
+    runtime().Boot("LavaWorld");
+    StepFrame();
+    const engine::GameObject* managerObject = engine::GameObject::Find(content::kWorldManagerName);
+    ASSERT_NE(managerObject, nullptr);
+    const auto& cutScene = managerObject->GetComponent<game::WorldManagerBrk_Qv>()->cutScene;
+    ASSERT_TRUE(cutScene);
+    EXPECT_GT(cutScene->duration, 0.0);
+    EXPECT_FALSE(cutScene->gameObject().activeSelf()) << "shown only while it plays";
+    EXPECT_FALSE(cutScene->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true).empty());
 }
 
 struct WorldCase {

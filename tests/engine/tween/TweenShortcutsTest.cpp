@@ -125,6 +125,25 @@ TEST_F(TweenShortcuts, LinearPathRunsAtEvenSpeedAndReportsWaypoints) {
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
 }
 
+// Legs of 1 unit each way; 8 frames (at 0.125 s) a pass. Going back, a waypoint counts once it is passed.
+TEST_F(TweenShortcuts, YoyoPathReportsTheWaypointsItPassesOnTheWayBack) {
+    std::vector<int> reached;
+    Tweens::Path(go.transform(), {{1, 0, 0}, {2, 0, 0}}, 1.f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnWaypointChange([&](int i) { reached.push_back(i); });
+    Step(8);
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+    Step(2);  // back past 1.5: waypoint 2 is the last one passed
+    ExpectNear(go.transform().position(), {1.5f, 0, 0});
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+    Step(2);
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 1}));
+    Step(4);
+    ExpectNear(go.transform().position(), Vector3::zero);
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 1, 0}));
+}
+
 TEST_F(TweenShortcuts, CatmullRomPathPassesThroughItsWaypoints) {
     const std::vector<Vector3> points{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}};
     EXPECT_EQ(Tweens::PathPoint(points, PathType::CatmullRom, 0.f), points.front());

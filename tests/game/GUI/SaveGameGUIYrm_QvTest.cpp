@@ -70,6 +70,16 @@ TEST_F(TimedOffer, TwoTapsOnTheRefusalRefuseOnce) {
     EXPECT_EQ(HjExtension::GUI::BasePopupGUI::OpeningCount, popupsOpen - 1) << "closed once";
 }
 
+TEST_F(TimedOffer, ARefusalTappedWhileItsVideoPlaysLeavesTheVideoToDecide) {
+    offer->acceptButton->Press();
+    ASSERT_TRUE(StepUntil([] { return engine::AdMediation::Get().IsShowingFullscreenAd(); }, 2.0));
+    offer->noThanksButton->Press();
+    StepSeconds(8.0);
+    EXPECT_EQ(offer->accepted, 1) << "the watched video pays";
+    EXPECT_EQ(offer->denied, 0);
+    EXPECT_FALSE(offer->gameObject().activeSelf());
+}
+
 TEST_F(TimedOffer, LeftAloneItIsRefusedOnceWhenTheBarRunsOut) {
     StepSeconds(2.5);
     EXPECT_EQ(offer->denied, 0);

@@ -23,6 +23,7 @@
 #include "engine/services/AdMediation.h"
 #include "game/GUI/NotiAreaGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/RareZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
@@ -32,6 +33,7 @@
 #include "game/Player/FallZOne.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Player/StealerExtension.h"
+#include "game/Player/WeaponData_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Roller/RollerData.h"
 #include "game/Roller/StatsListener.h"
@@ -364,6 +366,43 @@ TEST_F(Player, AttackIsRefusedWhileCarryingAnUnstolenWorkerAndAgainUntilTheCoold
     StepSeconds(player->spinTimer.timeDelay);
     press();
     EXPECT_TRUE(animator->IsDoingAction);
+}
+
+// Two real bots, one within the weapon's reach east of the player and one beyond it.
+TEST_F(Player, TheSwingOfAHeldWeaponKnocksBackEveryBotWithinItsRangeByItsForce) {
+    GiveBody();
+    auto weapon = std::make_shared<game::WeaponData_Qv>();
+    weapon->ID = "hammer";
+    weapon->Range = 2.5f;
+    weapon->Force = 6.f;
+    weapon->Template = engine::Prefab::Find("Prefabs/Characters/WeaponHammer");
+    const auto bot = [](engine::Vector3 at) {
+        return engine::Instantiate<game::PlayerBotBrk_Qv>(engine::Prefab::Find(content::kPlayerBotPrefab), at,
+                                                          engine::Quaternion::identity);
+    };
+    game::PlayerBotBrk_Qv* near = bot({2.f, 0.f, 0.f});
+    game::PlayerBotBrk_Qv* far = bot({0.f, 0.f, -4.f});
+    ASSERT_TRUE(near && far);
+    StepSeconds(0.5);
+    const auto swing = [&] {
+        testsupport::InputDriver::Press(engine::KeyCode::J);
+        StepFrame();
+        testsupport::InputDriver::Release(engine::KeyCode::J);
+        StepSeconds(1.0);
+    };
+
+    swing();
+    EXPECT_FALSE(near->isKnockedOut) << "without a weapon the swing is for show";
+    EXPECT_NEAR(near->transform().position().x, 2.f, 1e-3f);
+
+    player->Graphic()->EquipWeapon(weapon);
+    StepSeconds(player->spinTimer.timeDelay);
+    swing();
+    EXPECT_TRUE(near->isKnockedOut);
+    EXPECT_NEAR(near->transform().position().x, 8.f, 0.05f) << "6 m straight away from the player";
+    EXPECT_NEAR(near->transform().position().z, 0.f, 0.05f);
+    EXPECT_FALSE(far->isKnockedOut) << "beyond the weapon's range";
+    EXPECT_NEAR(far->transform().position().z, -4.f, 1e-3f);
 }
 
 TEST_F(Player, AKnockOutPutsACarriedFieldWorkerBackOnTheGround) {

@@ -103,12 +103,12 @@ TEST_P(RewardedVideo, GrantsOnlyWhenWatchedToTheEndOneFrameAfterTheAd) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardedVideo,
                          testing::Values(RewardCase{"Watched", true, true, false, true},
-                                         RewardCase{"RewardAfterClose", true, false, false, false},
+                                         RewardCase{"RewardAfterClose", true, false, false, true},
                                          RewardCase{"Skipped", false, true, false, false},
                                          RewardCase{"DisplayFailed", true, true, true, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(AdManagerTest, RewardedWithoutAnAdAnswersFalseAtOnceAndOnlyTheLastCallerIsAnswered) {
+TEST_F(AdManagerTest, RewardedWithoutAnAdAnswersFalseAtOnceAndNeverTakesTheAnswerOfTheVideoOnScreen) {
     services().ads.fillRate = 0.0;
     Boot();
     std::vector<std::string> calls;
@@ -127,9 +127,36 @@ TEST_F(AdManagerTest, RewardedWithoutAnAdAnswersFalseAtOnceAndOnlyTheLastCallerI
                            [&](bool ok) { answered.push_back(std::string("first:") + (ok ? "1" : "0")); });
     ads->ShowRewardedVideo("second",
                            [&](bool ok) { answered.push_back(std::string("second:") + (ok ? "1" : "0")); });
+    EXPECT_EQ(answered, std::vector<std::string>{"second:0"}) << "no ad for the second: refused at once";
     StepSeconds(8.0);
-    // The second finds no ad (the first is on screen) and is refused once; the first is dropped.
-    EXPECT_EQ(answered, std::vector<std::string>{"second:0"});
+    EXPECT_EQ(answered, (std::vector<std::string>{"second:0", "first:1"})) << "the first keeps its reward";
+}
+
+// A tap right after a watched video asks for another while the first's reward is on its way to its
+// caller (it arrives a frame after the ad's callback); neither request may take the other's answer.
+TEST_F(AdManagerTest, ARewardOnItsWayIsPaidWhateverIsAskedAfterIt) {
+    Boot();
+    ASSERT_TRUE(ads->IsRewardedReady());
+    std::vector<std::string> answered;
+    const auto answer = [&](const char* who) {
+        return [&answered, who](bool ok) { answered.push_back(std::string(who) + ":" + (ok ? "1" : "0")); };
+    };
+    int asked = 0;
+    auto tap = sdk().Rewarded.OnAdReceivedRewardEvent.Subscribe(
+        [&](const std::string&, const engine::AdReward&, const engine::AdInfo&) {
+            if (asked++ == 0) ads->ShowRewardedVideo("teleport_to_base", answer("second"));
+        });
+    ads->ShowRewardedVideo("revive", answer("first"));
+    ASSERT_TRUE(StepUntil([&] { return asked > 0; }, 10.0));
+    EXPECT_EQ(answered, std::vector<std::string>{"second:0"}) << "the next video is still loading";
+    StepFrame();
+    EXPECT_EQ(answered, (std::vector<std::string>{"second:0", "first:1"}));
+
+    // Once the next video has loaded, a new request plays it and is paid in its turn.
+    ASSERT_TRUE(StepUntil([&] { return ads->IsRewardedReady(); }, 10.0));
+    ads->ShowRewardedVideo("third", answer("third"));
+    ASSERT_TRUE(StepUntil([&] { return answered.size() == 3; }, 10.0));
+    EXPECT_EQ(answered.back(), "third:1");
 }
 
 TEST_F(AdManagerTest, CheatingGrantsAtOnceAndShowsNoInterstitial) {

@@ -15,8 +15,9 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
-#include "game/Data/Level/GameSound.h"
+#include "game/Data/GameSound.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Gameplay/Manager/GameplayUtilitiesBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/NavmeshAgentControllerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/States/PatrolStateBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
@@ -38,6 +39,9 @@ namespace {
 constexpr float kRecoverTime = 1.5f;
 constexpr float kPushSampleRange = 10.f;
 constexpr float kNoSample = 99999.f;
+// The capsule of a push when the bot has no agent to take its size from.
+constexpr float kPushRadius = 0.5f;
+constexpr float kPushHeight = 2.f;
 
 CharacterAnimatorBrk_Qv* BodyAnimator(const CharacterGraphicBrk_Qv* graphic) {
     if (!graphic || !graphic->Model) return nullptr;
@@ -224,9 +228,7 @@ void PlayerBotBrk_Qv::OnTriggerExit(engine::Collider& other) {
 }
 
 void PlayerBotBrk_Qv::BeAttacked(const engine::Transform& attacker, float force) {
-    engine::Vector3 direction = transform().position() - attacker.position();
-    direction.y = 0.f;
-    KnockBack(direction.normalized(), force);
+    KnockBack(GameplayUtilitiesBrk_Qv::GetPushVector(transform(), attacker), force);
 }
 
 void PlayerBotBrk_Qv::KnockUp(engine::Vector3 direction, float /*jumpforce*/, float moveSpeed) {
@@ -249,7 +251,10 @@ void PlayerBotBrk_Qv::KnockBack(engine::Vector3 direction, float distance) {
     if (CharacterAnimatorBrk_Qv* animator = BodyAnimator(graphic.get())) animator->CancelAction();
     if (AgentController) AgentController->StopMove();
     const engine::Vector3 from = transform().position();
-    engine::Vector3 target = from + direction * distance;
+    const engine::NavMeshAgent* agent = AgentController ? AgentController->Agent() : nullptr;
+    engine::Vector3 target = GameplayUtilitiesBrk_Qv::GetSafePushPosition(
+        from, direction * distance, agent ? agent->radius : kPushRadius, agent ? agent->height : kPushHeight,
+        groundLayer.value);
     engine::NavMeshHit hit;
     engine::NavMesh::SamplePosition(target, hit, kPushSampleRange, 1);
     if (hit.position.magnitude() <= kNoSample) target = hit.position;

@@ -111,7 +111,8 @@ public:
     void InitTutorial();
     void DestroyTutorial();
 
-    // Hits: no weapon or keeper reaches a bot in this game, but the knock-back keeps the bot's carry sound.
+    // The player's weapon hit: the bot is pushed `force` metres straight away from the attacker, short of
+    // any wall, and drops what it carries.
     void BeAttacked(const engine::Transform& attacker, float force);
 
     // IStealer

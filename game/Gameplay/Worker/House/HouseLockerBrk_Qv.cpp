@@ -40,6 +40,7 @@ float HouseLockerBrk_Qv::baseLockTime() const {
 void HouseLockerBrk_Qv::SetLock(bool locked) {
     isLocked = locked;
     OnUpdateState(locked);
+    OnChangeLock(*this, locked);
     if (unlockButton) unlockButton->SetInteractable(locked);
     if (toggler) toggler->SetState(locked);
 }

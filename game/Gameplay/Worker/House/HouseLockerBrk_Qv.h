@@ -24,6 +24,8 @@ public:
 
     engine::Event<float> OnUpdateTime;
     engine::Event<bool> OnUpdateState;
+    // Every house's barrier going up or down, for whoever follows all of them.
+    static inline engine::Event<HouseLockerBrk_Qv&, bool> OnChangeLock;
 
     bool IsLocked() const { return isLocked; }
     // Seconds left; 0 (or a small negative rest) when unlocked.

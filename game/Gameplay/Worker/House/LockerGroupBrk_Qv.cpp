@@ -1,7 +1,7 @@
 #include "game/Gameplay/Worker/House/LockerGroupBrk_Qv.h"
 
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
-#include "game/Data/Level/GameSound.h"
+#include "game/Data/GameSound.h"
 
 namespace game {
 

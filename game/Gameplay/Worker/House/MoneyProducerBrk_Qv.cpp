@@ -1,8 +1,8 @@
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 
 #include "engine/core/GameObject.h"
+#include "game/Data/GameSound.h"
 #include "game/Data/Level/CurrentWorld.h"
-#include "game/Data/Level/GameSound.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 

@@ -1,10 +1,10 @@
 #include "game/Gameplay/Worker/House/SellWorkerButtonBrk_Qv.h"
 
 #include "engine/core/WeakBind.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/GameMode.h"
-#include "game/Data/Level/GameNotice.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"

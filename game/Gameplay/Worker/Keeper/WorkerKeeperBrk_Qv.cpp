@@ -69,13 +69,12 @@ void WorkerKeeperBrk_Qv::UpdateLogic() {
     chaseTarget = IsPlayerStealing() ? engine::Ref<engine::Component>(PlayerBrk_Qv::Ins()) : nullptr;
 }
 
-// The first deposit ends the house tutorial everywhere but sets the flag of its own world only (and then
-// no other): waiting for the jump flag alone would leave the field unguarded for a player who began in
-// the lava world.
+// Only the jump tutorial's flag wakes the keeper. The first deposit sets one flag for good, the steal
+// flag in the lava world: a player whose first deposit was there never meets the keeper.
 bool WorkerKeeperBrk_Qv::IsPlayerStealing() const {
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const bool tutorialDone = data && (data->completeJumpTutorial || data->completeStealTutorial);
+    const bool tutorialDone = data && data->completeJumpTutorial;
     return tutorialDone && player && !player->IsKnockedOut && playerInzone;
 }
 

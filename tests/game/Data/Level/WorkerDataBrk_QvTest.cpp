@@ -4,8 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
+#include "content/Prefabs/Prefabs.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
+#include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/PlayerConfigBrk_Qv.h"
+#include "game/Roller/StatsData.h"
+#include "game/Roller/StatsListener.h"
 #include "support/ContentTest.h"
 #include "support/GameDataTest.h"
 
@@ -67,9 +76,54 @@ TEST_F(WorkerOwnership, OwnLogsTheEventOfTheCurrentWorldsMode) {
     worker->Own();
     worker->Own();
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
-    EXPECT_EQ(SentEvents("own_worker_jv"), (std::vector<std::string>(2, "worker_id=jv01 speed_=0 jump=0 ")));
+    EXPECT_EQ(SentEvents("own_worker_jv"), (std::vector<std::string>(2, "worker_id=jv01 speed_=0 jump=0 ")))
+        << "no player yet: the values read 0";
     EXPECT_TRUE(SentEvents("own_worker").empty());
 }
+
+// The real player, with different saved speed and jump levels in each mode, so a value read from the
+// wrong mode shows.
+struct OwnValuesCase {
+    const char* name;
+    game::GameMode mode;
+    const char* event;
+    const char* values;
+    friend void PrintTo(const OwnValuesCase& c, std::ostream* os) { *os << c.name; }
+};
+class WorkerOwnValues : public WorkerOwnership, public testing::WithParamInterface<OwnValuesCase> {};
+
+TEST_P(WorkerOwnValues, OwnSendsThePlayersSpeedAndJumpOfTheCurrentMode) {
+    const OwnValuesCase& c = GetParam();
+    content::RegisterAll();
+    AddAnalytics();
+    Add<game::DataManagerBrk_Qv>("DataManager");
+    auto world = MakeWorld("w");
+    world->IsLvMode = c.mode == game::GameMode::LvMode;
+    world->IsJvMode = c.mode == game::GameMode::JvMode;
+    AddLoader(world);
+    auto* player = engine::Instantiate<game::PlayerBrk_Qv>(engine::Prefab::Find(content::kPlayerPrefab));
+    ASSERT_NE(player, nullptr);
+    auto config = std::make_shared<game::PlayerConfigBrk_Qv>(*player->configs);
+    config->BaseMoveSpeed = 5;
+    config->JumpForce = 12.f;
+    player->configs = config;
+    engine::PlayerPrefs::SetInt("speed_values", 3);
+    engine::PlayerPrefs::SetInt("speed_values_wq", 6);
+    engine::PlayerPrefs::SetInt("jump_values_wq", 4);
+    engine::PlayerPrefs::SetInt(player->speedStats->stats->level_key(), 7);
+    engine::PlayerPrefs::SetInt(player->jumpStats->stats->level_key(), 2);
+    StepFrame();
+
+    MakeWorker("w1", 0)->Own();
+    EXPECT_EQ(SentEvents(c.event), std::vector<std::string>{std::string("worker_id=w1 ") + c.values});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WorkerOwnValues,
+    testing::Values(OwnValuesCase{"Lava", game::GameMode::LvMode, "own_worker", "speed_=8 jump=12 "},
+                    OwnValuesCase{"Jump", game::GameMode::WqMode, "own_worker_wq", "speed_=11 jump=16 "},
+                    OwnValuesCase{"Roller", game::GameMode::JvMode, "own_worker_jv", "speed_=7 jump=2 "}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WorkerOwnership, RarePickWeighsTheWorkerAndItsVariantsInListOrder) {
     auto worker = MakeWorker("base", 0);

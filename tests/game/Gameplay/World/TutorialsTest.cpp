@@ -242,17 +242,31 @@ protected:
     game::HouseLockerBrk_Qv* locker = nullptr;
 };
 
-TEST_F(LockPointer, ItsFirstCheckReadsTheTotalEarnedNotTheMoneyInHand) {
-    world->SetMoney(BigNumber(500.0));
-    world->SetTotalMoneyEarned(BigNumber(50.0));
-    EXPECT_FALSE(Showing(AddPointer()));
+// The first check weighs the money in hand against the threshold of 100; later ones the total earned.
+struct FirstCheckCase {
+    const char* name;
+    double money;
+    double totalEarned;
+    bool shown;
+    friend void PrintTo(const FirstCheckCase& c, std::ostream* os) { *os << c.name; }
+};
+class LockPointerFirstCheck : public LockPointer, public testing::WithParamInterface<FirstCheckCase> {};
+
+TEST_P(LockPointerFirstCheck, ReadsTheMoneyInHandThenTheTotalEarnedAtTheNextChange) {
+    const FirstCheckCase& c = GetParam();
+    world->SetMoney(BigNumber(c.money));
+    world->SetTotalMoneyEarned(BigNumber(c.totalEarned));
+    auto& pointer = AddPointer();
+    EXPECT_EQ(Showing(pointer), c.shown);
+    world->SetTotalMoneyEarned(BigNumber(c.totalEarned + 1.0));
+    EXPECT_EQ(Showing(pointer), c.shown || c.totalEarned + 1.0 >= 100.0);
 }
 
-TEST_F(LockPointer, ShowsOnceTheTotalEarnedReachesItsThresholdAtStartOrLater) {
-    world->SetMoney(BigNumber(0.0));
-    world->SetTotalMoneyEarned(BigNumber(100.0));
-    EXPECT_TRUE(Showing(AddPointer()));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, LockPointerFirstCheck,
+                         testing::Values(FirstCheckCase{"RichInHandLittleEarned", 500.0, 50.0, true},
+                                         FirstCheckCase{"EarnedAllButSpentIt", 0.0, 100.0, false},
+                                         FirstCheckCase{"ExactlyTheThresholdInHand", 100.0, 100.0, true},
+                                         FirstCheckCase{"BelowOnBoth", 99.0, 40.0, false}));
 
 TEST_F(LockPointer, WaitsWhileTheHouseIsLockedAndShowsAtTheNextChangeOnceTheLockIsGone) {
     auto& pointer = AddPointer();

@@ -1,7 +1,7 @@
 #include "game/Gameplay/Worker/Bot/States/StealStateBrk_Qv.h"
 
 #include "foundation/Scripts/Extensions/ListExtension.h"
-#include "game/Data/Level/GameNotice.h"
+#include "game/Data/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/States/BringBackStateBrk_Qv.h"

@@ -117,7 +117,7 @@ TEST_F(Keeper, PatrolsRandomPointsOfItsZoneAndLeavesThePlayerAloneBeforeTheFirst
     EXPECT_FALSE(keeper->ChaseTarget());
 }
 
-// Which first-deposit flag lets the keeper chase.
+// Only the jump tutorial's flag lets the keeper chase; the lava world's steal flag does not.
 struct TutorialCase {
     const char* name;
     bool jump;
@@ -127,7 +127,7 @@ struct TutorialCase {
 };
 class KeeperTutorial : public Keeper, public testing::WithParamInterface<TutorialCase> {};
 
-TEST_P(KeeperTutorial, ChasesOnlyOnceTheFirstDepositTutorialIsOver) {
+TEST_P(KeeperTutorial, ChasesOnlyOnceTheJumpTutorialIsOver) {
     data->completeJumpTutorial = GetParam().jump;
     data->completeStealTutorial = GetParam().steal;
     StepSeconds(1.0);
@@ -137,7 +137,8 @@ TEST_P(KeeperTutorial, ChasesOnlyOnceTheFirstDepositTutorialIsOver) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeeperTutorial,
                          testing::Values(TutorialCase{"NeitherDone", false, false, false},
                                          TutorialCase{"JumpWorldDone", true, false, true},
-                                         TutorialCase{"LavaWorldDone", false, true, true}));
+                                         TutorialCase{"LavaWorldDone", false, true, false},
+                                         TutorialCase{"BothDone", true, true, true}));
 
 TEST_F(Keeper, KnocksThePlayerDownAlongItsPushDirectionDroppingAnUnstolenWorker) {
     data->completeJumpTutorial = true;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
-#include "game/Data/Level/GameSound.h"
+#include "game/Data/GameSound.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
-#include "game/Data/Level/GameSound.h"
+#include "game/Data/GameSound.h"
 
 namespace game {
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+namespace game {
+class WorkerHouseBrk_Qv;
+}  // namespace game
+
+namespace app::live {
+
+// The way in at a house's door: a house's side walls stand between the field and its slots, so from
+// outside the player goes to a spot in front of the door first, then through it. Remembers whether he
+// has reached that spot, for every errand that walks him home.
+class HouseDoor {
+public:
+    // Where to walk next from `at` to get in: the porch, or the door once on the porch.
+    engine::Vector3 Doorway(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at);
+
+private:
+    bool atPorch = false;
+};
+
+}  // namespace app::live

@@ -1,0 +1,17 @@
+#include "content/Prefabs/VariantPrefabs.h"
+#include "content/Registry.h"
+#include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Map/PlayerTriggerManager_Qv.h"
+
+namespace content {
+
+// The variant's character with the player on it, handed to its trigger manager.
+void RegisterVariantPlayerPrefab() {
+    RegisterPrefab(kVariantPlayerPrefab, [](engine::GameObject& root) {
+        BuildVariantCharacter(root);
+        auto& player = root.AddComponent<variant::Player_Qv>();
+        root.GetComponent<variant::PlayerTriggerManager_Qv>()->player = player;
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/GUI/GiftOffer.h"
+#include "game/GUI/SaveGameGUIYrm_Wq.h"
+
+namespace game {
+
+// The jump mode's booster offer: the gift popup whose accept step is told whether the video was watched.
+class GiftGUIYrm_Wq : public GiftOffer<SaveGameGUIYrm_Wq> {
+public:
+    using GiftOffer::Accept;
+    void Accept(bool success) override {
+        if (success) GetReward();
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// What the gift popups of both modes show and pay, over the timed offer of their mode.
+template <typename Offer>
+class GiftOffer : public Offer {
+public:
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> descText;
+    engine::Ref<engine::Image> avatarImage;
+    std::string id;
+    std::function<void()> OnGet;
+
+    std::string Location() const override { return "gift"; }
+    std::string AdsPlacement() const override { return "popup_get_" + id; }
+
+    // Open first, then fill: the offer shown and what taking it runs.
+    void SetInfor(const std::string& offerId, const std::string& name, const std::string& desc,
+                  int /*adsPrice*/, const engine::Sprite& avatar, std::function<void()> callback) {
+        id = offerId;
+        if (nameText) nameText->text = name;
+        if (descText) descText->text = desc;
+        if (avatarImage) avatarImage->sprite = avatar;
+        OnGet = std::move(callback);
+    }
+    void Deny() override { this->Close(); }
+
+protected:
+    void GetReward() {
+        // Forgotten before it runs, so a late second answer finds nothing to pay.
+        auto reward = std::exchange(OnGet, nullptr);
+        if (reward) reward();
+        this->Close();
+    }
+};
+
+}  // namespace game
