@@ -7,12 +7,15 @@
 #include "engine/core/Transform.h"
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/GetWorkerPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
 
 namespace app {
@@ -42,6 +45,18 @@ float PlayTime() {
 VariantRunTally::VariantRunTally() {
     CountCoins();
     CountTimeOfDay();
+    CountOffers();
+}
+
+void VariantRunTally::CountOffers() {
+    subscriptions.push_back(variant::GetMoneyGUI_Qv::OnClaimed.Subscribe(
+        [this](const foundation::BigNumber&, bool) { ++bonusClaims; }));
+    subscriptions.push_back(variant::GetMissingGUI_Qv::OnOffered.Subscribe(
+        [this](const variant::WorkerData_Qv&) { ++missedOffers; }));
+    subscriptions.push_back(variant::GetMissingGUI_Qv::OnTaken.Subscribe(
+        [this](const variant::WorkerData_Qv&) { ++offersTaken; }));
+    subscriptions.push_back(variant::GetWorkerPoint_Qv::OnGot.Subscribe(
+        [this](const variant::WorkerData_Qv&) { ++offersTaken; }));
 }
 
 void VariantRunTally::CountCoins() {
@@ -78,6 +93,9 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("bonus_claims", bonusClaims);
+    count("missed_offers", missedOffers);
+    count("offers_taken", offersTaken);
     count("coins", coins);
     count("nights", nights);
     count("weather_changes", weatherChanges);

@@ -24,10 +24,15 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountOffers();
 
     Odometer odometer;
 
-    int coins = 0;  // map coins the player touched
+    int coins = 0;         // map coins the player touched
+    int bonusClaims = 0;   // get-money claims paid, plain or by video
+    int missedOffers = 0;  // missed-worker offers opened
+    // Workers got for videos: missed-worker offers taken and the ad worker point's.
+    int offersTaken = 0;
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.

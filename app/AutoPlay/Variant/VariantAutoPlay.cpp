@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/AutoPlay/Variant/BonusMoneyPopup.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
+#include "app/AutoPlay/Variant/MissedWorkerPopup.h"
 
 namespace app::variant {
 
@@ -11,6 +13,8 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<BonusMoneyPopup>());
+    list.push_back(std::make_unique<MissedWorkerPopup>());
     return list;
 }
 

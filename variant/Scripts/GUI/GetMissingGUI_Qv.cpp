@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/InGame/Characters/AnimationState.h"
@@ -17,13 +18,7 @@
 
 namespace variant {
 
-void GetMissingGUI_Qv::Start() {
-    engine::Ref<GetMissingGUI_Qv> self(this);
-    if (getButton)
-        getButton->onClick.AddListener([self] {
-            if (self) self->ClickGet();
-        });
-}
+void GetMissingGUI_Qv::Start() { engine::BindClick(getButton, this, &GetMissingGUI_Qv::ClickGet); }
 
 void GetMissingGUI_Qv::SetData(WorkerData_Qv::Ptr worker, std::function<void(bool)> finish) {
     FinishCallback = std::move(finish);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
@@ -17,15 +18,8 @@ constexpr int kFlyingIcons = 10;
 
 void GetMoneyGUI_Qv::SetUp() {
     ShowMrecGUI::SetUp();
-    engine::Ref<GetMoneyGUI_Qv> self(this);
-    if (moneyButton)
-        moneyButton->onClick.AddListener([self] {
-            if (self) self->ClickGet();
-        });
-    if (getMoreButton)
-        getMoreButton->onClick.AddListener([self] {
-            if (self) self->ClickGetMore();
-        });
+    engine::BindClick(moneyButton, this, &GetMoneyGUI_Qv::ClickGet);
+    engine::BindClick(getMoreButton, this, &GetMoneyGUI_Qv::ClickGetMore);
     if (listItem) listItem->Display(rewardData);
     ResetBaseReward();
     onLoadWorldComplete = WorldLoader_Qv::OnLoadWorldComplete.Subscribe(

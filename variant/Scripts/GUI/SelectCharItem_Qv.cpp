@@ -1,15 +1,12 @@
 #include "variant/Scripts/GUI/SelectCharItem_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "variant/Scripts/InGame/Map/WorkerGenerator_Qv.h"
 
 namespace variant {
 
 void SelectCharItem_Qv::Start() {
-    engine::Ref<SelectCharItem_Qv> self(this);
-    if (button)
-        button->onClick.AddListener([self] {
-            if (self) self->OnClickItem();
-        });
+    engine::BindClick(button, this, &SelectCharItem_Qv::OnClickItem);
     SetData();
 }
 

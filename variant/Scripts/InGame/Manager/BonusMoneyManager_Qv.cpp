@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "publisher/Ads/AdManager.h"
@@ -81,10 +82,7 @@ void BonusMoneyManager_Qv::Update() {
     if (!CanShowPopup()) return;
     timer.ResetNextTime();
     isShowingPopup = true;
-    engine::Ref<BonusMoneyManager_Qv> self(this);
-    Rate([self] {
-        if (self) self->OpenGetMoney();
-    });
+    Rate(engine::WeakBind(this, &BonusMoneyManager_Qv::OpenGetMoney));
 }
 
 void BonusMoneyManager_Qv::Rate(std::function<void()> finish) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "variant/Scripts/InGame/Characters/CharacterGraphic_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
@@ -57,10 +58,7 @@ void GetWorkerPoint_Qv::SpawnWorker() {
 }
 
 void GetWorkerPoint_Qv::SetupAds() {
-    engine::Ref<GetWorkerPoint_Qv> self(this);
-    const auto get = [self] {
-        if (self) self->Get();
-    };
+    const auto get = engine::WeakBind(this, &GetWorkerPoint_Qv::Get);
     const int price = data ? data->AdsPrice : 0;
     typeWatchAds = AppRemoteDatas_Qv::Current().TriggerAds ? kCountDownType : kClickType;
     if (typeWatchAds == kCountDownType) {

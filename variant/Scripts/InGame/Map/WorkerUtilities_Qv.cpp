@@ -1,6 +1,7 @@
 #include "variant/Scripts/InGame/Map/WorkerUtilities_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
@@ -34,10 +35,7 @@ void WorkerUtilities_Qv::CheckShowMissWorker(const WorkerData_Qv::Ptr& data) {
     if (!Qualifies(data->Index, highest)) return;
     auto* popup = HjExtension::GUI::GUIController::Ins().Open<GetMissingGUI_Qv>();
     if (!popup) return;
-    engine::Ref<WorkerUtilities_Qv> self(this);
-    popup->SetData(data, [self](bool completed) {
-        if (self) self->OnOfferClosed(completed);
-    });
+    popup->SetData(data, engine::WeakBind(this, &WorkerUtilities_Qv::OnOfferClosed));
 }
 
 void WorkerUtilities_Qv::OnOfferClosed(bool completed) {
