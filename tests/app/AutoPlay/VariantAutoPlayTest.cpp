@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/Datas/WorkerData_Qv.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 
@@ -62,6 +65,23 @@ TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
     ExpectPlaying();
     EXPECT_EQ(player.Taps(), 2);
     EXPECT_FALSE(tappedUnderCover);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// The offers pause the game until answered: a bonus claimed, the first missed worker taken for a video,
+// and play goes on. Out of review mode, as a shipped game is.
+TEST_F(VariantAutoPlay, ClaimsTheBonusMoneyAndTakesTheFirstMissedWorker) {
+    services().backend.remoteValues["review_config"] = "false";
+    int claims = 0;
+    int taken = 0;
+    auto claimed =
+        variant::GetMoneyGUI_Qv::OnClaimed.Subscribe([&](const foundation::BigNumber&, bool) { ++claims; });
+    auto took = variant::GetMissingGUI_Qv::OnTaken.Subscribe([&](const variant::WorkerData_Qv&) { ++taken; });
+    runtime().Boot(content::kVariantBootScene);
+    Play(75.0);
+    EXPECT_GE(claims, 1);
+    EXPECT_EQ(taken, 1);
+    ExpectPlaying();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
