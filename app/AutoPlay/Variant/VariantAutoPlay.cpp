@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AutoPlay/Variant/AdWorkerPointVisit.h"
 #include "app/AutoPlay/Variant/BonusMoneyPopup.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
@@ -15,6 +16,7 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<InformationPopup>());
     list.push_back(std::make_unique<BonusMoneyPopup>());
     list.push_back(std::make_unique<MissedWorkerPopup>());
+    list.push_back(std::make_unique<AdWorkerPointVisit>());
     return list;
 }
 
