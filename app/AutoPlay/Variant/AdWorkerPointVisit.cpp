@@ -12,6 +12,7 @@ namespace app::variant {
 namespace {
 constexpr double kFirstVisitAt = 90.0;   // seconds into the run: the road and the conveyor come first
 constexpr double kVisitEvery = 240.0;    // between two visits, paid or given up
+constexpr double kRetrySeconds = 15.0;   // after a visit another screen or errand broke off
 constexpr double kVisitSeconds = 60.0;   // longest visit
 constexpr double kHeadwaySeconds = 8.0;  // no step nearer for this long: given up
 constexpr float kInside = 0.6f;          // metres from the spot's middle
@@ -28,28 +29,32 @@ const ::variant::Player_Qv* ThePlayer() {
 }
 }  // namespace
 
-void AdWorkerPointVisit::EndVisit(Pilot& pilot) {
+void AdWorkerPointVisit::EndVisit(Pilot& pilot, bool brokenOff) {
     pilot.Halt();
     phase = Phase::Idle;
-    nextVisitAt = Pilot::Now() + kVisitEvery;
+    nextVisitAt = Pilot::Now() + (brokenOff ? kRetrySeconds : kVisitEvery);
 }
 
 bool AdWorkerPointVisit::Act(Pilot& pilot) {
     const double now = Pilot::Now();
     if (nextVisitAt < 0.0) nextVisitAt = now + kFirstVisitAt;
     if (pilot.WatchingVideo()) {
-        if (phase != Phase::Idle) sawVideo = true;
-        return phase != Phase::Idle;
+        if (phase == Phase::Idle) return false;
+        // The video is no lack of headway, and the push out of the spot that came with it is none either.
+        sawVideo = true;
+        headwayAt = now;
+        bestDistance = 1e9f;
+        return true;
     }
     // Another screen or errand had the player: this visit is over.
     if (pilot.Stops() != stopsSeen) {
         stopsSeen = pilot.Stops();
-        if (phase != Phase::Idle) EndVisit(pilot);
+        if (phase != Phase::Idle) EndVisit(pilot, true);
     }
     const ::variant::Player_Qv* player = ThePlayer();
     ::variant::GetWorkerPoint_Qv* point = ThePoint(pilot.sight());
     if (!player || !player->IsActivated || !point || PopupShowing(pilot.sight())) {
-        if (phase != Phase::Idle) EndVisit(pilot);
+        if (phase != Phase::Idle) EndVisit(pilot, true);
         return false;
     }
     if (phase == Phase::Idle) {
@@ -62,7 +67,7 @@ bool AdWorkerPointVisit::Act(Pilot& pilot) {
     }
     // Paid: the worker is on its way home.
     if (!point->readySpawn || now - visitSince > kVisitSeconds) {
-        EndVisit(pilot);
+        EndVisit(pilot, false);
         return false;
     }
     const engine::Vector3 at = player->transform().position();
@@ -90,7 +95,7 @@ bool AdWorkerPointVisit::Act(Pilot& pilot) {
         headwayAt = now;
     }
     if (now - headwayAt > kHeadwaySeconds) {
-        EndVisit(pilot);
+        EndVisit(pilot, false);
         return false;
     }
     pilot.Steer(at, to);

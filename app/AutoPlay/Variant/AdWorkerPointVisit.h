@@ -13,7 +13,8 @@ public:
 
 private:
     enum class Phase { Idle, Going, SteppingOut };
-    void EndVisit(Pilot& pilot);
+    // Broken off by another screen or errand, it is tried again soon; paid or given up, much later.
+    void EndVisit(Pilot& pilot, bool brokenOff);
 
     Phase phase = Phase::Idle;
     double nextVisitAt = -1.0;
