@@ -27,6 +27,10 @@ int ComponentKindOf(const std::type_info& type);
 // cast walks the whole hierarchy comparing type names.
 template <typename T>
 T* ComponentAs(Component& component);
+template <typename T>
+bool IsA(Component& component) {
+    return ComponentAs<T>(component) != nullptr;
+}
 }  // namespace detail
 
 // Behaviour attached to a game object. The engine calls the hooks below in the order of the frame loop;
@@ -99,6 +103,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ComponentHooks;
+    friend class ObjectIndex;
     template <typename T>
     friend T* detail::ComponentAs(Component& component);
 

@@ -25,7 +25,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return objectName; }
-    void SetName(std::string value) { objectName = std::move(value); }
+    void SetName(std::string value);
     Transform& transform() const { return *transformComponent; }
 
     bool activeSelf() const { return activeFlag; }
@@ -35,7 +35,7 @@ public:
     int layer() const { return layerIndex; }
     void SetLayer(int value) { layerIndex = value; }
     const std::string& tag() const { return tagName; }
-    void SetTag(std::string value) { tagName = std::move(value); }
+    void SetTag(std::string value);
     bool CompareTag(std::string_view value) const { return tagName == value; }
 
     bool isPersistent() const;
@@ -155,13 +155,13 @@ void DestroyImmediate(GameObject& object);
 // Keeps the object's root alive across scene loads.
 void DontDestroyOnLoad(GameObject& object);
 
+// Components of a type on the objects of the scene (active ones unless asked), in the objects' creation
+// order and then in their order on the object. They come from the runtime's index: a look-up costs what
+// it returns.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <typename T>
-T* FindObjectOfType(bool includeInactive = false) {
-    auto all = FindObjectsOfType<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
-}
+T* FindObjectOfType(bool includeInactive = false);
 
 // --- Component templates (need GameObject complete) ---------------------------------------------------
 
@@ -211,12 +211,19 @@ void GameObject::VisitHierarchy(bool includeInactive, Visit&& visit) const {
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    ObjectIndex& index = Runtime::Current().Index();
+    const std::vector<int>& kinds = index.KindsOf(detail::AskedTypeId<T>(), &detail::IsA<T>);
     std::vector<T*> out;
-    Runtime::Current().ForEachObject([&](GameObject& go) {
-        if (go.isDestroying() || (!includeInactive && !go.activeInHierarchy())) return;
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
-    });
+    for (Component* c : index.Find(kinds, includeInactive)) out.push_back(detail::ComponentAs<T>(*c));
     return out;
+}
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive) {
+    ObjectIndex& index = Runtime::Current().Index();
+    const std::vector<int>& kinds = index.KindsOf(detail::AskedTypeId<T>(), &detail::IsA<T>);
+    Component* first = index.FindFirst(kinds, includeInactive);
+    return first ? detail::ComponentAs<T>(*first) : nullptr;
 }
 
 }  // namespace engine

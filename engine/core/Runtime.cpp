@@ -307,8 +307,11 @@ void Runtime::ForEachServiceInOrder(void (RuntimeService::*hook)()) {
 
 GameObject& Runtime::CreateGameObject(std::string name) {
     objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
-    objects.back()->registrySlot = static_cast<int>(objects.size() - 1);
-    return *objects.back();
+    GameObject& go = *objects.back();
+    go.registrySlot = static_cast<int>(objects.size() - 1);
+    index.Add(go);
+    index.Add(go.transform());
+    return go;
 }
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& visit) {
@@ -324,6 +327,7 @@ size_t Runtime::ObjectCount() const {
 }
 
 void Runtime::OnComponentAttached(Component& component) {
+    index.Add(component);
     if (!IsBehaviour(component)) return;
     component.behaviourSlot = static_cast<int>(behaviours.size());
     behaviours.push_back(&component);
@@ -437,6 +441,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     routines.StopAll(c);
     ForgetHooks(c);
     ForgetPending(c);
+    index.Remove(c);
     auto& list = c.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes c
@@ -486,7 +491,9 @@ void Runtime::DestroyNow(GameObject& object) {
         for (auto& c : go->components) {
             ForgetHooks(*c);
             ForgetPending(*c);
+            index.Remove(*c);
         }
+        index.Remove(*go);
     }
     for (GameObject* go : hierarchy) {
         objects[static_cast<size_t>(go->registrySlot)].reset();  // deletes it; handles read null

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -132,6 +133,8 @@ public:
     GameObject& CreateGameObject(std::string name);
     void ForEachObject(const std::function<void(GameObject&)>& visit);
     size_t ObjectCount() const;
+    // What look-ups by type, name and tag read.
+    ObjectIndex& Index() { return index; }
     void RequestDestroy(GameObject& object, float delay);
     void RequestDestroy(Component& component, float delay);
     void DestroyNow(GameObject& object);
@@ -208,6 +211,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> objects;
+    ObjectIndex index;
     std::vector<Component*>
         behaviours;                 // every component but transforms, creation order; null where destroyed
     std::array<HookList, 3> hooks;  // indexed by ComponentHooks::Hook
