@@ -30,13 +30,14 @@ GameObject* GameObject::Parent() const {
 
 bool GameObject::isPersistent() const { return transformComponent->root().gameObject().persistent; }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName,
-                        unsigned char hooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks,
+                        unsigned char triggerHooks) {
     Component& ref = *component;
     ref.owner = this;
     ref.typeName = typeName;
     ref.kind = detail::ComponentKindOf(typeid(ref));
     ref.hookMask = hooks;
+    ref.triggerMask = triggerHooks;
     components.push_back(std::move(component));
     Runtime::Current().OnComponentAttached(ref);
 }

@@ -47,7 +47,8 @@ public:
         static_assert(alignof(T) <= alignof(std::max_align_t), "components come from 16-byte pool cells");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), SimpleTypeName<T>(), ComponentHooks::DeclaredHooks<T>());
+        Attach(std::move(component), SimpleTypeName<T>(), ComponentHooks::DeclaredHooks<T>(),
+               ComponentHooks::DeclaredTriggerHooks<T>());
         return ref;
     }
 
@@ -126,7 +127,8 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks);
+    void Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks,
+                unsigned char triggerHooks);
     GameObject* Parent() const;
     template <typename Visit>
     void VisitHierarchy(bool includeInactive, Visit&& visit) const;

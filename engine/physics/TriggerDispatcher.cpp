@@ -11,12 +11,15 @@ namespace engine::detail {
 namespace {
 using Hook = void (*)(Component&, Collider&);
 
-// Components added or destroyed by a hook are settled through handles.
-void Notify(Collider& self, Collider& other, Hook hook) {
+// Only the components that declare the hook are told: most pairs have none on either side. Components
+// added or destroyed by a hook are settled through handles.
+void Notify(Collider& self, Collider& other, Hook hook, ComponentHooks::TriggerHook declared) {
     GameObject& go = self.gameObject();
     if (!go.activeInHierarchy()) return;
     std::vector<Ref<Component>> targets;
-    for (const auto& c : go.Components()) targets.emplace_back(c.get());
+    for (const auto& c : go.Components()) {
+        if (ComponentHooks::Declares(*c, declared)) targets.emplace_back(c.get());
+    }
     for (auto& t : targets) {
         if (t && other.IsAlive()) hook(*t, other);
     }
@@ -46,19 +49,22 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
                               [](const Pair& x, const Pair& y) { return x.SameKey(y); }),
                   current.end());
 
-    const auto both = [](const Pair& pair, Hook hook) {
+    const auto both = [](const Pair& pair, Hook hook, ComponentHooks::TriggerHook declared) {
         if (!pair.a || !pair.b) return;
-        Notify(*pair.a, *pair.b, hook);
-        if (pair.a && pair.b) Notify(*pair.b, *pair.a, hook);
+        Notify(*pair.a, *pair.b, hook, declared);
+        if (pair.a && pair.b) Notify(*pair.b, *pair.a, hook, declared);
     };
     const std::vector<Pair> previous = std::exchange(pairs, current);
     for (const Pair& pair : current) {
-        const bool known = std::binary_search(previous.begin(), previous.end(), pair);
-        both(pair, known ? &ComponentHooks::TriggerStay : &ComponentHooks::TriggerEnter);
+        if (std::binary_search(previous.begin(), previous.end(), pair)) {
+            both(pair, &ComponentHooks::TriggerStay, ComponentHooks::kTriggerStay);
+        } else {
+            both(pair, &ComponentHooks::TriggerEnter, ComponentHooks::kTriggerEnter);
+        }
     }
     for (const Pair& pair : previous) {
         if (!std::binary_search(current.begin(), current.end(), pair))
-            both(pair, &ComponentHooks::TriggerExit);
+            both(pair, &ComponentHooks::TriggerExit, ComponentHooks::kTriggerExit);
     }
 }
 
