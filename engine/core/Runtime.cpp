@@ -485,7 +485,9 @@ void Runtime::DestroyNow(GameObject& object) {
             parent->RemoveChild(t);
         t.parentTransform = nullptr;
         for (Transform* child : t.children) {
-            if (!child->gameObject().tearingDown) child->parentTransform = nullptr;  // adopted during a hook
+            if (child->gameObject().tearingDown) continue;
+            child->parentTransform = nullptr;  // adopted during a hook
+            child->Forget();
         }
         t.children.clear();
         for (auto& c : go->components) {
