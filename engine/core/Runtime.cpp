@@ -64,6 +64,7 @@ Runtime::~Runtime() {
     objects.clear();
     sceneOrder.clear();
     for (auto& list : phaseServices) list.clear();
+    serviceSlots.clear();
     services.clear();
     PlayerPrefs::CommitFrame();  // what the destroy hooks saved
     g_current = previous;
@@ -263,9 +264,16 @@ void Runtime::ForgetHooks(Component& c) {
 
 // --- Services ----------------------------------------------------------------------------------------
 
-void Runtime::AddService(std::type_index type, std::unique_ptr<RuntimeService> service) {
+size_t Runtime::NextServiceSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
+void Runtime::AddService(size_t slot, std::unique_ptr<RuntimeService> service) {
     RuntimeService* raw = service.get();
-    services.push_back({type, std::move(service)});
+    services.push_back(std::move(service));
+    if (slot >= serviceSlots.size()) serviceSlots.resize(slot + 1, nullptr);
+    serviceSlots[slot] = raw;
     const std::vector<FramePhase> phases = raw->Phases();
     size_t rank = kFramePhaseCount;
     for (FramePhase phase : phases) {
