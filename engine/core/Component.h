@@ -162,6 +162,8 @@ public:
                                           (exit ? 1u << kTriggerExit : 0u));
     }
     static bool Declares(const Component& c, TriggerHook hook) { return (c.triggerMask & (1u << hook)) != 0; }
+    // Whether any component of the object declares it.
+    static bool AnyDeclares(const GameObject& go, TriggerHook hook);
 
     static void Invoke(Component& c, void (Component::*hook)()) { (c.*hook)(); }
     static void TriggerEnter(Component& c, Collider& other);

@@ -38,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::string_view t
     ref.kind = detail::ComponentKindOf(typeid(ref));
     ref.hookMask = hooks;
     ref.triggerMask = triggerHooks;
+    triggerMask |= triggerHooks;
     components.push_back(std::move(component));
     Runtime::Current().OnComponentAttached(ref);
 }

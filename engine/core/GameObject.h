@@ -124,6 +124,7 @@ private:
     friend class Runtime;
     friend class Transform;
     friend class Component;
+    friend class ComponentHooks;
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
 
@@ -143,7 +144,8 @@ private:
     bool activeInHierarchyFlag = true;
     bool persistent = false;
     bool destroyRequested = false;
-    bool tearingDown = false;  // inside Runtime::DestroyNow
+    bool tearingDown = false;       // inside Runtime::DestroyNow
+    unsigned char triggerMask = 0;  // the trigger hooks its components declare, together
     int registrySlot = -1;
 };
 

@@ -450,9 +450,12 @@ void Runtime::DestroyComponentNow(Component& c) {
     ForgetHooks(c);
     ForgetPending(c);
     index.Remove(c);
-    auto& list = c.owner->components;
+    GameObject& owner = *c.owner;
+    auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes c
+    owner.triggerMask = 0;
+    for (const auto& rest : list) owner.triggerMask |= rest->triggerMask;
     needsCompact = true;
 }
 

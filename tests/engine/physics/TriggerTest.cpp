@@ -77,11 +77,13 @@ TEST_F(Triggers, OnlyTheComponentsThatDeclareAHookHearIt) {
     mover.gameObject().AddComponent<Rigidbody>();
     mover.gameObject().AddComponent<InheritedRecorder>();
     FixedStep();
+    zone.gameObject().AddComponent<TriggerRecorder>();  // joins a contact under way
     FixedStep();
     mover.transform().SetPosition({5.f, 0.f, 0.f});
     FixedStep();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter-only:Mover", "Mover:enter:Zone",
-                                                  "Mover:stay:Zone", "Mover:exit:Zone"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"Zone:enter-only:Mover", "Mover:enter:Zone", "Zone:stay:Mover",
+                                        "Mover:stay:Zone", "Zone:exit:Mover", "Mover:exit:Zone"}));
 }
 
 TEST_F(Triggers, ACharacterControllerCountsAsAMovingBody) {
