@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/Builders/VariantOffers.h"
 #include "engine/core/Transform.h"
 #include "engine/services/AdMediation.h"
@@ -60,16 +63,40 @@ TEST_F(GetWorkerPoint_QvTest, StandingInTheSpotPaysAVideoAndTheWorkerWalksHomeTh
     EXPECT_FALSE(point->watchAds->gameObject().activeSelf());
     int got = 0;
     auto counted = GetWorkerPoint_Qv::OnGot.Subscribe([&](const variant::WorkerData_Qv&) { ++got; });
+    std::vector<std::string> placements;
+    auto asked = publisher::AdManager::OnCallShowAds.Subscribe(
+        [&](const std::string&, const std::string& location, bool) { placements.push_back(location); });
     Walk(kSpot);
     ASSERT_TRUE(StepUntil([] { return VideoShowing(); }, 3.0)) << "the count-down fills in a second";
     ASSERT_TRUE(StepUntil([this] { return !point->readySpawn; }, 10.0));
     EXPECT_EQ(got, 1);
+    EXPECT_EQ(placements, std::vector<std::string>{"ad_worker_point_w1"}) << "its location and the worker";
     EXPECT_FALSE(point->triggerAds->gameObject().activeSelf());
     Walk(kAway);
     ASSERT_TRUE(StepUntil([this] { return SeatedW1() == 1; }, 30.0)) << "it walks into the house";
     ASSERT_TRUE(StepUntil([this] { return point->readySpawn; }, 6.0)) << "the next copy stands on the spot";
     EXPECT_TRUE(point->triggerAds->gameObject().activeSelf());
     EXPECT_EQ(data->WatchCount(), 0) << "the video paid the price";
+}
+
+// Without the remote count-down switch the click button sells the worker, under its location alone.
+TEST_F(GetWorkerPoint_QvTest, TheClickButtonPaysUnderItsOwnLocation) {
+    auto& remote = Add<variant::AppRemoteDatas_Qv>("RemoteDatas");
+    remote.TriggerAds = false;
+    point->SetupAds();
+    EXPECT_EQ(point->typeWatchAds, GetWorkerPoint_Qv::kClickType);
+    EXPECT_FALSE(point->triggerAds->gameObject().activeSelf());
+    ASSERT_TRUE(point->watchAds->gameObject().activeSelf());
+    std::vector<std::string> placements;
+    auto asked = publisher::AdManager::OnCallShowAds.Subscribe(
+        [&](const std::string&, const std::string& location, bool) { placements.push_back(location); });
+    Walk(kSpot);
+    StepSeconds(2.0);
+    EXPECT_TRUE(point->readySpawn) << "standing there buys nothing";
+    point->watchAds->OnClickUIButton();
+    ASSERT_TRUE(StepUntil([this] { return !point->readySpawn; }, 10.0));
+    EXPECT_EQ(placements, std::vector<std::string>{"ad_worker_point"});
+    EXPECT_FALSE(point->watchAds->gameObject().activeSelf());
 }
 
 TEST_F(GetWorkerPoint_QvTest, WalkingOutBeforeTheFillEndsPaysNothing) {

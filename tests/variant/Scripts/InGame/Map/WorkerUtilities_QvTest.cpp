@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissedWorkerOffer,
                          testing::Values(OfferCase{3, 3, false}, OfferCase{3, 4, true}, OfferCase{3, 5, true},
                                          OfferCase{3, 6, false}, OfferCase{9, 9, false},
                                          OfferCase{12, 11, false}, OfferCase{12, 12, true},
-                                         OfferCase{12, 14, true}, OfferCase{12, 15, false}));
+                                         OfferCase{12, 13, true}, OfferCase{12, 14, true},
+                                         OfferCase{12, 15, false}));
 
 // The missed-worker offer in the conveyor world, opening the shipped popup.
 class MissedWorkerPopupTest : public varianttest::ConveyorTest {};
