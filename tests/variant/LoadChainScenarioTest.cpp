@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -103,8 +104,10 @@ TEST_F(LoadChainScenario, BootsLoadsTheFirstWorldBehindTheLoadingScreenAndReache
     const auto& house = GameplayManager_Qv::Ins()->PlayerHouse;
     ASSERT_TRUE(house);
     EXPECT_EQ(house->nameText->text, "YOUR HOUSE");
-    EXPECT_LT(engine::Vector3::Distance(player->transform().position(), house->StartPoint->position()),
-              1e-3f);
+    // Placed there, and standing on the floor at it (the capsule's skin holds him a hair above).
+    const engine::Vector3 offset = player->transform().position() - house->StartPoint->position();
+    EXPECT_LT(std::hypot(offset.x, offset.z), 1e-3f);
+    EXPECT_NEAR(offset.y, 0.f, 0.1f);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
