@@ -19,8 +19,8 @@ void Worker_Qv::BackToLastSlot() {
         return;
     }
     slot->FinishSteal();
-    slot->SetWorker(this);
-    slot->WorkerEnter(this);
+    slot->SetWorker(*this);
+    slot->WorkerEnter(*this);
 }
 
 }  // namespace variant

@@ -4,23 +4,13 @@
 
 namespace variant {
 
-void WorkerSlot_Qv::SetWorker(Worker_Qv* w) {
+void WorkerSlot_Qv::SetWorker(Worker_Qv& w) {
     worker = w;
-    if (w) w->CurrentSlot = this;
+    w.CurrentSlot = this;
     OnSetWorker.Invoke(w);
 }
 
-void WorkerSlot_Qv::WorkerEnter(Worker_Qv* w) {
-    if (w) w->EnterSlot(characterSlot ? *characterSlot : transform());
-}
-
-Worker_Qv* WorkerSlot_Qv::Steal() {
-    Worker_Qv* stolen = worker.get();
-    if (!stolen) return nullptr;
-    IsStealing = true;
-    worker.reset();
-    return stolen;
-}
+void WorkerSlot_Qv::WorkerEnter(Worker_Qv& w) { w.EnterSlot(characterSlot ? *characterSlot : transform()); }
 
 void WorkerSlot_Qv::FinishSteal() {
     StealingPlayer.reset();

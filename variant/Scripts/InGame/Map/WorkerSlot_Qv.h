@@ -20,15 +20,14 @@ public:
     bool IsStealing = false;
     bool IsSkipping = false;
 
-    engine::Event<Worker_Qv*> OnSetWorker;
+    engine::Event<Worker_Qv&> OnSetWorker;
     engine::Event<Worker_Qv*> OnRemoveWorker;  // none after a steal
 
-    void SetWorker(Worker_Qv* w);
+    // The slot is the worker's from now on, before it arrives.
+    void SetWorker(Worker_Qv& w);
     // The worker has arrived: it is seated.
-    void WorkerEnter(Worker_Qv* w);
-    // Hands the seated worker to a thief (none from an empty slot); the slot is being stolen from.
-    Worker_Qv* Steal();
-    // The stolen worker was delivered elsewhere or comes back.
+    void WorkerEnter(Worker_Qv& w);
+    // The stolen worker was delivered elsewhere or has come back: the steal is over.
     void FinishSteal();
 };
 

@@ -83,9 +83,12 @@ protected:
         slot = &slotObject.AddComponent<variant::WorkerSlot_Qv>();
         auto& worker = GameObject::Create("Worker").AddComponent<variant::Worker_Qv>();
         worker.Data = MakeWorker("w3", 3);
-        slot->SetWorker(&worker);
-        slot->WorkerEnter(&worker);
-        player->WorkerCollector_Qv()->Collect(slot->Steal());
+        slot->SetWorker(worker);
+        slot->WorkerEnter(worker);
+        // Taken as a steal button takes it: the slot is left empty, being stolen from.
+        slot->IsStealing = true;
+        slot->worker.reset();
+        player->WorkerCollector_Qv()->Collect(&worker);
         return worker;
     }
     // A jetpack ride, flying or not.
