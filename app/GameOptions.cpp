@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -80,10 +81,27 @@ CLI::Validator NotEmpty() {
         [](std::string& text) { return text.empty() ? "must name a folder" : std::string(); }, "");
 }
 
+// A picture file: named, in a folder that exists, not a folder itself. Checked before the run, so a
+// long run never ends without its picture for a typo.
+CLI::Validator WritableFile() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (text.empty()) return "must name a file";
+            const std::filesystem::path path(text);
+            std::error_code ec;
+            if (std::filesystem::is_directory(path, ec)) return "'" + text + "' is a folder, not a file";
+            const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+            if (!std::filesystem::is_directory(folder, ec))
+                return "the folder of '" + text + "' does not exist";
+            return {};
+        },
+        "");
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
-    CLI::App cli{"Runs the game headless."};
+    CLI::App cli{"Runs the game, headless unless --window is given."};
     double seconds = 0;
     int frames = 0;
     uint32_t seed = 0;
@@ -113,13 +131,21 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
             ->check(CLI::ExistingFile);
     auto* autoplayOpt =
         cli.add_flag("--autoplay", options.autoplay, "Play by itself through the input, as a person would");
+    auto* variantOpt = cli.add_flag("--variant", options.variant,
+                                    "Play the conveyor variant, on its own save in <save-dir>/variant");
     std::string autoplayWorld;
     auto* autoplayWorldOpt =
         cli.add_option("--autoplay-world", autoplayWorld,
                        "The world the autoplay first plays from the mode menu (Lava, Jump or Roller)")
             ->check(OneOfTheWorlds())
-            ->needs(autoplayOpt);
+            ->needs(autoplayOpt)
+            ->excludes(variantOpt);
     cli.add_flag("--dev", options.dev, "Enable the debug keyboard shortcuts");
+    cli.add_flag("--window", options.window, "Play in a window, with the keyboard and the mouse");
+    std::string screenshot;
+    auto* screenshotOpt =
+        cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG picture to this file")
+            ->check(WritableFile());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -133,6 +159,14 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     if (*settingsOpt) options.settings = settings;
     if (*inputOpt) options.input = input;
     if (*autoplayWorldOpt) options.autoplayWorld = Lower(autoplayWorld);
+    if (*screenshotOpt) {
+        // Headless, only the end of a run has a last frame to picture.
+        if (!options.window && !*secondsOpt && !*framesOpt) {
+            std::fprintf(stderr, "--screenshot needs --seconds or --frames (or a --window to close)\n");
+            return 2;
+        }
+        options.screenshot = screenshot;
+    }
     options.saveDir = saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(saveDir);
     return std::nullopt;
 }

@@ -19,6 +19,12 @@ struct GameOptions {
     // The world ID ("lava", "jump", "roller") whose card the autoplay plays first in the mode menu.
     std::optional<std::string> autoplayWorld;
     bool dev = false;
+    // The conveyor variant instead of the live game, on its own save beside the live one.
+    bool variant = false;
+    // Play in a window (keyboard and mouse) instead of headless.
+    bool window = false;
+    // A picture of the last frame, drawn off-screen.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // Parses the command line. Returns the exit code to leave with when parsing ends the program (help, or

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "app/AutoPlay/AutoPlayer.h"
-#include "app/AutoPlay/Live/LiveAutoPlay.h"
+#include "app/DevelopmentServices.h"
+#include "app/GameFamily.h"
 #include "app/GameOptions.h"
-#include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -20,7 +20,9 @@
 #include "engine/net/WebHosts.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/PngFile.h"
 #include "engine/services/ServiceSettings.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 std::atomic<bool> g_stopSignal{false};
@@ -56,15 +58,14 @@ std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tal
     for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
     return line;
 }
-// The key the simulated network takes when no settings file names one.
-constexpr const char* kTestAdsKey = "test-ads";
 }  // namespace
 
 int main(int argc, char** argv) {
     app::GameOptions options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
-    if (auto error = CheckSaveDir(options.saveDir); !error.empty()) return Fail(error);
+    const app::GameFamily family(options);
+    if (auto error = CheckSaveDir(family.SaveDir()); !error.empty()) return Fail(error);
     engine::ServiceSettings services;
     if (options.settings) {
         try {
@@ -73,16 +74,14 @@ int main(int argc, char** argv) {
             return Fail(e.what());
         }
     } else {
-        // Without a deployment's settings the game runs as a development build does, on the simulated
-        // network's test ads; a real SDK key only ever comes from a settings file.
-        services.ads.sdkKey = kTestAdsKey;
+        services = app::DevelopmentServices();
     }
     // What the game sends to the services is written beside the player's save.
-    services.saveDir = options.saveDir;
+    services.saveDir = family.SaveDir();
     engine::WebHosts::Set(services.hosts);
     engine::ServiceSettings::Install(std::move(services));
     try {
-        engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
+        engine::PlayerPrefs::Open(family.SaveDir() / "prefs.db");
     } catch (const engine::PlayerPrefsError& e) {
         return Fail(e.what());
     }
@@ -96,6 +95,17 @@ int main(int argc, char** argv) {
     }
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
+    // Drawing starts before the first scene, so every picture the game takes has pixels.
+    std::unique_ptr<engine::GameDisplay> display;
+    if (options.window || options.screenshot) {
+        std::string error;
+        display = engine::GameDisplay::Open(options.window, error);
+        if (!display) {
+            engine::PlayerPrefs::Close();
+            return Fail(error);
+        }
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -107,27 +117,25 @@ int main(int argc, char** argv) {
         input.SetKeyboardPresent(options.dev);
         if (inputScript) input.Play(std::move(*inputScript));
         content::RegisterAll();
-        app::LiveRunTally tally;
+        const auto tally = family.MakeTally();
         std::optional<app::AutoPlayer> autoPlayer;
-        if (options.autoplay) {
-            app::live::Plan plan;
-            if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
-            autoPlayer.emplace(input, app::live::Behaviours(plan));
-        }
-        runtime.Boot(content::kBootScene);
-        std::printf("[start] %s\n", DescribeRun(runtime, tally).c_str());
+        if (options.autoplay) autoPlayer.emplace(input, family.Behaviours());
+        runtime.Boot(family.BootScene());
+        std::printf("[start] %s\n", DescribeRun(runtime, *tally).c_str());
 
         const auto done = [&] {
-            if (g_stopSignal) return true;
+            // A closed window ends the run as a stop signal does: summary printed, save kept.
+            if (g_stopSignal || (display && display->closeRequested())) return true;
             if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
             return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
         };
         double nextProgress = 5.0;
         const auto afterFrame = [&] {
-            tally.AfterFrame();
+            if (display) display->AfterFrame(input);
+            tally->AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
             if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
-                std::printf("[progress] %s\n", DescribeRun(runtime, tally).c_str());
+                std::printf("[progress] %s\n", DescribeRun(runtime, *tally).c_str());
                 std::fflush(stdout);
                 nextProgress += 5.0;
             }
@@ -143,7 +151,15 @@ int main(int argc, char** argv) {
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
-        std::printf("[summary] %s\n", DescribeRun(runtime, tally).c_str());
+        std::printf("[summary] %s\n", DescribeRun(runtime, *tally).c_str());
+        if (options.screenshot) {
+            try {
+                display->SaveScreenshot(*options.screenshot);
+                std::printf("[screenshot] %s\n", options.screenshot->string().c_str());
+            } catch (const engine::PngError& e) {
+                exitCode = Fail(e.what());
+            }
+        }
     } catch (const std::exception& e) {
         exitCode = Fail(e.what());
     }

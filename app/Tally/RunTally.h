@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     virtual void AfterFrame() {}
     // The run as (label, value) pairs, in the order the lines print them.
     virtual Labels Describe() const = 0;
+
+protected:
+    // The analytics events the game has sent so far this run, whatever game it is.
+    static size_t SentEvents();
 };
 
 }  // namespace app
