@@ -23,6 +23,7 @@
 #include "variant/Scripts/GUI/SettingGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/Rotator_Qv.h"
+#include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 #include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
@@ -94,6 +95,7 @@ TEST_F(LoadChainScenario, BootsLoadsTheFirstWorldBehindTheLoadingScreenAndReache
     EXPECT_TRUE(ScreenOpen("LoadingGUI"));
     EXPECT_FALSE(player->IsActivated) << "parked while the world loads";
     EXPECT_GT(player->transform().position().y, 9000.f);
+    EXPECT_FALSE(player->Mover()->IsColliderEnabled()) << "his capsule off, so he does not fall meanwhile";
     StepSeconds(1.0);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "VariantTown");
     EXPECT_FALSE(player->IsActivated) << "placed at home, still idle";
@@ -110,6 +112,7 @@ TEST_F(LoadChainScenario, BootsLoadsTheFirstWorldBehindTheLoadingScreenAndReache
     EXPECT_TRUE(ScreenOpen("CurrencyGUI_Qv"));
     EXPECT_TRUE(ScreenOpen("InformationGUI_Qv"));
     EXPECT_TRUE(player->IsActivated);
+    EXPECT_TRUE(player->Mover()->IsColliderEnabled());
     EXPECT_TRUE(player->gameObject().isPersistent());
     const auto& house = GameplayManager_Qv::Ins()->PlayerHouse;
     ASSERT_TRUE(house);

@@ -214,6 +214,23 @@ TEST_F(PlayerTest, ThePivotStandsOnThePlayersFollowPointAsHeWalks) {
     EXPECT_EQ(player->Rotator_Qv()->transform().position(), follow->position());
 }
 
+TEST_F(PlayerTest, DeactivatedHeIdlesWithoutThePlayScreenAndActivatedAgainHeHasIt) {
+    player->ActiveIfAlive();
+    const engine::GameObject* screen = engine::GameObject::Find("PlayGUI_Qv");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->activeSelf());
+    player->Deactive();
+    StepSeconds(0.5);  // its hide animation
+    EXPECT_FALSE(player->IsActivated);
+    EXPECT_FALSE(screen->activeSelf());
+    stick->value = {0.f, 1.f};
+    StepSeconds(0.5);
+    EXPECT_NEAR(Feet().z, 0.f, 1e-3f);
+    player->ActiveIfAlive();
+    EXPECT_TRUE(player->IsActivated);
+    EXPECT_TRUE(screen->activeSelf());
+}
+
 TEST_F(PlayerTest, AnIdlePlayerTakesNoInput) {
     player->IsActivated = false;
     stick->value = {0.f, 1.f};
