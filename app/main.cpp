@@ -21,6 +21,8 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/PngFile.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/window/GameDisplay.h"
 
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
         const auto done = [&] {
             // A closed window ends the run as a stop signal does: summary printed, save kept.
             if (g_stopSignal || (display && display->closeRequested())) return true;
+            if (engine::Resources::Broken()) return true;
             if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
             return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
         };
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
+        if (const std::string* broken = engine::Resources::Broken()) throw engine::ResourceError(*broken);
         std::printf("[summary] %s\n", DescribeRun(runtime, *tally).c_str());
         if (options.screenshot) {
             try {
@@ -160,6 +164,8 @@ int main(int argc, char** argv) {
                 exitCode = Fail(e.what());
             }
         }
+    } catch (const engine::ResourceError& e) {
+        exitCode = Fail(std::string("a data file of the game is broken: ") + e.what());
     } catch (const std::exception& e) {
         exitCode = Fail(e.what());
     }

@@ -12,6 +12,7 @@
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
 
 namespace app {
@@ -38,7 +39,15 @@ float PlayTime() {
 
 }  // namespace
 
-VariantRunTally::VariantRunTally() { CountTimeOfDay(); }
+VariantRunTally::VariantRunTally() {
+    CountCoins();
+    CountTimeOfDay();
+}
+
+void VariantRunTally::CountCoins() {
+    subscriptions.push_back(
+        variant::CoinCollect_Qv::OnCollected.Subscribe([this](variant::CoinCollect_Qv&) { ++coins; }));
+}
 
 void VariantRunTally::CountTimeOfDay() {
     subscriptions.push_back(variant::WorldEventSetup_Qv::OnSwitchDayNight.Subscribe([this](bool isDay) {
@@ -69,6 +78,7 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("coins", coins);
     count("nights", nights);
     count("weather_changes", weatherChanges);
     out.emplace_back("play_time", fmt::format("{:.1f}", PlayTime()));

@@ -23,9 +23,11 @@ public:
 private:
     void CountTimeOfDay();
     void CountWeather(int weather);
+    void CountCoins();
 
     Odometer odometer;
 
+    int coins = 0;  // map coins the player touched
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.

@@ -21,6 +21,7 @@
 #include "publisher/Analytics/RemoteConfigManager.h"
 #include "publisher/Attribution/AdjustLogger.h"
 #include "variant/Scripts/Datas/GameConfigs_Qv.h"
+#include "variant/Scripts/InGame/Characters/CharacterVoicePlayer_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
@@ -32,6 +33,8 @@
 namespace content {
 namespace {
 using namespace engine;
+
+constexpr foundation::Pair<float> kVoicePause{20.f, 40.f};  // seconds between two of the player's voices
 
 // The publisher's services live for the whole run, as the managers that bind to them do.
 void BuildServices() {
@@ -68,6 +71,9 @@ void BuildManagers(variant::Player_Qv* player) {
     auto& gameplay = gameplayObject.AddComponent<variant::GameplayManager_Qv>();
     gameplay.player = player;
     gameplay.configs = Resources::Load<variant::GameConfigs_Qv>("Datas/Variant/GameConfigs");
+    // Now and then, not so often that it tires.
+    auto& voices = gameplayObject.AddComponent<variant::CharacterVoicePlayer_Qv>();
+    voices.timer = foundation::RandomCooldownTimer(kVoicePause);
 }
 
 variant::Player_Qv* BuildPlayer() {
@@ -80,7 +86,7 @@ variant::Player_Qv* BuildPlayer() {
 constexpr int kRigCameras = 2;
 
 // The main camera carries the rig and its virtual cameras, which film the player's camera pivot from
-// behind; the player walks relative to it.
+// behind; the player walks relative to it, and the world buttons' screen buttons are placed by it.
 void BuildCameraRig(variant::Player_Qv* player) {
     GameObject& mainCamera = BuildMainCamera();
     if (player) player->_mcamera = mainCamera.GetComponent<Camera>();

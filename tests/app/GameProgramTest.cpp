@@ -226,7 +226,7 @@ TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {
         {"--frames 1 --fixed-dt 0.02 --save-dir " + (dir / "plain-file" / "save").string(), "save folder"},
         {oneFrame + "--settings " + (dir / "broken.json").string(), "not valid JSON"},
         {oneFrame + "--settings " + (dir / "unknown.json").string(), "ads.fillrate"},
-        {oneFrame + "--settings " + (dir / "huge.json").string(), "number overflow parsing '1e400'"},
+        {oneFrame + "--settings " + (dir / "huge.json").string(), "beyond the range of a double at line 1"},
         {oneFrame + "--settings " + (dir / "save-dir.json").string(), "saveDir"},
         {oneFrame + "--settings " + (dir / "zero.json").string(), "/dev/zero' is not a regular file"},
         {oneFrame + "--settings " + (dir / "deep.json").string(), "nested deeper than"},

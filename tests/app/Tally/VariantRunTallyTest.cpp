@@ -11,8 +11,10 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/ServicesTest.h"
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
+#include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
 
 namespace {
@@ -127,5 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                     WeatherCase{"ThereAndBack", {{true, 0}, {false, 1}, {false, 1}, {false, 0}}, 2},
                     WeatherCase{"TheNextWorldsFirst", {{true, 0}, {false, 1}, {true, 2}, {false, 2}}, 1}),
     [](const testing::TestParamInfo<WeatherCase>& p) { return std::string(p.param.name); });
+
+// A collector is spent at its first touch; touched again (two colliders in one frame) it is not a coin.
+class VariantRunTallyCoins : public testsupport::ServicesTest {};
+TEST_F(VariantRunTallyCoins, CountsEachCollectorThePlayerSpentOnce) {
+    app::VariantRunTally tally;
+    auto& player = engine::GameObject::Create("Player").AddComponent<variant::Player_Qv>();
+    EXPECT_EQ(Label(tally, "coins"), "0");
+    for (const char* name : {"Coin1", "Coin2"}) {
+        auto& coin = engine::GameObject::Create(name).AddComponent<variant::CoinCollect_Qv>();
+        coin.OnPlayerEnter(player);
+        coin.OnPlayerEnter(player);
+    }
+    EXPECT_EQ(Label(tally, "coins"), "2");
+}
 
 }  // namespace
