@@ -7,6 +7,7 @@
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
 #include "app/AutoPlay/Variant/MissedWorkerPopup.h"
+#include "app/AutoPlay/Variant/RoadWalk.h"
 
 namespace app::variant {
 
@@ -17,6 +18,7 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<BonusMoneyPopup>());
     list.push_back(std::make_unique<MissedWorkerPopup>());
     list.push_back(std::make_unique<AdWorkerPointVisit>());
+    list.push_back(std::make_unique<RoadWalk>());
     return list;
 }
 
