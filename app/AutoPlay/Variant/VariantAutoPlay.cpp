@@ -4,6 +4,7 @@
 
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
+#include "app/AutoPlay/Variant/RoadWalk.h"
 
 namespace app::variant {
 
@@ -11,6 +12,7 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<RoadWalk>());
     return list;
 }
 
