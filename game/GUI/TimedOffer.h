@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -40,13 +41,10 @@ public:
         progressTween.Kill();
         if (!progressImage) return;
         progressImage->SetFillAmount(1.f);
-        engine::Ref<TimedOffer> self(this);
         progressTween = engine::Tweens::FillAmount(*progressImage, 0.f, timeWait)
                             .SetEase(engine::Ease::Linear)
                             .SetUpdate(true)
-                            .OnComplete([self] {
-                                if (self) self->OnClickNoThanksButton();
-                            });
+                            .OnComplete(engine::WeakBind(this, &TimedOffer::OnClickNoThanksButton));
     }
     // Closes an open popup once: the accept step may close it before the offer closes it again.
     void Close() override {
@@ -64,42 +62,31 @@ public:
             return;
         }
         videoPlaying = true;
-        engine::Ref<TimedOffer> self(this);
-        ads->ShowRewardedVideo(AdsPlacement(), [self](bool success) {
-            if (!self) return;
-            self->videoPlaying = false;
-            if (self->answered) return;
-            self->answered = success;
-            self->TakeVideoAnswer(success);
-            // A failed video leaves the offer open with its bar stopped: the player may try again or
-            // refuse.
-            if (success) self->Close();
-        });
+        ads->ShowRewardedVideo(AdsPlacement(), engine::WeakBind(this, [](TimedOffer& self, bool success) {
+                                   self.videoPlaying = false;
+                                   if (self.answered) return;
+                                   self.answered = success;
+                                   self.TakeVideoAnswer(success);
+                                   // A failed video leaves the offer open with its bar stopped: the player
+                                   // may try again or refuse.
+                                   if (success) self.Close();
+                               }));
     }
     void OnClickNoThanksButton() {
         // A tap while the offer's video plays refuses nothing, or the reward the video pays for is lost.
         if (answered || videoPlaying) return;
         answered = true;
-        engine::Ref<TimedOffer> self(this);
-        Refuse([self] {
-            if (!self) return;
-            self->progressTween.Kill();
-            self->Deny();
-        });
+        Refuse(engine::WeakBind(this, [](TimedOffer& self) {
+            self.progressTween.Kill();
+            self.Deny();
+        }));
     }
 
 protected:
     void SetUp() override {
         Popup::SetUp();
-        engine::Ref<TimedOffer> self(this);
-        if (acceptButton)
-            acceptButton->onClick.AddListener([self] {
-                if (self) self->OnClickReviveButton();
-            });
-        if (noThanksButton)
-            noThanksButton->onClick.AddListener([self] {
-                if (self) self->OnClickNoThanksButton();
-            });
+        engine::BindClick(acceptButton, this, &TimedOffer::OnClickReviveButton);
+        engine::BindClick(noThanksButton, this, &TimedOffer::OnClickNoThanksButton);
     }
     // What the accept's video answer does; here, a watched video takes the offer.
     virtual void TakeVideoAnswer(bool success) {
