@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/GUI/SkinPreview_Qv.h"
@@ -10,13 +11,7 @@
 
 namespace variant {
 
-void GetSkinGUI_Qv::Start() {
-    engine::Ref<GetSkinGUI_Qv> self(this);
-    if (getButton)
-        getButton->onClick.AddListener([self] {
-            if (self) self->ClickGet();
-        });
-}
+void GetSkinGUI_Qv::Start() { engine::BindClick(getButton, this, &GetSkinGUI_Qv::ClickGet); }
 
 void GetSkinGUI_Qv::SetSkin(std::shared_ptr<SkinData_Qv> skindata) {
     currentSkin = std::move(skindata);
@@ -33,13 +28,13 @@ void GetSkinGUI_Qv::ClickGet() {
         engine::Debug::LogWarning("[GetSkinGUI] no ad service; the skin stays offered");
         return;
     }
-    engine::Ref<GetSkinGUI_Qv> self(this);
     // The skin offered when the video began, even if another is offered before it ends.
-    ads->ShowRewardedVideo("get_skin", [self, skin = currentSkin](bool success) {
-        if (!success || !self) return;
-        skin->Own("");
-        self->Close();
-    });
+    ads->ShowRewardedVideo("get_skin",
+                           engine::WeakBind(this, [skin = currentSkin](GetSkinGUI_Qv& self, bool success) {
+                               if (!success) return;
+                               skin->Own("");
+                               self.Close();
+                           }));
 }
 
 }  // namespace variant

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace variant {
@@ -20,10 +21,7 @@ void GiftGUI_Qv::Deny() {
         Close();
         return;
     }
-    engine::Ref<GiftGUI_Qv> self(this);
-    ads->ShowFull("close_gift", [self] {
-        if (self) self->Close();
-    });
+    ads->ShowFull("close_gift", engine::WeakBind(this, [](GiftGUI_Qv& self) { self.Close(); }));
 }
 
 }  // namespace variant

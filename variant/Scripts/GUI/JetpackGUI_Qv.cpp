@@ -1,6 +1,7 @@
 #include "variant/Scripts/GUI/JetpackGUI_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
@@ -12,11 +13,7 @@ namespace variant {
 
 void JetpackGUI_Qv::Start() {
     if (desText && booster) desText->text = booster->Description;
-    engine::Ref<JetpackGUI_Qv> self(this);
-    if (getButton)
-        getButton->onClick.AddListener([self] {
-            if (self) self->Get();
-        });
+    engine::BindClick(getButton, this, &JetpackGUI_Qv::Get);
 }
 
 void JetpackGUI_Qv::Open() {
@@ -36,10 +33,8 @@ void JetpackGUI_Qv::Close() {
         BasePauseGUI::Close();
         return;
     }
-    engine::Ref<JetpackGUI_Qv> self(this);
-    ads->ShowFull("close_get_vehicle", [self] {
-        if (self) self->BasePauseGUI::Close();
-    });
+    ads->ShowFull("close_get_vehicle",
+                  engine::WeakBind(this, [](JetpackGUI_Qv& self) { self.BasePauseGUI::Close(); }));
 }
 
 void JetpackGUI_Qv::Get() {
@@ -52,16 +47,16 @@ void JetpackGUI_Qv::Get() {
         engine::Debug::LogWarning("[JetpackGUI] no ad service; the booster stays offered");
         return;
     }
-    engine::Ref<JetpackGUI_Qv> self(this);
-    ads->ShowRewardedVideo("popup_get_" + booster->ID, [self](bool success) {
-        if (!success || !self) return;
-        if (BoosterManager_Qv* boosters = BoosterManager_Qv::Ins()) {
-            boosters->UseBooster(self->booster, "popup");
-        } else {
-            engine::Debug::LogError("[JetpackGUI] no booster manager; the watched booster is not used");
-        }
-        self->Close();
-    });
+    ads->ShowRewardedVideo(
+        "popup_get_" + booster->ID, engine::WeakBind(this, [](JetpackGUI_Qv& self, bool success) {
+            if (!success) return;
+            if (BoosterManager_Qv* boosters = BoosterManager_Qv::Ins()) {
+                boosters->UseBooster(self.booster, "popup");
+            } else {
+                engine::Debug::LogError("[JetpackGUI] no booster manager; the watched booster is not used");
+            }
+            self.Close();
+        }));
 }
 
 }  // namespace variant

@@ -1,6 +1,7 @@
 #include "variant/Scripts/GUI/RewardButton_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace variant {
@@ -11,10 +12,7 @@ void RewardButton_Qv::Awake() {
         engine::Debug::LogErrorFormat("[RewardButton] '{}' has no button to press", name());
         return;
     }
-    engine::Ref<RewardButton_Qv> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->OnClick();
-    });
+    engine::BindClick(button, this, &RewardButton_Qv::OnClick);
 }
 
 void RewardButton_Qv::OnClick() {
@@ -27,10 +25,9 @@ void RewardButton_Qv::OnClick() {
         engine::Debug::LogWarningFormat("[RewardButton] no ad service; '{}' plays no video", ID);
         return;
     }
-    engine::Ref<RewardButton_Qv> self(this);
-    ads->ShowRewardedVideo(ID, [self](bool success) {
-        if (success && self) self->OnGetSucess.Invoke();
-    });
+    ads->ShowRewardedVideo(ID, engine::WeakBind(this, [](RewardButton_Qv& self, bool success) {
+                               if (success) self.OnGetSucess.Invoke();
+                           }));
 }
 
 void RewardButton_Qv::SetInteractable(bool value) {

@@ -1,5 +1,6 @@
 #include "variant/Scripts/GUI/SkinItem_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
 
 namespace variant {
@@ -16,12 +17,7 @@ void Show(const engine::Ref<T>& part, bool value) {
 void SkinItem_Qv::Start() {
     onChangeUsing = ListShopData_Qv::OnChangeUsing.Subscribe(
         [this](const std::string& id, ShopData_Qv& data) { OnChangeUsing(id, data); });
-    if (useButton) {
-        engine::Ref<SkinItem_Qv> self(this);
-        useButton->onClick.AddListener([self] {
-            if (self) self->OnClickUse();
-        });
-    }
+    engine::BindClick(useButton, this, &SkinItem_Qv::OnClickUse);
     if (rewardButton) onVideoWatched = rewardButton->OnGetSucess.Subscribe([this] { OwnSkin(); });
 }
 

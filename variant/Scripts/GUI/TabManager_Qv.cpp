@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 
 namespace variant {
 
 void TabManager_Qv::Awake() {
-    engine::Ref<TabManager_Qv> self(this);
     for (const auto& tab : tabs) {
         if (!tab) continue;
-        tab->OnSelected = [self](TabItem_Qv& selected) {
-            if (self) self->OnSelectTab(selected);
-        };
+        tab->OnSelected = engine::WeakBind(this, &TabManager_Qv::OnSelectTab);
         tab->Deselect();
     }
 }

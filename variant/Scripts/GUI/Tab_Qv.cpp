@@ -1,16 +1,10 @@
 #include "variant/Scripts/GUI/Tab_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "engine/ui/Button.h"
 
 namespace variant {
 
-void Tab_Qv::Start() {
-    auto* button = GetComponent<engine::Button>();
-    if (!button) return;
-    engine::Ref<Tab_Qv> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
-}
+void Tab_Qv::Start() { engine::BindClick(GetComponent<engine::Button>(), this, &Tab_Qv::Click); }
 
 }  // namespace variant

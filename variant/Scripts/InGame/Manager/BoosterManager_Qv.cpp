@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "variant/Scripts/Datas/ShopData_Qv.h"
 #include "variant/Scripts/GUI/GiftGUI_Qv.h"
@@ -61,13 +62,9 @@ void BoosterManager_Qv::ShowGetSkin(const std::shared_ptr<ShopData_Qv>& skin) {
 
 void BoosterManager_Qv::ShowGetBooster(const Booster_Qv::Ptr& booster, std::function<void()> finish) {
     if (!booster) return;
-    engine::Ref<BoosterManager_Qv> self(this);
-    ShowAds(
-        booster->ID, booster->Name, booster->Description, booster->Avatar,
-        [self, booster] {
-            if (self) self->UseBooster(booster, "popup");
-        },
-        std::move(finish));
+    ShowAds(booster->ID, booster->Name, booster->Description, booster->Avatar,
+            engine::WeakBind(this, [booster](BoosterManager_Qv& self) { self.UseBooster(booster, "popup"); }),
+            std::move(finish));
 }
 
 void BoosterManager_Qv::ShowAds(const std::string& id, const std::string& name, const std::string& desc,
@@ -82,6 +79,7 @@ void BoosterManager_Qv::ShowAds(const std::string& id, const std::string& name, 
     }
     isShowingAds = true;
     popup->SetUp(id, name, desc, avatar, false, std::move(success));
+    // `finish` runs even when the manager went first: it is the opener's.
     engine::Ref<BoosterManager_Qv> self(this);
     popup->OnClose([self, finish = std::move(finish)] {
         if (self) self->isShowingAds = false;
