@@ -11,7 +11,7 @@
 
 namespace app::variant {
 namespace {
-constexpr double kFirstAfterSeconds = 20.0;  // play a little before the first booster
+constexpr double kFirstAfterSeconds = 45.0;  // play a while before the first booster
 constexpr double kBetweenSeconds = 90.0;     // then one every minute and a half
 constexpr double kGiveUpSeconds = 8.0;       // no progress toward the point for this long
 constexpr double kRetrySeconds = 30.0;       // and the usual road for this long

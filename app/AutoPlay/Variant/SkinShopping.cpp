@@ -11,7 +11,7 @@
 
 namespace app::variant {
 namespace {
-constexpr double kFirstVisitSeconds = 45.0;  // of play before the first look at the skins
+constexpr double kFirstVisitSeconds = 60.0;  // of play before the first look at the skins
 constexpr double kBetweenVisits = 240.0;
 constexpr double kTapAgainSeconds = 2.0;
 }  // namespace
