@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/GameSound.h"
 #include "variant/Scripts/InGame/Characters/CharacterAnimator_Qv.h"
 #include "variant/Scripts/InGame/Characters/CharacterGraphic_Qv.h"
 #include "variant/Scripts/InGame/Characters/ParticlePlayer_Qv.h"
@@ -45,10 +45,7 @@ void PlayerEffector_Qv::CheckFootStep() {
         return;
     }
     if (!walkCaller.Call()) return;
-    const engine::AudioClipPtr clip =
-        foundation::ListExtension::RandomElement(soundConfigs->footStepRunSounds);
-    if (!clip) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
+    game::GameSound::Play(foundation::ListExtension::RandomElement(soundConfigs->footStepRunSounds));
 }
 
 void PlayerEffector_Qv::OnPlayerLanded(float velocity) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
@@ -16,12 +17,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "foundation/Scripts/Extensions/NavmeshExtension.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "foundation/Scripts/GUI/Joystick/ControlPositionJoyStick.h"
+#include "game/Data/GameSound.h"
 #include "game/GUI/PlayGUI_Qv.h"
 #include "variant/Scripts/Datas/AudioConfig.h"
 #include "variant/Scripts/Datas/GameConfigs_Qv.h"
@@ -54,16 +55,8 @@ using HjExtension::GUI::GUIController;
 
 namespace {
 
-void PlaySFX(const engine::AudioClipPtr& clip) {
-    if (!clip) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
-}
 void PlayRandom(const PlayerSoundConfig_Qv::Clips& clips) {
-    PlaySFX(foundation::ListExtension::RandomElement(clips));
-}
-void PlayAll(const PlayerSoundConfig_Qv::Clips& clips) {
-    if (clips.empty()) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clips);
+    game::GameSound::Play(foundation::ListExtension::RandomElement(clips));
 }
 
 // The horizontal part of a vector, normalised; zero for one too short to point anywhere.
@@ -406,21 +399,15 @@ void Player_Qv::UpdateAnimatorSpeed() {
 void Player_Qv::SpinAttack() {
     // In this order: the cooldown is only taken when the first two pass.
     if (Carrying() || !CanAction() || !spinTimer.Call()) return;
-    PlayAll(soundConfigs->actionSounds);
+    game::GameSound::Play(soundConfigs->actionSounds);
     CharacterAnimator_Qv* animator = Animator();
     if (!animator) {
         spinTimer.ResetNextTime();  // no body to swing: the cooldown counts from now
         return;
     }
-    engine::Ref<Player_Qv> self(this);
     animator->Action(
-        ActionType::Attack, [] {},
-        [self] {
-            if (self) self->TryAttack();
-        },
-        [self] {
-            if (self) self->spinTimer.ResetNextTime();
-        });
+        ActionType::Attack, [] {}, engine::WeakBind(this, &Player_Qv::TryAttack),
+        engine::WeakBind(this, [](Player_Qv& p) { p.spinTimer.ResetNextTime(); }));
 }
 
 void Player_Qv::TryAttack() {
@@ -436,7 +423,7 @@ void Player_Qv::KnockOut(const engine::Transform& fromTarget) {
     if (IsUsingShield || !IsAlive || IsKnockedOut) return;
     if (const GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
         gameplay && gameplay->configs && gameplay->configs->Audio) {
-        PlaySFX(gameplay->configs->Audio->Bonk);
+        game::GameSound::Play(gameplay->configs->Audio->Bonk);
     }
     if (Carrying()) {
         // Taken off the collector first, so the slot that takes it back finds the player's hands empty.
@@ -448,10 +435,7 @@ void Player_Qv::KnockOut(const engine::Transform& fromTarget) {
         }
     }
     IsKnockedOut = true;
-    engine::Ref<Player_Qv> self(this);
-    Push(fromTarget, [self] {
-        if (self) self->IsKnockedOut = false;
-    });
+    Push(fromTarget, engine::WeakBind(this, [](Player_Qv& p) { p.IsKnockedOut = false; }));
 }
 
 void Player_Qv::Push(const engine::Transform& target, std::function<void()> finish) {
@@ -464,11 +448,9 @@ void Player_Qv::Push(const engine::Transform& target, std::function<void()> fini
     // Off the mesh's reach the safe point itself is kept: it already stops short of walls.
     const Vector3 onMesh = HjExtension::NavmeshExtension::SamplePosition(to, kPushSampleDistance);
     if (std::isfinite(onMesh.x)) to = onMesh;
-    engine::Ref<Player_Qv> self(this);
-    auto landed = [self, finish = std::move(finish)] {
-        if (!self || !finish) return;
-        engine::Tweens::DelayedCall(kKnockOutRecovery, finish, true).SetTarget(*self);
-    };
+    auto landed = engine::WeakBind(this, [finish = std::move(finish)](Player_Qv& self) {
+        if (finish) engine::Tweens::DelayedCall(kKnockOutRecovery, finish, true).SetTarget(self);
+    });
     if (mover) {
         mover->Move(to, kPushSpeed, std::move(landed));
     } else {

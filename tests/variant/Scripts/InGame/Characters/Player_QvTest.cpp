@@ -523,6 +523,39 @@ protected:
     void OnDisable() override { ++disables; }
 };
 
+// A ledge as high as the road's, 1.5 ahead: walked at with the jump held, the player climbs it.
+TEST_F(PlayerTest, ALedgeClimbSoundsResetsTheJumpsAndPlaysAtNormalSpeedThenTheSpeedUpsAgain) {
+    auto sounds = std::make_shared<variant::PlayerSoundConfig_Qv>(*player->soundConfigs);
+    const engine::AudioClipPtr climb = Clip("climb");
+    sounds->climbSounds = {climb};
+    player->soundConfigs = sounds;
+    Tune([](variant::PlayerConfig_Qv& config) { config.SpeedUpAnimatorSpeed = 1.5f; });
+    player->SetSpeedUp(true);
+    varianttest::MakeBox("Ledge", {0.f, 0.8f, 3.f}, {4.f, 1.6f, 3.f});
+    int jumpsAtStart = -1;
+    float speedAtStart = 0.f;
+    int soundsAtStart = 0;
+    auto started = mover->OnStartClimb.Subscribe([&] {
+        jumpsAtStart = player->jumpCountVar.Value();
+        speedAtStart = player->Graphic()->animatorSpeed;
+        soundsAtStart = Playing(climb);
+    });
+    int finished = 0;
+    auto done = mover->OnFinishClimb.Subscribe([&] { ++finished; });
+    stick->value = {0.f, 1.f};
+    InputDriver::Press(KeyCode::Space);
+    ASSERT_TRUE(StepUntil([&] { return mover->IsClimbing; }, 3.0)) << "the jump reaches the ledge";
+    InputDriver::Release(KeyCode::Space);
+    EXPECT_EQ(jumpsAtStart, 0);
+    EXPECT_FLOAT_EQ(speedAtStart, 1.f) << "the climb plays at its own speed";
+    EXPECT_EQ(soundsAtStart, 1);
+    ASSERT_TRUE(StepUntil([&] { return finished > 0; }, 3.0));
+    EXPECT_FLOAT_EQ(player->Graphic()->animatorSpeed, 1.5f) << "the speed-up's pace again";
+    stick->value = {};
+    StepSeconds(0.5);
+    EXPECT_GT(Feet().y, 1.5f) << "standing on the ledge";
+}
+
 TEST_F(PlayerTest, ANewSkinKeepsTheCarriedWorkerOnTheNewBodysCarrySlot) {
     variant::Worker_Qv& worker = CarryStolenWorker();
     auto& counter = worker.gameObject().AddComponent<DisableCounter>();
