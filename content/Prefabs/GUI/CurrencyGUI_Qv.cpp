@@ -22,6 +22,7 @@
 #include "variant/Scripts/GUI/JumpUI_Qv.h"
 #include "variant/Scripts/GUI/MoneyEarnedGroup_Qv.h"
 #include "variant/Scripts/GUI/ShopButton_Qv.h"
+#include "variant/Scripts/GUI/SkinOfferButton.h"
 #include "variant/Scripts/GUI/TimeCounter_Qv.h"
 #include "variant/Scripts/GUI/UITouchPanel_Qv.h"
 #include "variant/Scripts/InGame/Map/ObjectActivator_Qv.h"
@@ -97,7 +98,7 @@ void BuildBoosterCountDowns(GameObject& root) {
     }
 }
 
-// The buttons of the variant's own screens: the skin screen and the jetpack offer.
+// The buttons of the variant's own screens: the skin screen, the jetpack offer and the skin offer.
 void BuildScreenButtons(GameObject& root) {
     GameObject& shop = Panel(root, "VariantShopButton", {120.f, 120.f}, {-440.f, 500.f});
     shop.AddComponent<Image>();
@@ -106,6 +107,8 @@ void BuildScreenButtons(GameObject& root) {
     HudButton(root, "JetpackButton", {440.f, 500.f}).onClick.AddListener([] {
         HjExtension::GUI::GUIController::Ins().Open<variant::JetpackGUI_Qv>();
     });
+    auto& offer = root.AddComponent<variant::SkinOfferButton>();
+    offer.button = HudButton(root, "SkinOfferButton", {440.f, 360.f});
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/VariantTest.h"
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
+#include "variant/Scripts/GUI/GetSkinGUI_Qv.h"
 #include "variant/Scripts/GUI/NameOrder.h"
 #include "variant/Scripts/GUI/SkinItem_Qv.h"
+#include "variant/Scripts/GUI/SkinOfferButton.h"
 #include "variant/Scripts/GUI/TabGroup_Qv.h"
 #include "variant/Scripts/GUI/TabManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
@@ -136,6 +138,29 @@ TEST_F(SkinScreen, AFailedVideoOrAnotherListsChangeLeavesTheCardsAsTheyWere) {
     variant::ListShopData_Qv::OnChangeUsing.Invoke(other->ID, *diver.HoldingData());
     EXPECT_TRUE(Shown(cards.at("courier")->usingGroup));
     EXPECT_FALSE(Shown(diver.useButton));
+}
+
+TEST_F(SkinScreen, TheSkinOfferShowsTheFirstSkinNotOwnedAndAWatchedVideoOwnsIt) {
+    screen->Close();
+    auto& go = GameObject::Create("Offer");
+    auto& button = go.AddComponent<variant::SkinOfferButton>();
+    button.button = GameObject::Create("Button").AddComponent<engine::Button>();
+    StepFrames(2);
+    ASSERT_TRUE(variant::SkinOfferButton::NextSkin());
+    EXPECT_EQ(variant::SkinOfferButton::NextSkin()->ID, "diver") << "unlocked before the locked pumpkin";
+    button.Click();
+    auto* offer = engine::FindObjectOfType<variant::GetSkinGUI_Qv>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->currentSkin->ID, "diver");
+    offer->ClickGet();
+    StepSeconds(7.0);
+    EXPECT_TRUE(offer->currentSkin->IsOwned());
+    EXPECT_TRUE(offer->currentSkin->IsUsing());
+    EXPECT_FALSE(offer->gameObject().activeSelf());
+    offer->currentSkin.reset();
+    data->ShopSkins->GetData("pumpkin")->Own("");
+    StepFrames(1);
+    EXPECT_FALSE(button.button->gameObject().activeSelf()) << "every skin owned: nothing to offer";
 }
 
 TEST_F(SkinScreen, ATabManagerOpensTheTabAtAClampedIndexAndClosesTheOneOpen) {
