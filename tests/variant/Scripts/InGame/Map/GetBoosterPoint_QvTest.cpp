@@ -12,6 +12,7 @@
 #include "support/VariantTest.h"
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
 #include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Map/GetSkinPoint_Qv.h"
@@ -98,6 +99,28 @@ TEST_F(PickupPoints, ASkinOwnedElsewhereHidesItsPoint) {
         << "one payment button at a time";
     point->skinData->Own("");
     EXPECT_FALSE(point->main->activeSelf());
+}
+
+TEST_F(PickupPoints, WithTheRemoteSwitchOffASkinPointTakesClicksOnlyAndItsPaymentOwnsTheSkin) {
+    auto* point = engine::FindObjectOfType<variant::GetSkinPoint_Qv>();
+    ASSERT_NE(point, nullptr);
+    engine::GameObject::Create("Remote").AddComponent<variant::AppRemoteDatas_Qv>().TriggerAds = false;
+    point->SetupAds();
+    EXPECT_EQ(point->typeWatchAds, 1);
+    EXPECT_FALSE(point->triggerAds->gameObject().activeSelf());
+    EXPECT_TRUE(point->watchAds->gameObject().activeSelf());
+    EXPECT_EQ(point->watchAds->total, point->skinData->AdsPrice);
+    point->OnPlayerEnter(*player);
+    StepSeconds(5.0);
+    EXPECT_FALSE(point->skinData->IsOwned()) << "standing on it pays nothing";
+    int taken = 0;
+    auto counted = variant::GetSkinPoint_Qv::OnTaken.Subscribe([&](variant::GetSkinPoint_Qv&) { ++taken; });
+    ASSERT_TRUE(point->watchAds->OnGetSucess);
+    point->watchAds->OnGetSucess();  // the videos paid through the button
+    EXPECT_TRUE(point->skinData->IsOwned());
+    EXPECT_FALSE(point->watchAds->gameObject().activeSelf());
+    EXPECT_FALSE(point->main->activeSelf());
+    EXPECT_EQ(taken, 1);
 }
 
 }  // namespace
