@@ -14,6 +14,7 @@
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/VariantTest.h"
 #include "variant/Scripts/Datas/ShieldBooster_Qv.h"
+#include "variant/Scripts/GUI/JetpackGUI_Qv.h"
 #include "variant/Scripts/GUI/RipGUI_Qv.h"
 #include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 
@@ -107,6 +108,30 @@ TEST_F(GiftPopup, TheBoosterManagerOffersABoosterAndHearsThePopupClose) {
     EXPECT_NE(sent[0].find("placement=popup"), std::string::npos);
     EXPECT_FALSE(boosters.isShowingAds);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GiftPopup, AWatchedJetpackVideoUsesTheBoosterThenAsksForTheInterstitialBeforeClosing) {
+    auto& boosters = engine::GameObject::Create("Managers").AddComponent<variant::BoosterManager_Qv>();
+    std::vector<std::string> asked;
+    auto calls = publisher::AdManager::OnCallShowAds.Subscribe(
+        [&](const std::string& kind, const std::string& location, bool) {
+            asked.push_back(kind + " " + location);
+        });
+    auto* jetpack = GUIController::Ins().Open<variant::JetpackGUI_Qv>();
+    ASSERT_NE(jetpack, nullptr);
+    ASSERT_TRUE(jetpack->booster) << "the shipped template offers the jetpack";
+    StepFrames(2);
+    EXPECT_EQ(jetpack->desText->text, jetpack->booster->Description);
+    jetpack->Get();
+    StepSeconds(12.0);
+    EXPECT_TRUE(boosters.IsBoosting(*jetpack->booster));
+    const auto sent = SentEvents("use_booster");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("placement=popup"), std::string::npos);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_NE(asked[asked.size() - 2].find("popup_get_" + jetpack->booster->ID), std::string::npos);
+    EXPECT_NE(asked.back().find("close_get_vehicle"), std::string::npos);
+    EXPECT_FALSE(Showing("JetpackGUI_Qv"));
 }
 
 }  // namespace
