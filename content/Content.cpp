@@ -79,6 +79,11 @@ void RegisterAll() {
     RegisterGetMoneyGUI_QvPrefab();
     RegisterGetMissingGUI_QvPrefab();
     RegisterSelectCharGUI_QvPrefab();
+    RegisterVariantBoosterPrefabs();
+    RegisterGiftGUI_QvPrefab();
+    RegisterJetpackGUI_QvPrefab();
+    RegisterGetSkinGUI_QvPrefab();
+    RegisterSkinGUI_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

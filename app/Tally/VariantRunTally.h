@@ -24,10 +24,20 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountBoostersAndPickups();
+    void CountSkins();
+    void WatchPlayer();
     void CountOffers();
 
     Odometer odometer;
 
+    int boostersUsed = 0;  // boosters that began to run, wherever they were taken
+    int pickups = 0;       // boosters and skins taken at the map's pickup points, gifts granted at them
+    int skinsBought = 0;   // skins owned during the run, by any way
+    int deaths = 0;
+    // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
+    // one of them does; the line shows it beside the deaths all the same.
+    int revives = 0;
     int coins = 0;         // map coins the player touched
     int bonusClaims = 0;   // get-money claims paid, plain or by video
     int missedOffers = 0;  // missed-worker offers opened
@@ -44,6 +54,8 @@ private:
     std::optional<Weather> weather;  // the last that began
 
     std::vector<engine::Subscription> subscriptions;
+    const void* watchedPlayer = nullptr;  // the player whose deaths are counted
+    engine::Subscription onDie;
 };
 
 }  // namespace app

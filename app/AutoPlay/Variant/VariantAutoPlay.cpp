@@ -4,10 +4,14 @@
 
 #include "app/AutoPlay/Variant/AdWorkerPointVisit.h"
 #include "app/AutoPlay/Variant/BonusMoneyPopup.h"
+#include "app/AutoPlay/OfferAnswer.h"
+#include "app/AutoPlay/Variant/BoosterPickup.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
 #include "app/AutoPlay/Variant/MissedWorkerPopup.h"
 #include "app/AutoPlay/Variant/RoadWalk.h"
+#include "app/AutoPlay/Variant/SkinShopping.h"
+#include "variant/Scripts/GUI/GiftGUI_Qv.h"
 
 namespace app::variant {
 
@@ -17,6 +21,9 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<InformationPopup>());
     list.push_back(std::make_unique<BonusMoneyPopup>());
     list.push_back(std::make_unique<MissedWorkerPopup>());
+    list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());
+    list.push_back(std::make_unique<SkinShopping>());
+    list.push_back(std::make_unique<BoosterPickup>());
     list.push_back(std::make_unique<AdWorkerPointVisit>());
     list.push_back(std::make_unique<RoadWalk>());
     return list;
