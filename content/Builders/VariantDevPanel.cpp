@@ -10,7 +10,8 @@ namespace content {
 using namespace engine;
 
 void BuildVariantDevPanel(GameObject& hud) {
-    GameObject& panel = Panel(hud, kVariantCheatingGroupName, {280.f, 140.f}, {-380.f, 600.f});
+    // Left of the middle, clear of the play screen's column of buttons and the money widgets.
+    GameObject& panel = Panel(hud, kVariantCheatingGroupName, {280.f, 140.f}, {-300.f, 40.f});
     auto& group = panel.AddComponent<variant::CheatingGroup_Qv>();
     group.goButton = HudButton(panel, "GoButton", {-70.f, 0.f});
     Button& select = HudButton(panel, "SelectButton", {70.f, 0.f});

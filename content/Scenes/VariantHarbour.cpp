@@ -1,7 +1,7 @@
 #include "content/Builders/VariantBoosters.h"
 #include "content/Builders/VariantCollectables.h"
-#include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantOffers.h"
+#include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"

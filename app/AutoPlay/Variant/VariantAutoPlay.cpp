@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "app/AutoPlay/OfferAnswer.h"
 #include "app/AutoPlay/Variant/AdWorkerPointVisit.h"
 #include "app/AutoPlay/Variant/BonusMoneyPopup.h"
-#include "app/AutoPlay/OfferAnswer.h"
 #include "app/AutoPlay/Variant/BoosterPickup.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
