@@ -73,14 +73,30 @@ TEST_F(GetMissingGUI_QvTest, ClosingWithoutTakingReportsFalseOnceAndAFailedVideo
     EXPECT_EQ(outcomes, std::vector<bool>{false});
 }
 
+// Seats that are all locked and empty leave nothing to sell.
 TEST_F(GetMissingGUI_QvTest, AHouseWithNoRoomIsToldBeforeAnyVideoPlays) {
-    for (auto* slot : Slots()) slot->InitWorker(Worker(0));
+    for (auto* slot : Slots()) slot->SetLock(true);
     Offer(Worker(1));
     popup->ClickGet();
     StepFrames(3);
     EXPECT_FALSE(VideoShowing());
     EXPECT_TRUE(popup->gameObject().activeSelf());
     EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(GetMissingGUI_QvTest, AFullHouseSellsItsCheapestWorkerAndSeatsTheOfferInItsSeat) {
+    const auto slots = Slots();
+    for (size_t i = 0; i < slots.size(); ++i) slots[i]->InitWorker(Worker(i == 3 ? 1 : 2));
+    Offer(Worker(3));  // the game pauses: the piles stop growing
+    const BigNumber money = world->Money();
+    const double pile = slots[3]->GetMoneyEarned().ToDouble();
+    popup->ClickGet();
+    StepSeconds(8.0);
+    EXPECT_EQ(slots[3]->worker->Data, Worker(3)) << "the cheapest worker's seat";
+    EXPECT_EQ(Seated(Worker(1)), 0);
+    EXPECT_DOUBLE_EQ((world->Money() - money).ToDouble(), Worker(1)->Price.ToDouble() / 2.0 + pile)
+        << "half its price and its pile";
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ TEST_F(GetWorkerPoint_QvTest, WalkingOutBeforeTheFillEndsPaysNothing) {
     EXPECT_TRUE(point->readySpawn);
 }
 
+// Seats that are all locked and empty leave nothing to sell.
 TEST_F(GetWorkerPoint_QvTest, AHouseWithNoRoomPlaysNoVideo) {
-    for (auto* slot : Slots()) slot->InitWorker(Worker(0));
+    for (auto* slot : Slots()) slot->SetLock(true);
     Walk(kSpot);
     StepSeconds(3.0);
     EXPECT_FALSE(VideoShowing());
