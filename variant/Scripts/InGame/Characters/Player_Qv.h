@@ -13,6 +13,7 @@ class Transform;
 namespace variant {
 
 class PlayerTriggerManager_Qv;
+class WorkerCollector_Qv;
 
 // The variant's player character, as far as the load chain and the managers reach it: parked and idle
 // while a world loads, placed at its house, activated when play starts, its death event, and the
@@ -26,11 +27,19 @@ public:
     bool IsActivated = false;            // takes input and moves
     bool IsAlive = true;
     engine::Ref<PlayerTriggerManager_Qv> triggerManager;
+    engine::Ref<variant::WorkerCollector_Qv> workerCollector;
+    bool IsKnockedOut = false;
 
     engine::Event<> OnTele;  // just before a teleport
     // (where, whether a revive may be offered)
     engine::Event<const std::string&, bool> OnDie;
 
+    static constexpr float kKnockOutRecovery = 1.5f;  // real seconds
+
+    bool Carrying() const;
+    // A bot's blow from `fromTarget`: a carried worker goes back to its slot and the player is knocked
+    // out for a while. The push and the shield join it with the player's own actions.
+    void KnockOut(const engine::Transform& fromTarget);
     // Teleports to the point's position and rotation.
     void SetPosition(const engine::Transform& point);
     void ResetState() { isInZone2D = false; }

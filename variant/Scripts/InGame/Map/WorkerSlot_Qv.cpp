@@ -68,6 +68,18 @@ void WorkerSlot_Qv::SetTime(Worker_Qv& /*w*/) {
     // An egg's wait start is saved here once the egg joins.
 }
 
+Worker_Qv* WorkerSlot_Qv::Steal() {
+    Worker_Qv* taken = worker.get();
+    if (!taken) return nullptr;
+    IsStealing = true;
+    SetInteractable(stealButton, false);
+    SetInteractable(sellButton, false);
+    SetInteractable(skipWaitButton, false);
+    SetInteractable(randomButton, false);
+    worker.reset();
+    return taken;
+}
+
 void WorkerSlot_Qv::FinishSteal() {
     StealingPlayer.reset();
     IsStealing = false;

@@ -64,6 +64,9 @@ public:
     void SetTime(Worker_Qv& w);
     void SetOwner(bool isPlayer) { OwnByPlayer = isPlayer; }
     void SetLock(bool locked) { IsLocked = locked; }
+    // Hands the worker to a thief: none when the slot is empty. The slot keeps its place for the worker
+    // until the steal is finished.
+    Worker_Qv* Steal();
     // The stolen worker was delivered elsewhere or has come back: the steal is over.
     void FinishSteal();
     // Recycles the seated worker; no money moves.
