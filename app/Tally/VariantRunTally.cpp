@@ -7,13 +7,16 @@
 #include "engine/core/Transform.h"
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace app {
 namespace {
@@ -42,6 +45,20 @@ float PlayTime() {
 VariantRunTally::VariantRunTally() {
     CountCoins();
     CountTimeOfDay();
+    CountBots();
+}
+
+void VariantRunTally::CountBots() {
+    using variant::PlayerBot_Qv;
+    subscriptions.push_back(PlayerBot_Qv::OnBuyWorker.Subscribe(
+        [this](PlayerBot_Qv&, const variant::WorkerData_Qv&) { ++botBuys; }));
+    subscriptions.push_back(PlayerBot_Qv::OnStealWorker.Subscribe(
+        [this](PlayerBot_Qv&, const variant::WorkerData_Qv&) { ++botSteals; }));
+    // The worker is back in the slot it was carried off from: the player's, unless he was the thief.
+    subscriptions.push_back(
+        PlayerBot_Qv::OnDropWorker.Subscribe([this](PlayerBot_Qv&, variant::Worker_Qv& worker) {
+            if (worker.CurrentSlot && worker.CurrentSlot->OwnByPlayer) ++stealsWon;
+        }));
 }
 
 void VariantRunTally::CountCoins() {
@@ -78,6 +95,9 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("bot_buys", botBuys);
+    count("bot_steals", botSteals);
+    count("steals_won", stealsWon);
     count("coins", coins);
     count("nights", nights);
     count("weather_changes", weatherChanges);

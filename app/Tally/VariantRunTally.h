@@ -24,10 +24,14 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountBots();
 
     Odometer odometer;
 
     int coins = 0;  // map coins the player touched
+    int botBuys = 0;
+    int botSteals = 0;  // stolen workers the bots brought home
+    int stealsWon = 0;  // the player's workers won back by hitting the thief
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.

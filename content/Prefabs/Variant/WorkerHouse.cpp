@@ -10,6 +10,7 @@
 #include "engine/resources/Prefab.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/ActiveToggler_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
@@ -25,6 +26,7 @@ constexpr float kPlotTop = 0.2f;  // a step its owner walks up without climbing
 constexpr float kWallHeight = 2.5f;
 constexpr float kWallThickness = 0.3f;
 constexpr float kFlagY = kPlotTop + kWallHeight + 0.5f;
+constexpr float kBaseLockTime = 60.f;
 
 // Two columns of seats along the side walls, facing the middle, where arriving workers walk in.
 constexpr int kSlotsPerColumn = 5;
@@ -97,6 +99,15 @@ void BuildSlots(GameObject& root, variant::WorkerHouse_Qv& house) {
     }
 }
 
+// The barrier's lock, a minute long, with the spot by the front where its bot stands to lock it.
+void BuildLocker(GameObject& root, variant::WorkerHouse_Qv& house) {
+    GameObject& lockerObject = CreateChild(root, "Locker");
+    auto& locker = lockerObject.AddComponent<variant::HouseLocker_Qv>();
+    locker.baseLockTime = kBaseLockTime;
+    locker.movePoint = Point(root, "LockPoint", {kHalf - 1.5f, kPlotTop, kHalf - 1.f}).transform();
+    house.locker = locker;
+}
+
 void BuildHouse(GameObject& root) {
     root.AddComponent<NavMeshSource>();
     BuildShell(root);
@@ -111,6 +122,7 @@ void BuildHouse(GameObject& root) {
     house.StealPoint = Point(root, "StealPoint", {0.f, kPlotTop, -kHalf + 1.5f}).transform();
     house.boosterParent = Point(root, "BoosterParent", {-kHalf + 1.5f, kPlotTop, kHalf - 1.5f}).transform();
     BuildSlots(root, house);
+    BuildLocker(root, house);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/TextMesh.h"
@@ -267,12 +268,10 @@ void PlayerBot_Qv::KnockBack(const engine::Transform& attacker) {
     }
     isKnockedOut = true;
     isAttacking = false;
-    engine::Ref<PlayerBot_Qv> self(this);
-    Push(attacker, [self, wasCarrying] {
-        if (!self) return;
-        self->isKnockedOut = false;
-        if (wasCarrying) self->SendHome();
-    });
+    Push(attacker, engine::WeakBind(this, [wasCarrying](PlayerBot_Qv& bot) {
+             bot.isKnockedOut = false;
+             if (wasCarrying) bot.SendHome();
+         }));
 }
 
 void PlayerBot_Qv::SendHome() {
@@ -294,16 +293,12 @@ void PlayerBot_Qv::Attack(Player_Qv& player) {
     transform().SetRotation(HjExtension::TransformExtension::GetCharacterLookRotation(
         transform(), player.transform().position()));
     if (AgentController) AgentController->StopMove();
-    engine::Ref<PlayerBot_Qv> self(this);
     engine::Ref<Player_Qv> target(player);
-    auto hit = [self, target] {
-        if (!self) return;
-        self->attackingPlayer.reset();
-        if (target) target->KnockOut(self->transform());
-    };
-    auto done = [self] {
-        if (self) self->isAttacking = false;
-    };
+    auto hit = engine::WeakBind(this, [target](PlayerBot_Qv& bot) {
+        bot.attackingPlayer.reset();
+        if (target) target->KnockOut(bot.transform());
+    });
+    auto done = engine::WeakBind(this, [](PlayerBot_Qv& bot) { bot.isAttacking = false; });
     if (!animator) {
         // A body without an animator lands its blow at once.
         hit();
@@ -327,20 +322,14 @@ void PlayerBot_Qv::Push(const engine::Transform& from, std::function<void()> fin
     const Vector3 sampled = HjExtension::NavmeshExtension::SamplePosition(safe, kPushSampleDistance);
     const Vector3 to = std::isfinite(sampled.x) ? sampled : transform().position();
     if (AgentController) AgentController->Active(false);
-    engine::Ref<PlayerBot_Qv> self(this);
     pushTween = engine::Tweens::Move(transform(), to, kPushSpeed).SetSpeedBased().SetTarget(*this);
-    pushTween.OnComplete([self, finish = std::move(finish)] {
-        if (!self) return;
-        self->pushTween = engine::Tweens::DelayedCall(
-                              kRecoverTime,
-                              [self, finish] {
-                                  if (!self) return;
-                                  if (self->AgentController) self->AgentController->Active(true);
-                                  if (finish) finish();
-                              },
-                              true)
-                              .SetTarget(*self);
-    });
+    pushTween.OnComplete(engine::WeakBind(this, [finish = std::move(finish)](PlayerBot_Qv& bot) {
+        auto recovered = engine::WeakBind(&bot, [finish](PlayerBot_Qv& b) {
+            if (b.AgentController) b.AgentController->Active(true);
+            if (finish) finish();
+        });
+        bot.pushTween = engine::Tweens::DelayedCall(kRecoverTime, recovered, true).SetTarget(bot);
+    }));
 }
 
 }  // namespace variant

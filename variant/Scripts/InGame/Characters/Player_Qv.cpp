@@ -1,6 +1,7 @@
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
@@ -16,14 +17,8 @@ void Player_Qv::KnockOut(const engine::Transform& /*fromTarget*/) {
         if (engine::Ref<Worker_Qv> worker = workerCollector->Pop()) worker->BackToLastSlot();
     }
     IsKnockedOut = true;
-    engine::Ref<Player_Qv> self(this);
-    engine::Tweens::DelayedCall(
-        kKnockOutRecovery,
-        [self] {
-            if (self) self->IsKnockedOut = false;
-        },
-        true)
-        .SetTarget(*this);
+    auto recovered = engine::WeakBind(this, [](Player_Qv& player) { player.IsKnockedOut = false; });
+    engine::Tweens::DelayedCall(kKnockOutRecovery, recovered, true).SetTarget(*this);
 }
 
 void Player_Qv::SetPosition(const engine::Transform& point) {
