@@ -15,7 +15,10 @@
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace app {
@@ -43,6 +46,8 @@ float PlayTime() {
 }  // namespace
 
 VariantRunTally::VariantRunTally() {
+    CountConveyor();
+    CountHouse();
     CountCoins();
     CountTimeOfDay();
     CountBots();
@@ -59,6 +64,31 @@ void VariantRunTally::CountBots() {
         PlayerBot_Qv::OnDropWorker.Subscribe([this](PlayerBot_Qv&, variant::Worker_Qv& worker) {
             if (worker.CurrentSlot && worker.CurrentSlot->OwnByPlayer) ++stealsWon;
         }));
+}
+
+void VariantRunTally::CountConveyor() {
+    subscriptions.push_back(
+        variant::Worker_Qv::OnBoughtByPlayer.Subscribe([this](const variant::WorkerData_Qv&) { ++bought; }));
+    subscriptions.push_back(
+        variant::Worker_Qv::OnMissed.Subscribe([this](const variant::WorkerData_Qv&) { ++missed; }));
+}
+
+void VariantRunTally::CountHouse() {
+    subscriptions.push_back(variant::MoneyProducer_Qv::OnPadCollected.Subscribe(
+        [this](const foundation::BigNumber&) { ++collected; }));
+    subscriptions.push_back(variant::WorkerSlot_Qv::OnPlayerSold.Subscribe(
+        [this](const variant::WorkerData_Qv&, const foundation::BigNumber&) { ++sold; }));
+    subscriptions.push_back(
+        variant::WorkerSlot_Qv::OnEggHatched.Subscribe([this](const variant::WorkerData_Qv&) { ++eggs; }));
+    subscriptions.push_back(
+        variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([this](variant::HouseLocker_Qv&) { ++locks; }));
+}
+
+// Workers in the player's house now, those still walking in included: they are his.
+int VariantRunTally::Seated() const {
+    const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
+    const variant::WorkerHouse_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    return house ? static_cast<int>(house->GetUsingSlots().size()) : 0;
 }
 
 void VariantRunTally::CountCoins() {
@@ -95,6 +125,13 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("bought", bought);
+    count("missed", missed);
+    count("seated", Seated());
+    count("collected", collected);
+    count("sold", sold);
+    count("eggs", eggs);
+    count("locks", locks);
     count("bot_buys", botBuys);
     count("bot_steals", botSteals);
     count("steals_won", stealsWon);

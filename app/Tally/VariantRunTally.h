@@ -24,10 +24,19 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountConveyor();
+    void CountHouse();
+    int Seated() const;
     void CountBots();
 
     Odometer odometer;
 
+    int bought = 0;     // workers the player bought off the conveyor
+    int missed = 0;     // workers that rode off unbought
+    int collected = 0;  // piles the player collected
+    int sold = 0;
+    int eggs = 0;   // eggs of the player's that hatched
+    int locks = 0;  // times the player locked his house
     int coins = 0;  // map coins the player touched
     int botBuys = 0;
     int botSteals = 0;  // stolen workers the bots brought home

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "publisher/Ads/AdManager.h"
@@ -19,10 +20,7 @@ using foundation::PlayerPrefsExtension;
 
 void WorkerSlotSaver_Qv::Start() {
     if (!unlockButton) return;
-    engine::Ref<WorkerSlotSaver_Qv> self(this);
-    unlockButton->OnClickEvent = [self] {
-        if (self) self->ClickUnlock();
-    };
+    unlockButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotSaver_Qv::ClickUnlock);
 }
 
 std::string WorkerSlotSaver_Qv::WorkerID() const { return engine::PlayerPrefs::GetString(WorkerKey(), ""); }

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
@@ -30,14 +31,9 @@ void SetInteractable(const engine::Ref<Button>& button, bool value) {
     if (button) button->SetInteractable(value);
 }
 
-// Binds a button's click to a slot operation; the slot may be gone before the button is.
 template <typename Button>
 void BindClick(const engine::Ref<Button>& button, WorkerSlot_Qv& slot, void (WorkerSlot_Qv::*action)()) {
-    if (!button) return;
-    engine::Ref<WorkerSlot_Qv> self(&slot);
-    button->OnClickEvent = [self, action] {
-        if (self) (self.get()->*action)();
-    };
+    if (button) button->OnClickEvent = engine::WeakBind(&slot, action);
 }
 
 constexpr int kCoinIcons = 3;
