@@ -122,55 +122,55 @@ INSTANTIATE_TEST_SUITE_P(
         // One free slot: it goes to buy, finds no room for one more and sells, finds a free slot and is
         // back on patrol, three frames running, buying and selling nothing.
         TransitionCase{"OneFreeSlotNeitherBuysNorSells",
-                       [](BotTest& t) {
-                           t.FillBotHouse(9);
-                           t.bot->NeedBuy = true;
+                       [](BotTest& fixture) {
+                           fixture.FillBotHouse(9);
+                           fixture.bot->NeedBuy = true;
                        },
                        {"BuyState_Qv", "SellState_Qv", "PatrolState_Qv", "BuyState_Qv"}},
         TransitionCase{"LowLockGoesToLockAndBackOnceLocked",
-                       [](BotTest& t) {
-                           t.bot->DisableLockBase = false;
-                           t.Warp(t.botHouse->locker->movePoint->position());
+                       [](BotTest& fixture) {
+                           fixture.bot->DisableLockBase = false;
+                           fixture.Warp(fixture.botHouse->locker->movePoint->position());
                        },
                        {"LockBaseState_Qv", "LockBaseState_Qv", "PatrolState_Qv"}},
         TransitionCase{"AThiefOfItsHouseIsAttacked",
-                       [](BotTest& t) {
-                           t.FillBotHouse(3);
-                           t.botHouse->slots[0]->StealingPlayer = *t.player;
+                       [](BotTest& fixture) {
+                           fixture.FillBotHouse(3);
+                           fixture.botHouse->slots[0]->StealingPlayer = *fixture.player;
                        },
                        {"PatrolState_Qv", "AttackState_Qv"}},
         TransitionCase{"AChaseTargetKnockedOutEndsTheAttackThroughIdle",
-                       [](BotTest& t) {
-                           t.FillBotHouse(3);
-                           t.botHouse->slots[0]->StealingPlayer = *t.player;
+                       [](BotTest& fixture) {
+                           fixture.FillBotHouse(3);
+                           fixture.botHouse->slots[0]->StealingPlayer = *fixture.player;
                        },
                        {"PatrolState_Qv", "AttackState_Qv", "IdleState_Qv", "PatrolState_Qv"},
-                       [](BotTest& t, int frame) {
-                           if (frame == 1) t.player->IsKnockedOut = true;
+                       [](BotTest& fixture, int frame) {
+                           if (frame == 1) fixture.player->IsKnockedOut = true;
                        }},
         TransitionCase{"StealsCarriesHomeAndPatrolsAgain",
-                       [](BotTest& t) { t.ReadyToSteal(); },
+                       [](BotTest& fixture) { fixture.ReadyToSteal(); },
                        {"StealState_Qv", "StealState_Qv", "StealState_Qv", "PatrolState_Qv"},
-                       [](BotTest& t, int frame) {
-                           if (frame == 0) t.Warp(t.PlayerSlot(0).movePoint->position());
-                           if (frame == 1) t.Warp(t.botHouse->StealPoint->position());
+                       [](BotTest& fixture, int frame) {
+                           if (frame == 0) fixture.Warp(fixture.PlayerSlot(0).movePoint->position());
+                           if (frame == 1) fixture.Warp(fixture.botHouse->StealPoint->position());
                        }},
         TransitionCase{"AFullHouseSellsBeforeStealing",
-                       [](BotTest& t) {
-                           t.FillBotHouse(10);
-                           t.ReadyToSteal();
+                       [](BotTest& fixture) {
+                           fixture.FillBotHouse(10);
+                           fixture.ReadyToSteal();
                        },
                        {"StealState_Qv", "SellState_Qv", "SellState_Qv", "PatrolState_Qv", "StealState_Qv"},
-                       [](BotTest& t, int frame) {
+                       [](BotTest& fixture, int frame) {
                            if (frame == 1) {
-                               const auto* slot =
-                                   dynamic_cast<variant::SellState_Qv*>(t.bot->stateMachine->CurrentState);
+                               const auto* slot = dynamic_cast<variant::SellState_Qv*>(
+                                   fixture.bot->stateMachine->CurrentState);
                                ASSERT_NE(slot, nullptr);
-                               t.Warp(slot->sellSlot->movePoint->position());
+                               fixture.Warp(slot->sellSlot->movePoint->position());
                            }
                        }},
         TransitionCase{"NothingToDoWanders", [](BotTest&) {}, {"PatrolState_Qv", "PatrolState_Qv"}}),
-    [](const testing::TestParamInfo<TransitionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TransitionCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BotTest, ALockIsTakenOnlyOnceLessThanHalfASecondIsLeftAndAddsToIt) {
     StartConveyor();
