@@ -104,10 +104,10 @@ void BM_ConveyorWorldFrame(benchmark::State& state) {
         runtime.Boot(content::kVariantBootScene);
         for (int i = 0; i < 60 * 30 && !Playing(); ++i) runtime.Step(kFrame);
         HjExtension::GUI::GUIController::Ins().Close<variant::InformationGUI_Qv>();  // it pauses the game
-        // A full conveyor: rides of 48 s, a worker every few seconds.
+        // A full conveyor: rides of 48 s, a worker every few seconds, less what the bots take.
         for (int i = 0; i < 60 * 50; ++i) runtime.Step(kFrame);
         const auto* generator = variant::WorkerGenerator_Qv::Ins();
-        if (!generator || generator->workers.size() < 8) state.SkipWithError("the conveyor did not fill");
+        if (!generator || generator->workers.size() < 4) state.SkipWithError("the conveyor did not fill");
         const size_t bots = engine::FindObjectsOfType<variant::PlayerBot_Qv>().size();
         if (bots == 0) state.SkipWithError("no bots: the world played in review mode");
         double riding = 0.0;
