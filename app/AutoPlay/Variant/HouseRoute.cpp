@@ -16,6 +16,11 @@ constexpr float kAtDoor = 1.5f;
 constexpr double kGiveUpSeconds = 8.0;
 
 bool Inside(const engine::Vector3& local) { return std::abs(local.x) < kHalfHouse && local.z < kHalfHouse; }
+// Out in front of the open front, between the side walls' lines: from here the way in is straight. The
+// doorstep alone would pull him back out each time he stepped past it towards the inside.
+bool BeforeTheOpening(const engine::Vector3& local) {
+    return std::abs(local.x) < kHalfHouse - 1.f && local.z >= kHalfHouse;
+}
 }  // namespace
 
 const ::variant::Player_Qv* ThePlayer() {
@@ -62,7 +67,8 @@ bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vec
         const engine::Vector3 target = frame.InverseTransformPoint(to);
         // One end in the house and the other out of it: by the doorstep, so the walk never meets a wall.
         const engine::Vector3 door = frame.TransformPoint({0.f, 0.f, kHalfHouse + kDoorstep});
-        if (Inside(from) != Inside(target) && Flat(at, door) > kAtDoor) next = door;
+        if (Inside(from) != Inside(target) && !BeforeTheOpening(from) && Flat(at, door) > kAtDoor)
+            next = door;
     }
     pilot.Steer(at, next);
     return true;
