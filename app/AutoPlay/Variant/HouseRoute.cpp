@@ -37,6 +37,7 @@ bool CanPlay(Pilot& pilot) {
 void HouseRoute::Reset() {
     goal.reset();
     gaveUp = false;
+    passedDoor = false;
 }
 
 bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vector3& to, float reach) {
@@ -47,6 +48,7 @@ bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vec
         best = distance;
         since = now;
         gaveUp = false;
+        passedDoor = false;
     } else if (distance < best - 0.1f) {
         best = distance;
         since = now;
@@ -62,7 +64,9 @@ bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vec
         const engine::Vector3 target = frame.InverseTransformPoint(to);
         // One end in the house and the other out of it: by the doorstep, so the walk never meets a wall.
         const engine::Vector3 door = frame.TransformPoint({0.f, 0.f, kHalfHouse + kDoorstep});
-        if (Inside(from) != Inside(target) && Flat(at, door) > kAtDoor) next = door;
+        // Once past the doorstep, straight on: turning back to it at its edge would stall the walk.
+        if (Flat(at, door) <= kAtDoor) passedDoor = true;
+        if (Inside(from) != Inside(target) && !passedDoor) next = door;
     }
     pilot.Steer(at, next);
     return true;
