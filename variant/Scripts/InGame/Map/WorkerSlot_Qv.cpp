@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -199,6 +200,7 @@ engine::DateTime WorkerSlot_Qv::SaveTime() const {
                              ? engine::DateTime::FromBinary(binary)
                              : std::nullopt;
     if (!decoded) {
+        if (std::exchange(warnedSaveTime, true)) return engine::DateTime();
         engine::Debug::LogWarningFormat("[WorkerSlot] '{}' holds no time ('{}'); the egg is ready", Id_House,
                                         text);
         return engine::DateTime();

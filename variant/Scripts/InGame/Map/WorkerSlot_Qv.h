@@ -136,6 +136,7 @@ private:
     engine::Routine IESpin(WorkerData_Qv::Ptr egg);
 
     bool spinning = false;
+    mutable bool warnedSaveTime = false;
 };
 
 }  // namespace variant
