@@ -116,8 +116,7 @@ TEST_F(WorkerSlot_QvTest, AnUnreadableWaitStartMakesTheEggReadyAndSaysSo) {
     EXPECT_EQ(log.Count("holds no time"), 1);
 }
 
-TEST_F(WorkerSlot_QvTest,
-       ASpinShowsTwentyCandidatesThenSeatsTheDrawnWorkerCountedOnceAndNotStealableMeanwhile) {
+TEST_F(WorkerSlot_QvTest, ASpinSavesItsPrizeAtOnceThenSeatsItCountedOnceAndIsNotStealableMeanwhile) {
     const WorkerPtr egg = Egg(0.f);
     WorkerSlot_Qv& slot = Slot(0);
     slot.InitWorker(egg);
@@ -128,12 +127,13 @@ TEST_F(WorkerSlot_QvTest,
     slot.RandomWorker();
     EXPECT_TRUE(slot.IsSpinning());
     EXPECT_FALSE(slot.Stealable()) << "a spinning egg cannot be carried off";
-    EXPECT_EQ(engine::PlayerPrefs::GetString(Saver(0).WorkerKey(), ""), "egg")
-        << "kept until the result sits";
+    const std::string drawn = engine::PlayerPrefs::GetString(Saver(0).WorkerKey(), "");
+    EXPECT_TRUE(drawn == "w1" || drawn == "w2")
+        << "the prize is saved as it is drawn, so a relaunch keeps it";
     ASSERT_TRUE(StepUntil([&] { return !slot.IsSpinning(); }, 5.0));
     ASSERT_TRUE(slot.HasWorker());
     const WorkerPtr result = slot.worker->Data;
-    ASSERT_TRUE(result == Worker(1) || result == Worker(2));
+    ASSERT_EQ(result->ID, drawn);
     EXPECT_EQ(Worker(1)->BoughtCount() + Worker(2)->BoughtCount(), bought1 + bought2 + 1);
     EXPECT_EQ(engine::PlayerPrefs::GetString(Saver(0).WorkerKey(), ""), result->ID);
     EXPECT_TRUE(slot.Stealable());
