@@ -38,7 +38,8 @@ public:
         runtime = std::make_unique<engine::Runtime>();
         content::RegisterAll();
         auto world = engine::Resources::Load<variant::WorldData_Qv>("Datas/Variant/Worlds/Town");
-        engine::GameObject::Create("WorldLoader").AddComponent<variant::WorldLoader_Qv>().currentWorld = world;
+        engine::GameObject::Create("WorldLoader").AddComponent<variant::WorldLoader_Qv>().currentWorld =
+            world;
         engine::GameObject* go = engine::Instantiate(engine::Prefab::Find(content::kVariantHousePrefab));
         house = go ? go->GetComponent<variant::WorkerHouse_Qv>() : nullptr;
         if (!house || !world || !world->Workers || world->Workers->Datas.empty()) return;

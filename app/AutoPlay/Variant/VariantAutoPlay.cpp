@@ -6,6 +6,7 @@
 #include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
+#include "app/AutoPlay/Variant/RoadWalk.h"
 
 namespace app::variant {
 
@@ -15,6 +16,7 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<InformationPopup>());
     list.push_back(std::make_unique<ConveyorBuy>());
     list.push_back(std::make_unique<HouseErrands>());
+    list.push_back(std::make_unique<RoadWalk>());
     return list;
 }
 
