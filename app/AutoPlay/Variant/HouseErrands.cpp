@@ -26,7 +26,7 @@ using ::variant::WorkerSlot_Qv;
 constexpr double kTapAgainSeconds = 0.5;
 constexpr double kLockEverySeconds = 90.0;
 constexpr double kRestSeconds = 5.0;  // after an errand it could not finish
-constexpr float kOnPad = 0.3f;
+constexpr float kOnPad = 0.6f;        // the pad's volume holds him from here
 constexpr float kByButton = 0.6f;
 constexpr float kStandingOn = 0.9f;
 constexpr double kWorthCollecting = 1.0;

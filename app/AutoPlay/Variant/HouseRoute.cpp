@@ -16,11 +16,6 @@ constexpr float kAtDoor = 1.5f;
 constexpr double kGiveUpSeconds = 8.0;
 
 bool Inside(const engine::Vector3& local) { return std::abs(local.x) < kHalfHouse && local.z < kHalfHouse; }
-// Out in front of the open front, between the side walls' lines: from here the way in is straight. The
-// doorstep alone would pull him back out each time he stepped past it towards the inside.
-bool BeforeTheOpening(const engine::Vector3& local) {
-    return std::abs(local.x) < kHalfHouse - 1.f && local.z >= kHalfHouse;
-}
 }  // namespace
 
 const ::variant::Player_Qv* ThePlayer() {
@@ -42,6 +37,7 @@ bool CanPlay(Pilot& pilot) {
 void HouseRoute::Reset() {
     goal.reset();
     gaveUp = false;
+    passedDoor = false;
 }
 
 bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vector3& to, float reach) {
@@ -52,6 +48,7 @@ bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vec
         best = distance;
         since = now;
         gaveUp = false;
+        passedDoor = false;
     } else if (distance < best - 0.1f) {
         best = distance;
         since = now;
@@ -67,8 +64,9 @@ bool HouseRoute::Walk(Pilot& pilot, const engine::Vector3& at, const engine::Vec
         const engine::Vector3 target = frame.InverseTransformPoint(to);
         // One end in the house and the other out of it: by the doorstep, so the walk never meets a wall.
         const engine::Vector3 door = frame.TransformPoint({0.f, 0.f, kHalfHouse + kDoorstep});
-        if (Inside(from) != Inside(target) && !BeforeTheOpening(from) && Flat(at, door) > kAtDoor)
-            next = door;
+        // Once past the doorstep, straight on: turning back to it at its edge would stall the walk.
+        if (Flat(at, door) <= kAtDoor) passedDoor = true;
+        if (Inside(from) != Inside(target) && !passedDoor) next = door;
     }
     pilot.Steer(at, next);
     return true;

@@ -36,6 +36,7 @@ private:
     double since = 0.0;
     float best = 0.f;
     bool gaveUp = false;
+    bool passedDoor = false;  // on the way to the current point
 };
 
 }  // namespace app::variant

@@ -50,6 +50,8 @@ void WorkerSlotSaver_Qv::LoadPlayerData() {
     onSetWorker =
         slot->OnSetWorker.Subscribe([this](Worker_Qv& w) { SetWorkerID(w.Data ? w.Data->ID : ""); });
     onRemoveWorker = slot->OnRemoveWorker.Subscribe([this](Worker_Qv*) { SetWorkerID(""); });
+    onPrizeDrawn =
+        slot->OnPrizeDrawn.Subscribe([this](const WorkerData_Qv& prize) { SetWorkerID(prize.ID); });
     if (producer)
         onUpdateMoney =
             producer->OnUpdateMoney.Subscribe([this](const foundation::BigNumber& m) { SetMoney(m); });
