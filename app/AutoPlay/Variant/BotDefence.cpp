@@ -13,7 +13,7 @@
 
 namespace app::variant {
 namespace {
-constexpr float kSight = 15.f;      // a thief farther off is not worth the chase
+constexpr float kSight = 8.f;       // a thief farther off is out of reach by the time he got there
 constexpr float kSpinReach = 2.f;   // inside the spin's reach of 2.5
 constexpr double kSpinAgain = 0.5;  // the spin's own cooldown is a second; a refused press is retried
 constexpr engine::KeyCode kAttackKey = engine::KeyCode::J;

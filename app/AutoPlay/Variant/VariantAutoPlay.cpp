@@ -15,8 +15,9 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
-    list.push_back(std::make_unique<BotDefence>());
+    // A buy under way goes first: a thief that comes meanwhile may get away.
     list.push_back(std::make_unique<ConveyorBuy>());
+    list.push_back(std::make_unique<BotDefence>());
     list.push_back(std::make_unique<HouseErrands>());
     list.push_back(std::make_unique<RoadWalk>());
     return list;
