@@ -28,6 +28,9 @@ private:
     void CountHouse();
     int Seated() const;
     void CountBots();
+    void CountBoostersAndPickups();
+    void CountSkins();
+    void WatchPlayer();
 
     Odometer odometer;
 
@@ -37,6 +40,14 @@ private:
     int sold = 0;
     int eggs = 0;   // eggs of the player's that hatched
     int locks = 0;  // times the player locked his house
+
+    int boostersUsed = 0;  // boosters that began to run, wherever they were taken
+    int pickups = 0;       // boosters and skins taken at the map's pickup points, gifts granted at them
+    int skinsBought = 0;   // skins owned during the run, by any way
+    int deaths = 0;
+    // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
+    // one of them does; the line shows it beside the deaths all the same.
+    int revives = 0;
     int coins = 0;  // map coins the player touched
     int botBuys = 0;
     int botSteals = 0;  // stolen workers the bots brought home
@@ -52,6 +63,8 @@ private:
     std::optional<Weather> weather;  // the last that began
 
     std::vector<engine::Subscription> subscriptions;
+    const void* watchedPlayer = nullptr;  // the player whose deaths are counted
+    engine::Subscription onDie;
 };
 
 }  // namespace app

@@ -215,7 +215,9 @@ TEST_F(RoomManager, StealWavesWaitForTheThresholdAndForTheBotThatIsOut) {
     StepSeconds(5.0);
     EXPECT_EQ(stealers(), 1) << "one out at a time";
     for (const WorkerHouse_Qv* house : manager.GetBotHouses()) {
-        if (house->OwnerBot->CanSteal) EXPECT_TRUE(house->locker->IsLocked) << "locked while its bot is out";
+        if (house->OwnerBot->CanSteal) {
+            EXPECT_TRUE(house->locker->IsLocked) << "locked while its bot is out";
+        }
     }
 }
 
