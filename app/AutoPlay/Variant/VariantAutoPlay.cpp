@@ -6,6 +6,9 @@
 #include "app/AutoPlay/Variant/AdWorkerPointVisit.h"
 #include "app/AutoPlay/Variant/BonusMoneyPopup.h"
 #include "app/AutoPlay/Variant/BoosterPickup.h"
+#include "app/AutoPlay/Variant/BotDefence.h"
+#include "app/AutoPlay/Variant/ConveyorBuy.h"
+#include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
 #include "app/AutoPlay/Variant/MissedWorkerPopup.h"
@@ -22,6 +25,10 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<BonusMoneyPopup>());
     list.push_back(std::make_unique<MissedWorkerPopup>());
     list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());
+    // A buy under way goes first: a thief that comes meanwhile may get away.
+    list.push_back(std::make_unique<ConveyorBuy>());
+    list.push_back(std::make_unique<BotDefence>());
+    list.push_back(std::make_unique<HouseErrands>());
     list.push_back(std::make_unique<SkinShopping>());
     list.push_back(std::make_unique<BoosterPickup>());
     list.push_back(std::make_unique<AdWorkerPointVisit>());
