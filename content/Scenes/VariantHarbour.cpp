@@ -48,10 +48,12 @@ void BuildVariantHarbour() {
     pickups.skin = "pumpkin";
     pickups.skinPoint = {28.f, 0.f, -1.f};
     BuildVariantPickups(pickups);
+    // Eight workers are climbed in a few minutes: the missed-worker offer comes early and reaches three
+    // past the best one bought, or it would seldom find a worker to offer.
     VariantOffersLayout offers;
-    offers.missedBaseTime = 60.f;
+    offers.missedBaseTime = 20.f;
     offers.missedIncreaseTime = 30.f;
-    offers.missedMaxGap = 2;
+    offers.missedMaxGap = 3;
     offers.pointWorker = "Datas/Variant/Workers/Harbour/h3";
     offers.pointPosition = {22.f, 0.f, 5.f};
     offers.pointRespawn = 30.f;

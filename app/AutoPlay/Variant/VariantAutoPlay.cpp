@@ -28,10 +28,11 @@ AutoPlayer::Behaviours Behaviours() {
     // A buy under way goes first: a thief that comes meanwhile may get away.
     list.push_back(std::make_unique<ConveyorBuy>());
     list.push_back(std::make_unique<BotDefence>());
+    // Short and now and then: a free worker is worth a walk before the chores at home.
+    list.push_back(std::make_unique<AdWorkerPointVisit>());
     list.push_back(std::make_unique<HouseErrands>());
     list.push_back(std::make_unique<SkinShopping>());
     list.push_back(std::make_unique<BoosterPickup>());
-    list.push_back(std::make_unique<AdWorkerPointVisit>());
     list.push_back(std::make_unique<RoadWalk>());
     return list;
 }
