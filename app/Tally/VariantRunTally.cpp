@@ -8,12 +8,17 @@
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace app {
 namespace {
@@ -40,8 +45,35 @@ float PlayTime() {
 }  // namespace
 
 VariantRunTally::VariantRunTally() {
+    CountConveyor();
+    CountHouse();
     CountCoins();
     CountTimeOfDay();
+}
+
+void VariantRunTally::CountConveyor() {
+    subscriptions.push_back(
+        variant::Worker_Qv::OnBoughtByPlayer.Subscribe([this](const variant::WorkerData_Qv&) { ++bought; }));
+    subscriptions.push_back(
+        variant::Worker_Qv::OnMissed.Subscribe([this](const variant::WorkerData_Qv&) { ++missed; }));
+}
+
+void VariantRunTally::CountHouse() {
+    subscriptions.push_back(variant::MoneyProducer_Qv::OnPadCollected.Subscribe(
+        [this](const foundation::BigNumber&) { ++collected; }));
+    subscriptions.push_back(variant::WorkerSlot_Qv::OnPlayerSold.Subscribe(
+        [this](const variant::WorkerData_Qv&, const foundation::BigNumber&) { ++sold; }));
+    subscriptions.push_back(
+        variant::WorkerSlot_Qv::OnEggHatched.Subscribe([this](const variant::WorkerData_Qv&) { ++eggs; }));
+    subscriptions.push_back(
+        variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([this](variant::HouseLocker_Qv&) { ++locks; }));
+}
+
+// Workers in the player's house now, those still walking in included: they are his.
+int VariantRunTally::Seated() const {
+    const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
+    const variant::WorkerHouse_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    return house ? static_cast<int>(house->GetUsingSlots().size()) : 0;
 }
 
 void VariantRunTally::CountCoins() {
@@ -78,6 +110,13 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("bought", bought);
+    count("missed", missed);
+    count("seated", Seated());
+    count("collected", collected);
+    count("sold", sold);
+    count("eggs", eggs);
+    count("locks", locks);
     count("coins", coins);
     count("nights", nights);
     count("weather_changes", weatherChanges);

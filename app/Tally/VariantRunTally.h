@@ -24,9 +24,18 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountConveyor();
+    void CountHouse();
+    int Seated() const;
 
     Odometer odometer;
 
+    int bought = 0;     // workers the player bought off the conveyor
+    int missed = 0;     // workers that rode off unbought
+    int collected = 0;  // piles the player collected
+    int sold = 0;
+    int eggs = 0;   // eggs of the player's that hatched
+    int locks = 0;  // times the player locked his house
     int coins = 0;  // map coins the player touched
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not

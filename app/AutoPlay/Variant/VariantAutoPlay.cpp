@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/AutoPlay/Variant/ConveyorBuy.h"
+#include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
 #include "app/AutoPlay/Variant/RoadWalk.h"
@@ -12,6 +14,8 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<ConveyorBuy>());
+    list.push_back(std::make_unique<HouseErrands>());
     list.push_back(std::make_unique<RoadWalk>());
     return list;
 }
