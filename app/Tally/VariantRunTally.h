@@ -26,6 +26,7 @@ private:
     void CountCoins();
     void CountConveyor();
     void CountHouse();
+    void CountTutorials();
     int Seated() const;
 
     Odometer odometer;
@@ -34,9 +35,10 @@ private:
     int missed = 0;     // workers that rode off unbought
     int collected = 0;  // piles the player collected
     int sold = 0;
-    int eggs = 0;   // eggs of the player's that hatched
-    int locks = 0;  // times the player locked his house
-    int coins = 0;  // map coins the player touched
+    int eggs = 0;           // eggs of the player's that hatched
+    int locks = 0;          // times the player locked his house
+    int coins = 0;          // map coins the player touched
+    int tutorialsDone = 0;  // first-step hints and guides the player saw through
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.

@@ -1,5 +1,6 @@
 #include "content/Builders/VariantCollectables.h"
 #include "content/Builders/VariantRoadPieces.h"
+#include "content/Builders/VariantTutorials.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
@@ -34,6 +35,14 @@ void BuildVariantTown() {
     collectables.loot.push_back({"2e3a4060949e45339098e082bbcbafeb", {-31.f, 0.f, -6.f}, 90.f});
     collectables.loot.push_back({"b43f97f5f69f4347aa85edb42a54c30f", {31.f, 0.f, -6.f}, -90.f});
     BuildVariantCollectables(collectables);
+    // The first road teaches: a strip across the whole road, between the conveyor and the road pieces,
+    // which every walk out to them crosses.
+    VariantRoadTutorialsLayout tutorials;
+    tutorials.buyWorker = "Datas/Variant/Workers/Town/t0";
+    tutorials.buyShowNumb = 1;
+    tutorials.zoneCenter = {0.f, 1.5f, 6.f};
+    tutorials.zoneSize = {60.f, 3.f, 1.f};
+    BuildVariantRoadTutorials(tutorials);
 }
 
 }  // namespace

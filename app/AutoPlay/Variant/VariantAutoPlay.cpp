@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AutoPlay/Variant/ClickHint.h"
 #include "app/AutoPlay/Variant/ConveyorBuy.h"
 #include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
@@ -14,6 +15,7 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<ClickHint>());
     list.push_back(std::make_unique<ConveyorBuy>());
     list.push_back(std::make_unique<HouseErrands>());
     list.push_back(std::make_unique<RoadWalk>());

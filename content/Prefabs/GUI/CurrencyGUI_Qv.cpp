@@ -1,6 +1,7 @@
 #include "variant/Scripts/GUI/CurrencyGUI_Qv.h"
 
 #include "content/Builders/ScreenTemplate.h"
+#include "content/Builders/VariantTutorials.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
 
@@ -10,6 +11,7 @@ namespace content {
 void RegisterCurrencyGUI_QvPrefab() {
     RegisterPrefab("GUI/CurrencyGUI_Qv", [](engine::GameObject& root) {
         ScreenTemplate::Build<variant::CurrencyGUI_Qv>(root, false);
+        BuildVariantHudTutorials(root);
     });
 }
 
