@@ -27,6 +27,9 @@ private:
     void CountConveyor();
     void CountHouse();
     int Seated() const;
+    void CountBoostersAndPickups();
+    void CountSkins();
+    void WatchPlayer();
 
     Odometer odometer;
 
@@ -36,6 +39,14 @@ private:
     int sold = 0;
     int eggs = 0;   // eggs of the player's that hatched
     int locks = 0;  // times the player locked his house
+
+    int boostersUsed = 0;  // boosters that began to run, wherever they were taken
+    int pickups = 0;       // boosters and skins taken at the map's pickup points, gifts granted at them
+    int skinsBought = 0;   // skins owned during the run, by any way
+    int deaths = 0;
+    // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
+    // one of them does; the line shows it beside the deaths all the same.
+    int revives = 0;
     int coins = 0;  // map coins the player touched
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
@@ -48,6 +59,8 @@ private:
     std::optional<Weather> weather;  // the last that began
 
     std::vector<engine::Subscription> subscriptions;
+    const void* watchedPlayer = nullptr;  // the player whose deaths are counted
+    engine::Subscription onDie;
 };
 
 }  // namespace app
