@@ -28,6 +28,9 @@ private:
     void CountHouse();
     void CountTutorials();
     int Seated() const;
+    void CountBoostersAndPickups();
+    void CountSkins();
+    void WatchPlayer();
 
     Odometer odometer;
 
@@ -35,8 +38,16 @@ private:
     int missed = 0;     // workers that rode off unbought
     int collected = 0;  // piles the player collected
     int sold = 0;
-    int eggs = 0;           // eggs of the player's that hatched
-    int locks = 0;          // times the player locked his house
+    int eggs = 0;   // eggs of the player's that hatched
+    int locks = 0;  // times the player locked his house
+
+    int boostersUsed = 0;  // boosters that began to run, wherever they were taken
+    int pickups = 0;       // boosters and skins taken at the map's pickup points, gifts granted at them
+    int skinsBought = 0;   // skins owned during the run, by any way
+    int deaths = 0;
+    // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
+    // one of them does; the line shows it beside the deaths all the same.
+    int revives = 0;
     int coins = 0;          // map coins the player touched
     int tutorialsDone = 0;  // first-step hints and guides the player saw through
     int nights = 0;
@@ -50,6 +61,8 @@ private:
     std::optional<Weather> weather;  // the last that began
 
     std::vector<engine::Subscription> subscriptions;
+    const void* watchedPlayer = nullptr;  // the player whose deaths are counted
+    engine::Subscription onDie;
 };
 
 }  // namespace app

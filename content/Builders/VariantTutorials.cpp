@@ -33,9 +33,11 @@ using namespace engine;
 namespace {
 
 constexpr TextStyle kHintText{30, TextAnchor::MiddleCenter};
-// Low on the right, where a thumb rests: the attack button and its hint above it.
-constexpr Vector2 kAttackAt{440.f, -560.f};
-constexpr Vector2 kAttackHintAt{440.f, -460.f};
+// In the action set a walking player has (hidden while he flies), low on the right where a thumb rests,
+// clear of the jump count and the waiting money; its hint beside it, to the left.
+constexpr const char* kWalkingActionsPath = "ActionGroup/NormalGroup";
+constexpr Vector2 kAttackAt{-60.f, 60.f};
+constexpr Vector2 kAttackHintAt{-230.f, 60.f};
 // The hand drags from the lower left's middle to the right and back up, as a thumb on the stick.
 constexpr Vector2 kMoveHintAt{-250.f, -500.f};
 constexpr Vector2 kHandPath[] = {{0.f, 0.f}, {150.f, 0.f}, {150.f, 150.f}, {0.f, 0.f}};
@@ -81,12 +83,16 @@ void BuildBuyGuide(GameObject& root, const VariantRoadTutorialsLayout& layout) {
 }  // namespace
 
 void BuildVariantHudTutorials(GameObject& hudRoot) {
-    Button* attack = HudActionButton(hudRoot, "AttackButton", kAttackAt, "Attack").GetComponent<Button>();
+    Transform* walking = hudRoot.transform().Find(kWalkingActionsPath);
+    if (!walking) Debug::LogError("[VariantTutorials] the HUD has no walking action set; no attack button");
+    if (!walking) return;
+    GameObject& actions = walking->gameObject();
+    Button* attack = HudActionButton(actions, "AttackButton", kAttackAt, "Attack").GetComponent<Button>();
     auto& tutorial = CreateChild(hudRoot, "AttackTutorial").AddComponent<variant::ButtonTutorial_Qv>();
     tutorial.id = kVariantAttackTutorialId;
     tutorial.attackButton = attack;
     tutorial.canvas = hudRoot.GetComponent<Canvas>();
-    GameObject& hint = Panel(hudRoot, "AttackHint", {240.f, 60.f}, kAttackHintAt);
+    GameObject& hint = Panel(actions, "AttackHint", {240.f, 60.f}, kAttackHintAt);
     Label(hint, "Caption", {240.f, 60.f}, {}, kHintText).text = "Tap to hit!";
     auto& clickHint = hint.AddComponent<variant::ClickButtonTutorial_Qv>();
     clickHint.button = attack;

@@ -25,6 +25,7 @@
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
+#include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
@@ -69,6 +70,7 @@ void BuildManagers(variant::Player_Qv* player) {
     GameObject& gameplayObject = GameObject::Create("GameplayManager");
     DontDestroyOnLoad(gameplayObject);
     auto& gameplay = gameplayObject.AddComponent<variant::GameplayManager_Qv>();
+    gameplayObject.AddComponent<variant::BoosterManager_Qv>();
     gameplay.player = player;
     gameplay.configs = Resources::Load<variant::GameConfigs_Qv>("Datas/Variant/GameConfigs");
     // Now and then, not so often that it tires.

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "app/AutoPlay/AutoPlayer.h"
+#include "app/AutoPlay/Variant/InformationPopup.h"
+#include "app/AutoPlay/Variant/LoadingScreens.h"
+#include "app/AutoPlay/Variant/RoadWalk.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +16,13 @@
 #include "support/ServicesTest.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace {
 
@@ -33,9 +42,11 @@ protected:
             StepFrame();
             if (afterFrame) afterFrame();
             const bool covered = ScreenOpen("LoadingGUI") || ScreenOpen("LoadWorldGUI_Qv");
-            const int taps = player.Taps();
-            player.AfterFrame();
-            tappedUnderCover = tappedUnderCover || (covered && player.Taps() != taps);
+            const bool informing = ScreenOpen("InformationGUI_Qv");
+            const int taps = player->Taps();
+            player->AfterFrame();
+            tappedUnderCover = tappedUnderCover || (covered && player->Taps() != taps);
+            popupTaps += informing ? player->Taps() - taps : 0;
         }
     }
     void ExpectPlaying() const {
@@ -45,8 +56,19 @@ protected:
         EXPECT_EQ(engine::Time::timeScale(), 1.f) << "nothing pauses the game";
     }
 
-    app::AutoPlayer player{testsupport::InputDriver::Service(), app::variant::Behaviours()};
+    // The road alone: the screens and the walk, with no errands at the conveyor or the house.
+    void WalkTheRoadOnly() {
+        app::AutoPlayer::Behaviours road;
+        road.push_back(std::make_unique<app::variant::LoadingScreens>());
+        road.push_back(std::make_unique<app::variant::InformationPopup>());
+        road.push_back(std::make_unique<app::variant::RoadWalk>());
+        player = std::make_unique<app::AutoPlayer>(testsupport::InputDriver::Service(), std::move(road));
+    }
+
+    std::unique_ptr<app::AutoPlayer> player =
+        std::make_unique<app::AutoPlayer>(testsupport::InputDriver::Service(), app::variant::Behaviours());
     bool tappedUnderCover = false;
+    int popupTaps = 0;  // made while the information popup showed
 };
 
 TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPlay) {
@@ -54,7 +76,7 @@ TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPl
     Play(25.0);
     ASSERT_TRUE(variant::AppManager_Qv::Ins()->IsInitialized) << "the loading screen closed";
     ExpectPlaying();
-    EXPECT_EQ(player.Taps(), 1) << "one tap on the close button";
+    EXPECT_EQ(popupTaps, 1) << "one tap on the close button";
     EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -63,11 +85,11 @@ TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPl
 TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
     runtime().Boot(content::kVariantBootScene);
     Play(25.0);
-    ASSERT_EQ(player.Taps(), 1);
+    ASSERT_EQ(popupTaps, 1);
     variant::GameplayManager_Qv::Ins()->RestartGame();
     Play(15.0);
     ExpectPlaying();
-    EXPECT_EQ(player.Taps(), 2);
+    EXPECT_EQ(popupTaps, 2);
     EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -75,6 +97,7 @@ TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
 // Past the popup the player walks the road with the stick: out of his house, up the ledge with a jump
 // where it stands in the way, through the wind to the gate and home again.
 TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
+    WalkTheRoadOnly();
     runtime().Boot(content::kVariantBootScene);
     int jumps = 0;
     auto sub = variant::Player_Qv::OnJump.Subscribe([&] { ++jumps; });
@@ -97,6 +120,28 @@ TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
     EXPECT_TRUE(climbed) << "the jump reaches the ledge, which the player climbs";
     EXPECT_TRUE(onLedge);
     EXPECT_TRUE(teleported) << "the gate at the road's end";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(VariantAutoPlay, BuysOffTheConveyorSeatsWhatItBuysCollectsItsPilesAndLocksItsHouse) {
+    runtime().Boot(content::kVariantBootScene);
+    int bought = 0;
+    int collected = 0;
+    int locked = 0;
+    auto onBought =
+        variant::Worker_Qv::OnBoughtByPlayer.Subscribe([&](const variant::WorkerData_Qv&) { ++bought; });
+    auto onCollected = variant::MoneyProducer_Qv::OnPadCollected.Subscribe(
+        [&](const foundation::BigNumber&) { ++collected; });
+    auto onLocked =
+        variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([&](variant::HouseLocker_Qv&) { ++locked; });
+    Play(120.0);
+    const variant::WorkerHouse_Qv* house = variant::GameplayManager_Qv::Ins()->PlayerHouse.get();
+    ASSERT_NE(house, nullptr);
+    EXPECT_GE(bought, 3);
+    EXPECT_GE(static_cast<int>(house->GetUsingSlots().size()), 3) << "what it bought walked home";
+    EXPECT_GE(collected, 1);
+    EXPECT_GE(locked, 1);
+    EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

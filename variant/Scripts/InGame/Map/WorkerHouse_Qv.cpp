@@ -8,8 +8,10 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
+#include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/VariantAnalytics.h"
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlotSaver_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
@@ -154,6 +156,23 @@ void WorkerHouse_Qv::ClearMoney() {
     for (const auto& slot : slots) {
         if (slot) slot->ClearMoney();
     }
+}
+
+void WorkerHouse_Qv::Steal(WorkerCollector_Qv& collector, const std::string& characterID) {
+    Worker_Qv* carried = collector.CollectedWorker.get();
+    WorkerSlot_Qv* slot = carried ? GetAvailableSlot() : nullptr;
+    if (!slot) return;
+    const engine::Ref<Worker_Qv> worker = collector.Pop();
+    const WorkerData_Qv::Ptr data = worker ? worker->Data : nullptr;
+    if (WorkerSlot_Qv* from = worker ? worker->CurrentSlot.get() : nullptr) from->FinishSteal();
+    if (data) {
+        if (slot->OwnByPlayer) data->BeBought();
+        slot->InitWorker(data);
+        VariantAnalytics::LogWithMode("steal_worker_complete",
+                                      {{"worker_id", data->ID}, {"character_id", characterID}});
+    }
+    if (worker) worker->Recycle();
+    OnDelivered.Invoke(*this, characterID);
 }
 
 WorkerSlot_Qv* WorkerHouse_Qv::AcquireAvailableSlot() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/resources/Prefab.h"
@@ -23,6 +24,7 @@ namespace variant {
 
 class HouseLocker_Qv;
 class PlayerBot_Qv;
+class WorkerCollector_Qv;
 class WorkerSlotSaver_Qv;
 class WorkerSlot_Qv;
 
@@ -31,7 +33,7 @@ class WorkerSlot_Qv;
 // slot query answers in the order of `slots`.
 //
 // For the bots: GetAvailableSlot/GetAvailableSlots to buy into, GetStealableSlots and BeStealedSlot to
-// steal from and defend, GetCheapestSlot to make room, locker to lock.
+// steal from and defend, GetCheapestSlot to make room, Steal to deliver a carried worker, locker to lock.
 class WorkerHouse_Qv : public engine::Component {
 public:
     static constexpr const char* kPlayerHouseName = "YOUR HOUSE";
@@ -51,6 +53,8 @@ public:
     HouseType type = HouseType::Empty;
     bool IsUsing = false;  // not used
     engine::Ref<PlayerBot_Qv> OwnerBot;
+    // A carried worker was seated here, brought by "player" or "bot".
+    static inline engine::Event<WorkerHouse_Qv&, const std::string&> OnDelivered;
 
     // Nobody's: no name, the plain look, the slots hidden.
     void Empty();
@@ -79,6 +83,9 @@ public:
     foundation::BigNumber GetTotalIncome() const;
 
     void ClearMoney();
+    // Seats the collector's carried worker in the first free slot; "player" or "bot" says who brought it.
+    // A full house leaves it carried.
+    void Steal(WorkerCollector_Qv& collector, const std::string& characterID);
     // A slot of the player's house for a reward: a free one, else the cheapest sold; null when neither.
     static WorkerSlot_Qv* AcquireAvailableSlot();
 

@@ -1,5 +1,9 @@
 #include "variant/Scripts/InGame/Manager/WorldManager_Qv.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
@@ -9,10 +13,13 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Prefab.h"
 #include "support/VariantTest.h"
+#include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 
 namespace {
@@ -126,6 +133,87 @@ TEST_F(RoomManager, CountsTheStealsBroughtHome) {
     manager.AddTimeSteal();
     EXPECT_EQ(manager.stealCount, 2);
     EXPECT_FLOAT_EQ(manager.lastTimeSteal, engine::Time::time());
+}
+
+// Out of review mode, with the town's catalogue: bot houses and the steal waves.
+class RoomManagerWithBots : public RoomManager {
+protected:
+    RoomManagerWithBots() {
+        world = MakeWorld("town", "", 4);
+        Add<variant::WorldLoader_Qv>("WorldLoader").currentWorld = world;
+        Add<variant::AppRemoteDatas_Qv>("RemoteDatas").ReviewConfig = false;
+    }
+    // Left inactive: the test sets its values, then starts it.
+    WorldManager_Qv& AddWorld(int houses, int botHouses) {
+        engine::GameObject& go = engine::GameObject::Create("RoomManager");
+        go.SetActive(false);
+        auto& manager = go.AddComponent<WorldManager_Qv>();
+        manager.botHouseNumb = botHouses;
+        manager.data = world;
+        for (int i = 0; i < houses; ++i) {
+            engine::GameObject* house =
+                engine::Instantiate(engine::Prefab::Find(content::kVariantHousePrefab),
+                                    {10.f * float(i), 0.f, 20.f}, engine::Quaternion::identity);
+            manager.houses.emplace_back(house->GetComponent<WorkerHouse_Qv>());
+        }
+        return manager;
+    }
+    std::shared_ptr<variant::WorldData_Qv> world;
+};
+
+TEST_F(RoomManagerWithBots, FillsAtMostItsBotHousesOneAFrameEachNamedThenLetsTheLoadingScreenClose) {
+    ASSERT_TRUE(StepUntil([&] { return data->IsLoaded; }));
+    auto& manager = AddWorld(4, 5);
+    manager.nameData = std::make_shared<ZdBot::NameDatas>();
+    manager.nameData->Names = {"Rusty"};
+    std::vector<int> namedAtFrame;
+    auto sub = WorldManager_Qv::OnBotHouseReady.Subscribe(
+        [&](WorkerHouse_Qv&, engine::GameObject*, const std::string&) {
+            namedAtFrame.push_back(engine::Time::frameCount());
+        });
+    manager.gameObject().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return gameplay->IsInitialized; }, 2.0));
+    EXPECT_EQ(manager.GetBotHouses().size(), 3u) << "four houses: the player's and three for bots";
+    ASSERT_EQ(namedAtFrame.size(), 3u);
+    EXPECT_LT(namedAtFrame[0], namedAtFrame[1]);
+    EXPECT_LT(namedAtFrame[1], namedAtFrame[2]);
+    for (WorkerHouse_Qv* house : manager.GetBotHouses()) {
+        EXPECT_EQ(house->Name(), "Rusty");
+        EXPECT_GE(house->GetUsingSlots().size(), 2u);
+        EXPECT_TRUE(house->locker->IsLocked);
+    }
+}
+
+TEST_F(RoomManagerWithBots, AWaveLocksABotHouseAndSendsItOutOnlyOnceTheWorldHasEarnedEnoughAndNoBotIsOut) {
+    ASSERT_TRUE(StepUntil([&] { return data->IsLoaded; }));
+    auto& manager = AddWorld(3, 2);
+    manager.maxBotSteal = 1;
+    manager.maxTimeSteal = 2;
+    manager.delaySteal = 60.f;
+    manager.updateStealTimer = foundation::RandomCooldownTimer(1.f, 1.f);
+    manager.stealThreshold = BigNumber(1000.0);
+    int sent = 0;
+    auto sub = WorldManager_Qv::OnSendStealers.Subscribe([&](WorkerHouse_Qv&) { ++sent; });
+    manager.gameObject().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return gameplay->IsInitialized; }, 2.0));
+    for (WorkerHouse_Qv* house : manager.GetBotHouses()) house->locker->Unlock();
+    StepSeconds(5.0);
+    EXPECT_EQ(sent, 0) << "below the threshold no bot steals";
+    world->SetTotalMoneyEarned(BigNumber(1000.0));
+    ASSERT_TRUE(StepUntil([&] { return sent == 1; }, 3.0));
+    int locked = 0;
+    for (WorkerHouse_Qv* house : manager.GetBotHouses()) locked += house->locker->IsLocked ? 1 : 0;
+    EXPECT_EQ(locked, 1) << "the bot sent out locks its house";
+    manager.SetStealing(true);
+    StepSeconds(5.0);
+    EXPECT_EQ(sent, 1) << "no wave while a bot is out";
+    manager.SetStealing(false);
+    manager.AddTimeSteal();
+    manager.AddTimeSteal();
+    StepSeconds(5.0);
+    EXPECT_EQ(sent, 1) << "two steals in a wave: the next waits a minute after the last";
+    StepSeconds(60.0);
+    EXPECT_GE(sent, 2);
 }
 
 }  // namespace
