@@ -27,6 +27,7 @@ private:
     void CountConveyor();
     void CountHouse();
     int Seated() const;
+    void CountBots();
     void CountBoostersAndPickups();
     void CountSkins();
     void WatchPlayer();
@@ -48,6 +49,9 @@ private:
     // one of them does; the line shows it beside the deaths all the same.
     int revives = 0;
     int coins = 0;  // map coins the player touched
+    int botBuys = 0;
+    int botSteals = 0;  // stolen workers the bots brought home
+    int stealsWon = 0;  // the player's workers won back by hitting the thief
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.
