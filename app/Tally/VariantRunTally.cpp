@@ -13,6 +13,7 @@
 #include "variant/Scripts/GUI/ButtonTutorial_Qv.h"
 #include "variant/Scripts/GUI/ClickButtonTutorial_Qv.h"
 #include "variant/Scripts/GUI/MovingTutorial_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
@@ -65,6 +66,20 @@ VariantRunTally::VariantRunTally() {
     CountSkins();
     CountCoins();
     CountTimeOfDay();
+    CountBots();
+}
+
+void VariantRunTally::CountBots() {
+    using variant::PlayerBot_Qv;
+    subscriptions.push_back(PlayerBot_Qv::OnBuyWorker.Subscribe(
+        [this](PlayerBot_Qv&, const variant::WorkerData_Qv&) { ++botBuys; }));
+    subscriptions.push_back(PlayerBot_Qv::OnStealWorker.Subscribe(
+        [this](PlayerBot_Qv&, const variant::WorkerData_Qv&) { ++botSteals; }));
+    // The worker is back in the slot it was carried off from: the player's, unless he was the thief.
+    subscriptions.push_back(
+        PlayerBot_Qv::OnDropWorker.Subscribe([this](PlayerBot_Qv&, variant::Worker_Qv& worker) {
+            if (worker.CurrentSlot && worker.CurrentSlot->OwnByPlayer) ++stealsWon;
+        }));
 }
 
 void VariantRunTally::CountConveyor() {
@@ -170,6 +185,9 @@ RunTally::Labels VariantRunTally::Describe() const {
     count("sold", sold);
     count("eggs", eggs);
     count("locks", locks);
+    count("bot_buys", botBuys);
+    count("bot_steals", botSteals);
+    count("steals_won", stealsWon);
     count("boosters_used", boostersUsed);
     count("pickups", pickups);
     count("skins_bought", skinsBought);

@@ -28,6 +28,7 @@ private:
     void CountHouse();
     void CountTutorials();
     int Seated() const;
+    void CountBots();
     void CountBoostersAndPickups();
     void CountSkins();
     void WatchPlayer();
@@ -50,6 +51,9 @@ private:
     int revives = 0;
     int coins = 0;          // map coins the player touched
     int tutorialsDone = 0;  // first-step hints and guides the player saw through
+    int botBuys = 0;
+    int botSteals = 0;  // stolen workers the bots brought home
+    int stealsWon = 0;  // the player's workers won back by hitting the thief
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.

@@ -4,6 +4,7 @@
 
 #include "app/AutoPlay/OfferAnswer.h"
 #include "app/AutoPlay/Variant/BoosterPickup.h"
+#include "app/AutoPlay/Variant/BotDefence.h"
 #include "app/AutoPlay/Variant/ClickHint.h"
 #include "app/AutoPlay/Variant/ConveyorBuy.h"
 #include "app/AutoPlay/Variant/HouseErrands.h"
@@ -21,9 +22,11 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<InformationPopup>());
     list.push_back(std::make_unique<ClickHint>());
     list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());
-    list.push_back(std::make_unique<SkinShopping>());
+    // A buy under way goes first: a thief that comes meanwhile may get away.
     list.push_back(std::make_unique<ConveyorBuy>());
+    list.push_back(std::make_unique<BotDefence>());
     list.push_back(std::make_unique<HouseErrands>());
+    list.push_back(std::make_unique<SkinShopping>());
     list.push_back(std::make_unique<BoosterPickup>());
     list.push_back(std::make_unique<RoadWalk>());
     return list;

@@ -1,5 +1,7 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
 #include "content/Builders/VariantTutorials.h"
@@ -58,7 +60,9 @@ constexpr Vector3 kAddTimeAt{-2.6f, kPlotTop, kHalf - 0.9f};
 // Outside the front, where the player stands to break a bot's lock.
 constexpr Vector3 kUnlockAt{0.f, 0.f, kHalf + 1.5f};
 constexpr Vector3 kUnlockAreaSize{3.f, 3.f, 2.f};
-constexpr Vector3 kDropOffSize{2.4f, 3.f, 6.f};
+// The aisle between the rows of seats, short of the start point by the front.
+constexpr Vector3 kDropOffAt{0.f, 0.f, -1.f};
+constexpr Vector3 kDropOffSize{2.4f, 3.f, 5.f};
 
 const Color kPlotColour{0.75f, 0.8f, 0.85f};
 const Color kWallColour{0.3f, 0.45f, 0.6f};
@@ -160,7 +164,7 @@ void BuildAddTime(GameObject& marks, variant::HouseLocker_Qv& locker) {
 
 // The player's drop-off zone: the aisle between the two rows of seats, where a carried worker is seated.
 void BuildDropOff(GameObject& marks, variant::WorkerHouse_Qv& house) {
-    GameObject& zone = Point(marks, "DropOff", {0.f, 0.f, 0.f});
+    GameObject& zone = Point(marks, "DropOff", kDropOffAt);
     auto& volume = zone.AddComponent<BoxCollider>();
     volume.isTrigger = true;
     volume.SetSize(kDropOffSize);
@@ -226,7 +230,7 @@ void BuildSlots(GameObject& root, variant::WorkerHouse_Qv& house) {
             house.slots.emplace_back(slot->GetComponent<variant::WorkerSlot_Qv>());
             auto* saver = slot->GetComponent<variant::WorkerSlotSaver_Qv>();
             // The same ids in every house: whichever house is the player's finds his seats.
-            saver->ID = "s" + std::to_string(number);
+            saver->ID = fmt::format("s{}", number);
             saver->defaultLock = number >= kFirstLockedSlot;
             house.savers.emplace_back(saver);
         }

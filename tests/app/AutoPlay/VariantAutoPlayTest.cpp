@@ -2,13 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 #include "app/AutoPlay/AutoPlayer.h"
-#include "app/AutoPlay/Variant/ClickHint.h"
-#include "app/AutoPlay/Variant/InformationPopup.h"
-#include "app/AutoPlay/Variant/LoadingScreens.h"
-#include "app/AutoPlay/Variant/RoadWalk.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +11,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
@@ -44,11 +41,9 @@ protected:
             StepFrame();
             if (afterFrame) afterFrame();
             const bool covered = ScreenOpen("LoadingGUI") || ScreenOpen("LoadWorldGUI_Qv");
-            const bool informing = ScreenOpen("InformationGUI_Qv");
-            const int taps = player->Taps();
-            player->AfterFrame();
-            tappedUnderCover = tappedUnderCover || (covered && player->Taps() != taps);
-            popupTaps += informing ? player->Taps() - taps : 0;
+            const int taps = player.Taps();
+            player.AfterFrame();
+            tappedUnderCover = tappedUnderCover || (covered && player.Taps() != taps);
         }
     }
     void ExpectPlaying() const {
@@ -58,29 +53,24 @@ protected:
         EXPECT_EQ(engine::Time::timeScale(), 1.f) << "nothing pauses the game";
     }
 
-    // The road alone: the screens and the walk, with no errands at the conveyor or the house.
-    void WalkTheRoadOnly() {
-        app::AutoPlayer::Behaviours road;
-        road.push_back(std::make_unique<app::variant::LoadingScreens>());
-        road.push_back(std::make_unique<app::variant::InformationPopup>());
-        road.push_back(
-            std::make_unique<app::variant::ClickHint>());  // the road crosses the attack hint's zone
-        road.push_back(std::make_unique<app::variant::RoadWalk>());
-        player = std::make_unique<app::AutoPlayer>(testsupport::InputDriver::Service(), std::move(road));
+    // The taps made by the time play shows, before the road's errands (buying) tap their own buttons.
+    void NoteTapsToPlay() {
+        if (tapsToPlay < 0 && !ScreenOpen("InformationGUI_Qv") && ScreenOpen("PlayGUI_Qv") &&
+            variant::AppManager_Qv::Ins()->IsInitialized)
+            tapsToPlay = player.Taps();
     }
 
-    std::unique_ptr<app::AutoPlayer> player =
-        std::make_unique<app::AutoPlayer>(testsupport::InputDriver::Service(), app::variant::Behaviours());
+    app::AutoPlayer player{testsupport::InputDriver::Service(), app::variant::Behaviours()};
     bool tappedUnderCover = false;
-    int popupTaps = 0;  // made while the information popup showed
+    int tapsToPlay = -1;
 };
 
 TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPlay) {
     runtime().Boot(content::kVariantBootScene);
-    Play(25.0);
+    Play(25.0, [this] { NoteTapsToPlay(); });
     ASSERT_TRUE(variant::AppManager_Qv::Ins()->IsInitialized) << "the loading screen closed";
     ExpectPlaying();
-    EXPECT_EQ(popupTaps, 1) << "one tap on the close button";
+    EXPECT_EQ(tapsToPlay, 1) << "one tap on the close button";
     EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -88,12 +78,14 @@ TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPl
 // A restart loads the first world again behind the load popup, and play opens the popup once more.
 TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
     runtime().Boot(content::kVariantBootScene);
-    Play(25.0);
-    ASSERT_EQ(popupTaps, 1);
+    Play(25.0, [this] { NoteTapsToPlay(); });
+    ASSERT_EQ(tapsToPlay, 1);
     variant::GameplayManager_Qv::Ins()->RestartGame();
-    Play(15.0);
+    const int before = player.Taps();
+    tapsToPlay = -1;
+    Play(15.0, [this] { NoteTapsToPlay(); });
     ExpectPlaying();
-    EXPECT_EQ(popupTaps, 2);
+    EXPECT_EQ(tapsToPlay - before, 1);
     EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -101,7 +93,6 @@ TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
 // Past the popup the player walks the road with the stick: out of his house, up the ledge with a jump
 // where it stands in the way, through the wind to the gate and home again.
 TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
-    WalkTheRoadOnly();
     runtime().Boot(content::kVariantBootScene);
     int jumps = 0;
     auto sub = variant::Player_Qv::OnJump.Subscribe([&] { ++jumps; });
@@ -109,6 +100,10 @@ TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
     bool onLedge = false;
     bool teleported = false;
     Play(25.0);
+    // Nothing to buy or tend at home: the road is all the player has left to do.
+    variant::WorldLoader_Qv::CurrentWorld()->SetMoney(foundation::BigNumber());
+    for (variant::WorkerSlot_Qv* slot : variant::GameplayManager_Qv::Ins()->PlayerHouse->GetUsingSlots())
+        slot->RemoveWorker();
     variant::Player_Qv* body = variant::GameplayManager_Qv::Ins()->player.get();
     auto tele = body->OnTele.Subscribe([&] { teleported = true; });
     const engine::Transform* ledge =

@@ -160,18 +160,17 @@ void WorkerHouse_Qv::ClearMoney() {
 
 void WorkerHouse_Qv::Steal(WorkerCollector_Qv& collector, const std::string& characterID) {
     Worker_Qv* carried = collector.CollectedWorker.get();
-    WorkerSlot_Qv* slot = carried ? GetAvailableSlot() : nullptr;
+    // A worker that is no kind of worker cannot be seated anew: it stays carried.
+    WorkerSlot_Qv* slot = carried && carried->Data ? GetAvailableSlot() : nullptr;
     if (!slot) return;
     const engine::Ref<Worker_Qv> worker = collector.Pop();
-    const WorkerData_Qv::Ptr data = worker ? worker->Data : nullptr;
-    if (WorkerSlot_Qv* from = worker ? worker->CurrentSlot.get() : nullptr) from->FinishSteal();
-    if (data) {
-        if (slot->OwnByPlayer) data->BeBought();
-        slot->InitWorker(data);
-        VariantAnalytics::LogWithMode("steal_worker_complete",
-                                      {{"worker_id", data->ID}, {"character_id", characterID}});
-    }
-    if (worker) worker->Recycle();
+    const WorkerData_Qv::Ptr data = worker->Data;
+    if (WorkerSlot_Qv* from = worker->CurrentSlot.get()) from->FinishSteal();
+    if (slot->OwnByPlayer) data->BeBought();
+    slot->InitWorker(data);
+    VariantAnalytics::LogWithMode("steal_worker_complete",
+                                  {{"worker_id", data->ID}, {"character_id", characterID}});
+    worker->Recycle();
     OnDelivered.Invoke(*this, characterID);
 }
 

@@ -83,8 +83,8 @@ public:
     foundation::BigNumber GetTotalIncome() const;
 
     void ClearMoney();
-    // Seats the collector's carried worker in the first free slot; "player" or "bot" says who brought it.
-    // A full house leaves it carried.
+    // Seats the collector's worker in the first free slot; nothing when it carries none or every slot is
+    // taken. `characterID` says who delivered it: "player" or "bot".
     void Steal(WorkerCollector_Qv& collector, const std::string& characterID);
     // A slot of the player's house for a reward: a free one, else the cheapest sold; null when neither.
     static WorkerSlot_Qv* AcquireAvailableSlot();
