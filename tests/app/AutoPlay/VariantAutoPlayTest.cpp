@@ -148,7 +148,7 @@ TEST_F(VariantAutoPlay, BuysOffTheConveyorSeatsWhatItBuysCollectsItsPilesAndLock
 // the first road is seen through, and its saved flags say so.
 TEST_F(VariantAutoPlay, SeesEveryFirstStepOfTheFirstRoadThroughAndTapsThroughTheAttackHint) {
     runtime().Boot(content::kVariantBootScene);
-    Play(120.0);
+    Play(180.0);  // the piles are collected in rounds, the first a while into play
     for (const char* flag : {"tutorial_done_attack", "is_clicked_button_attack",
                              "completed_collect_money_tutorial", "completed_lock_base_tutorial"})
         EXPECT_EQ(engine::PlayerPrefs::GetInt(flag, 0), 1) << flag;
