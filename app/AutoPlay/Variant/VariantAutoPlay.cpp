@@ -7,6 +7,7 @@
 #include "app/AutoPlay/Variant/BonusMoneyPopup.h"
 #include "app/AutoPlay/Variant/BoosterPickup.h"
 #include "app/AutoPlay/Variant/BotDefence.h"
+#include "app/AutoPlay/Variant/ClickHint.h"
 #include "app/AutoPlay/Variant/ConveyorBuy.h"
 #include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
@@ -22,6 +23,7 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<ClickHint>());
     list.push_back(std::make_unique<BonusMoneyPopup>());
     list.push_back(std::make_unique<MissedWorkerPopup>());
     list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());

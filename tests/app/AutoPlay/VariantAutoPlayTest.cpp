@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 #include "variant/Scripts/Datas/WorkerData_Qv.h"
@@ -16,9 +17,12 @@
 #include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
@@ -136,6 +140,43 @@ TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
     EXPECT_TRUE(climbed) << "the jump reaches the ledge, which the player climbs";
     EXPECT_TRUE(onLedge);
     EXPECT_TRUE(teleported) << "the gate at the road's end";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(VariantAutoPlay, BuysOffTheConveyorSeatsWhatItBuysCollectsItsPilesAndLocksItsHouse) {
+    runtime().Boot(content::kVariantBootScene);
+    int bought = 0;
+    int collected = 0;
+    int locked = 0;
+    auto onBought =
+        variant::Worker_Qv::OnBoughtByPlayer.Subscribe([&](const variant::WorkerData_Qv&) { ++bought; });
+    auto onCollected = variant::MoneyProducer_Qv::OnPadCollected.Subscribe(
+        [&](const foundation::BigNumber&) { ++collected; });
+    auto onLocked =
+        variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([&](variant::HouseLocker_Qv&) { ++locked; });
+    Play(120.0);
+    const variant::WorkerHouse_Qv* house = variant::GameplayManager_Qv::Ins()->PlayerHouse.get();
+    ASSERT_NE(house, nullptr);
+    EXPECT_GE(bought, 3);
+    EXPECT_GE(static_cast<int>(house->GetUsingSlots().size()), 3) << "what it bought walked home";
+    EXPECT_GE(collected, 1);
+    EXPECT_GE(locked, 1);
+    EXPECT_FALSE(tappedUnderCover);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// Moving, buying, collecting, locking and the attack hint on the way to the road: every first step of
+// the first road is seen through, and its saved flags say so.
+TEST_F(VariantAutoPlay, SeesEveryFirstStepOfTheFirstRoadThroughAndTapsThroughTheAttackHint) {
+    runtime().Boot(content::kVariantBootScene);
+    Play(180.0);  // the piles are collected in rounds, the first a while into play
+    for (const char* flag : {"tutorial_done_attack", "is_clicked_button_attack",
+                             "completed_collect_money_tutorial", "completed_lock_base_tutorial"})
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(flag, 0), 1) << flag;
+    EXPECT_GE(engine::PlayerPrefs::GetInt("worker_bought_count_t0", 0), 1) << "the buy guide's worker";
+    const engine::GameObject* hand = engine::GameObject::Find("MovingTutorial");
+    EXPECT_TRUE(!hand || !hand->activeInHierarchy()) << "the moving hand went with the first move";
+    ExpectPlaying();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
