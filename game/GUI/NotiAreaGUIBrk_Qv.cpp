@@ -8,6 +8,7 @@ namespace game {
 void NotiAreaGUIBrk_Qv::SetContent(const std::string& content) {
     if (contentText) {
         contentText->text = content;
+        engine::Debug::LogScreenText("[Notify] " + content);
     } else {
         engine::Debug::LogErrorFormat("[NotiAreaGUIBrk_Qv] no content label; notice not shown: {}", content);
     }

@@ -131,7 +131,7 @@ void AppManagerBrk_Qv::ToggleMode(GameMode mode) {
 
 void AppManagerBrk_Qv::ShowNotify(const std::string& content) {
     lastNotice = content;
-    engine::Debug::LogFormat("[Notify] {}", content);
+    engine::Debug::LogScreenText("[Notify] " + content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUIBrk_Qv>()) notify->SetContent(content);
 }
 
@@ -139,7 +139,7 @@ void AppManagerBrk_Qv::Notify(const std::string& content) {
     if (AppManagerBrk_Qv* app = Ins()) {
         app->ShowNotify(content);
     } else {
-        engine::Debug::LogFormat("[Notify] {}", content);
+        engine::Debug::LogScreenText("[Notify] " + content);
     }
 }
 

@@ -106,12 +106,12 @@ void AppManager_Qv::FirstPlay() {
 }
 
 void AppManager_Qv::ShowNotify(const std::string& content) {
-    engine::Debug::LogFormat("[Notify] {}", content);
+    engine::Debug::LogScreenText("[Notify] " + content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUI_Qv>()) notify->SetContent(content);
 }
 
 void AppManager_Qv::ShowNotify(const std::string& content, engine::Color color, float duration) {
-    engine::Debug::LogFormat("[Notify] {}", content);
+    engine::Debug::LogScreenText("[Notify] " + content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUI_Qv>())
         notify->SetContent(content, color, duration);
 }
