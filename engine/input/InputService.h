@@ -27,9 +27,12 @@ public:
     bool anyKey() const;
     const std::vector<Touch>& touches() const { return touchList; }
     Vector2 pointerPosition() const { return pointer; }
-    // Debug shortcuts of the game act only where a keyboard is present; the program sets it with --dev.
+    // The player's keys act only where a keyboard is present; the debug shortcuts need debug shortcuts on
+    // too (see Input).
     bool keyboardPresent() const { return hasKeyboard; }
     void SetKeyboardPresent(bool value) { hasKeyboard = value; }
+    bool debugShortcuts() const { return hasKeyboard && debugKeys; }
+    void SetDebugShortcuts(bool value) { debugKeys = value; }
     bool applicationFocused() const { return focused; }
     // Touches (by finger id) and the mouse (pointer id -1) also press, move and release UI pointers.
     bool routeToUI = true;
@@ -87,6 +90,7 @@ private:
     size_t next = 0;
     double scriptStart = 0.0;
     bool hasKeyboard = false;
+    bool debugKeys = false;
     bool focused = true;
     bool paused = false;
 };

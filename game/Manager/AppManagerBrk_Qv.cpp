@@ -70,7 +70,7 @@ void AppManagerBrk_Qv::Start() {
 
 void AppManagerBrk_Qv::Update() {
     engine::Shader::SetGlobalFloat("_GlobalTimeScale", engine::Time::unscaledTime());
-    if (engine::Input::keyboardPresent() && engine::Input::GetKeyDown(engine::KeyCode::O)) {
+    if (engine::Input::debugShortcuts() && engine::Input::GetKeyDown(engine::KeyCode::O)) {
         GUIController::Ins().Open<GetMoneyGUIBrk_Qv>();
     }
 }

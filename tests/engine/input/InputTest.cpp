@@ -245,10 +245,14 @@ TEST_F(InputTest, PointerButtonFollowsTheLeftMouseKeyAndKeyboardFlagIsPerRuntime
     StepFrame();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::keyboardPresent());
+    Input::SetDebugShortcuts(true);
+    EXPECT_FALSE(Input::debugShortcuts()) << "no keyboard, no shortcut";
     Input::SetKeyboardPresent(true);
     EXPECT_TRUE(Input::keyboardPresent());
+    EXPECT_TRUE(Input::debugShortcuts());
     Relaunch();
     EXPECT_FALSE(Input::keyboardPresent());
+    EXPECT_FALSE(Input::debugShortcuts());
 }
 
 }  // namespace

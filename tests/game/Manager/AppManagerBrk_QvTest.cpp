@@ -175,16 +175,20 @@ TEST_F(AppManager, ToggleModeShowsOnlyTheModesPlayScreen) {
     }
 }
 
-TEST_F(AppManager, TheOKeyOpensTheGetMoneyPopupOnlyWithAKeyboard) {
+// A debug shortcut: a keyboard alone is not enough, the debug shortcuts must be on too.
+TEST_F(AppManager, TheOKeyOpensTheGetMoneyPopupOnlyWithAKeyboardAndDebugShortcuts) {
     RegisterScreen<game::GetMoneyGUIBrk_Qv>();
     AddAppManager();
     StepFrame();
-    testsupport::InputDriver::Press(engine::KeyCode::O);
-    StepFrame();
-    EXPECT_FALSE(Showing<game::GetMoneyGUIBrk_Qv>());
-    testsupport::InputDriver::Release(engine::KeyCode::O);
-    engine::Input::SetKeyboardPresent(true);
-    StepFrame();
+    for (const bool keyboard : {false, true}) {
+        engine::Input::SetKeyboardPresent(keyboard);
+        testsupport::InputDriver::Press(engine::KeyCode::O);
+        StepFrame();
+        EXPECT_FALSE(Showing<game::GetMoneyGUIBrk_Qv>()) << "keyboard " << keyboard;
+        testsupport::InputDriver::Release(engine::KeyCode::O);
+        StepFrame();
+    }
+    engine::Input::SetDebugShortcuts(true);
     testsupport::InputDriver::Press(engine::KeyCode::O);
     StepFrame();
     EXPECT_TRUE(Showing<game::GetMoneyGUIBrk_Qv>());
