@@ -104,7 +104,13 @@ void AppManagerBrk_Qv::OnLoadingClosed() {
 
 void AppManagerBrk_Qv::Play() {
     const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
-    if (remote ? remote->ShowMode : AppRemoteDatasBrk_Qv{}.ShowMode) GUIController::Ins().Open<ModeGUI_Qv>();
+    if (remote ? remote->ShowMode : AppRemoteDatasBrk_Qv{}.ShowMode) {
+        GUIController::Ins().Open<ModeGUI_Qv>();
+    } else {
+        // Without the menu no card opens a play screen, and the move stick is on it: open the loaded
+        // world's own, as its card would.
+        ToggleMode(WorldLoaderBrk_Qv::CurrentMode());
+    }
     if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins()) {
         player->IsActivated = true;
         player->Refocus();
