@@ -43,8 +43,18 @@ public:
     InputAction* FindAction(std::string_view name);
     InputAction& AddAction(std::string name, InputActionType type);
     void RemoveAction(std::string_view name);
-    // "Move" (WASD and arrows), "Jump" (Space), "Attack" (J), "Drop" (G), "Tele" (H), "Up" (R, PageUp),
-    // "Down" (Z, PageDown). Installed when the service is made.
+    struct DefaultAction {
+        std::string_view name;
+        InputActionType type;
+    };
+    // The project's actions, the only ones an input script may name.
+    static constexpr DefaultAction kDefaultActions[] = {
+        {"Move", InputActionType::Value},    {"Jump", InputActionType::Button},
+        {"Attack", InputActionType::Button}, {"Drop", InputActionType::Button},
+        {"Tele", InputActionType::Button},   {"Up", InputActionType::Button},
+        {"Down", InputActionType::Button}};
+    // The default actions with their keys: "Move" (WASD and arrows), "Jump" (Space), "Attack" (J),
+    // "Drop" (G), "Tele" (H), "Up" (R, PageUp), "Down" (Z, PageDown). Installed when the service is made.
     void InstallDefaultActions();
 
     // --- Injecting (applied at the next input step) ---
