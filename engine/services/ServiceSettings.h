@@ -54,6 +54,7 @@ struct ServiceSettings {
 
     std::filesystem::path
         saveDir;        // output folder, set by the program and never by the file; empty writes nothing
+    std::string runId;  // on every output line, to tell appended runs apart; set by the program
     uint32_t seed = 1;  // the SDKs' own draws (fill), apart from the game's generator
     Backend backend;
     Ads ads;
