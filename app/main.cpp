@@ -1,20 +1,24 @@
-#include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <random>
 
-#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/AutoPlay/AutoPlayer.h"
 #include "app/AutoPlay/Live/LiveAutoPlay.h"
 #include "app/GameOptions.h"
+#include "app/Run/ModeMenuPrompt.h"
+#include "app/Run/RunId.h"
+#include "app/Run/RunReport.h"
+#include "app/Run/RunSummary.h"
+#include "app/Run/SaveFolder.h"
+#include "app/Run/StopSignal.h"
 #include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
 #include "engine/net/WebHosts.h"
@@ -23,115 +27,83 @@
 #include "engine/services/ServiceSettings.h"
 
 namespace {
-std::atomic<bool> g_stopSignal{false};
-
-void OnSignal(int) { g_stopSignal = true; }
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "game: %s\n", message.c_str());
     return 1;
 }
 
-// The save folder must exist and take a file, or nothing the player does could be kept.
-std::string CheckSaveDir(const std::filesystem::path& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return fmt::format("save folder '{}' can't be created: {}", dir.string(), ec.message());
-    if (!std::filesystem::is_directory(dir, ec))
-        return fmt::format("save folder '{}' is not a folder", dir.string());
-    const auto probe = dir / ".write-probe";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) return fmt::format("save folder '{}' is not writable", dir.string());
-    }
-    std::filesystem::remove(probe, ec);
-    return {};
-}
+// --- Options to settings ---
 
-std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tally) {
-    std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
-                                   engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
-                                   engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
-                                   runtime.ObjectCount(), runtime.ExceptionCount());
-    for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
-    return line;
-}
 // The key the simulated network takes when no settings file names one.
 constexpr const char* kTestAdsKey = "test-ads";
-}  // namespace
 
-int main(int argc, char** argv) {
-    app::GameOptions options;
-    if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
-
-    if (auto error = CheckSaveDir(options.saveDir); !error.empty()) return Fail(error);
+// The file's settings, or, without one, a development build's on the simulated network's test ads (a real
+// SDK key only ever comes from a file). Throws ServiceSettingsError.
+engine::ServiceSettings ServicesOf(const app::GameOptions& options, const std::string& runId) {
     engine::ServiceSettings services;
     if (options.settings) {
-        try {
-            services = engine::ServiceSettings::Load(*options.settings);
-        } catch (const engine::ServiceSettingsError& e) {
-            return Fail(e.what());
-        }
+        services = engine::ServiceSettings::Load(*options.settings);
     } else {
-        // Without a deployment's settings the game runs as a development build does, on the simulated
-        // network's test ads; a real SDK key only ever comes from a settings file.
         services.ads.sdkKey = kTestAdsKey;
     }
-    // What the game sends to the services is written beside the player's save.
+    // What the game sends to the services is written beside the player's save, each line naming the run.
     services.saveDir = options.saveDir;
-    engine::WebHosts::Set(services.hosts);
-    engine::ServiceSettings::Install(std::move(services));
-    try {
-        engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
-    } catch (const engine::PlayerPrefsError& e) {
-        return Fail(e.what());
-    }
-    std::optional<engine::InputScript> inputScript;
-    if (options.input) {
-        try {
-            inputScript = engine::InputScript::Load(*options.input);
-        } catch (const engine::InputScriptError& e) {
-            return Fail(e.what());
-        }
-    }
-    engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+    services.runId = runId;
+    return services;
+}
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+app::live::Plan PlanOf(const app::GameOptions& options) {
+    app::live::Plan plan;
+    if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
+    return plan;
+}
 
-    int exitCode = 0;
+// --- The run ---
+
+bool Done(const app::GameOptions& options) {
+    if (app::StopSignal::Received() != 0) return true;
+    if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
+    return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
+}
+
+std::string StoppedBy(const app::GameOptions& options) {
+    if (app::StopSignal::Received() == SIGINT) return "SIGINT";
+    if (app::StopSignal::Received() == SIGTERM) return "SIGTERM";
+    return options.frames && engine::Time::frameCount() >= *options.frames ? "frames" : "seconds";
+}
+
+// Boots the live game and steps it until the run is done, then prints and writes its summary. Returns the
+// exit code: 0, or 1 with a message on stderr.
+int Run(const app::GameOptions& options, std::optional<engine::InputScript> script, app::RunEnd end) {
     try {
         engine::Runtime runtime;
         auto& input = runtime.Service<engine::InputService>();
-        // On a desktop every player has a keyboard; the debug shortcuts act only with --dev.
-        input.SetKeyboardPresent(options.dev);
-        if (inputScript) input.Play(std::move(*inputScript));
+        // A desktop has a keyboard: the player's keys always act, the debug shortcuts only with --dev.
+        input.SetKeyboardPresent(true);
+        input.SetDebugShortcuts(options.dev);
+        if (script) input.Play(std::move(*script));
         content::RegisterAll();
+
         app::LiveRunTally tally;
         std::optional<app::AutoPlayer> autoPlayer;
+        std::optional<app::ModeMenuPrompt> prompt;
         if (options.autoplay) {
-            app::live::Plan plan;
-            if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
-            autoPlayer.emplace(input, app::live::Behaviours(plan));
+            autoPlayer.emplace(input, app::live::Behaviours(PlanOf(options)));
+        } else {
+            prompt.emplace(input);
         }
-        runtime.Boot(content::kBootScene);
-        std::printf("[start] %s\n", DescribeRun(runtime, tally).c_str());
+        app::RunReport report(runtime, tally,
+                              {options.reportEvery, options.summaryJson, ::isatty(STDOUT_FILENO) == 1});
 
-        const auto done = [&] {
-            if (g_stopSignal) return true;
-            if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
-            return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
-        };
-        double nextProgress = 5.0;
+        runtime.Boot(content::kBootScene);
+        report.Start();
         const auto afterFrame = [&] {
             tally.AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
-            if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
-                std::printf("[progress] %s\n", DescribeRun(runtime, tally).c_str());
-                std::fflush(stdout);
-                nextProgress += 5.0;
-            }
-            if (done()) runtime.Quit();
+            if (prompt) prompt->AfterFrame();
+            report.AfterFrame();
+            if (Done(options)) runtime.Quit();
         };
         if (options.fixedDt) {
             while (!runtime.QuitRequested()) {
@@ -143,10 +115,43 @@ int main(int argc, char** argv) {
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
-        std::printf("[summary] %s\n", DescribeRun(runtime, tally).c_str());
+        end.stoppedBy = StoppedBy(options);
+        report.Finish(std::move(end));
     } catch (const std::exception& e) {
-        exitCode = Fail(e.what());
+        return Fail(e.what());
     }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::GameOptions options;
+    if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
+    engine::Debug::SetLevel(options.logLevel);
+
+    // One run per save folder: held until the process ends.
+    std::optional<app::SaveFolder> saveFolder;
+    std::optional<engine::InputScript> script;
+    app::RunEnd end{.runId = app::NewRunId()};
+    try {
+        saveFolder.emplace(options.saveDir);
+        if (options.summaryJson) app::RunSummary::CheckWritable(*options.summaryJson);
+        auto services = ServicesOf(options, end.runId);
+        engine::WebHosts::Set(services.hosts);
+        engine::ServiceSettings::Install(std::move(services));
+        engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
+        if (options.input) script = engine::InputScript::Load(*options.input);
+    } catch (const std::exception& e) {
+        engine::PlayerPrefs::Close();
+        return Fail(e.what());
+    }
+    // A run without --seed draws one, and its summary says which, so it can be played again.
+    end.seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Random::InitState(end.seed);
+
+    app::StopSignal::Install();
+    const int exitCode = Run(options, std::move(script), std::move(end));
     engine::PlayerPrefs::Close();
-    return exitCode;
+    return exitCode != 0 ? exitCode : app::StopSignal::ExitCode();
 }
