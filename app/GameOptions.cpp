@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -107,9 +108,26 @@ CLI::Validator OneOfTheLogLevels() {
         "");
 }
 
+// A picture file: named, in a folder that exists, not a folder itself. Checked before the run, so a
+// long run never ends without its picture for a typo.
+CLI::Validator WritableFile() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (text.empty()) return "must name a file";
+            const std::filesystem::path path(text);
+            std::error_code ec;
+            if (std::filesystem::is_directory(path, ec)) return "'" + text + "' is a folder, not a file";
+            const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+            if (!std::filesystem::is_directory(folder, ec))
+                return "the folder of '" + text + "' does not exist";
+            return {};
+        },
+        "");
+}
+
 // What a person can press, printed after the options.
 constexpr const char* kControls = R"(
-Controls (from the keyboard, from --input, or by touch):
+Controls (from the keyboard, from --input, by touch, or with the mouse in --window):
   W A S D, arrow keys   "Move": walk, relative to the camera's view (a script: action Move x y, each in -1..1)
   Space                 "Jump"
   J                     "Attack": a spin that knocks bots back
@@ -118,19 +136,23 @@ Controls (from the keyboard, from --input, or by touch):
   R, PageUp / Z, PageDown   "Up" / "Down": rise and sink while flying (no live world flies)
   C                     crouch
   E                     press the nearest world button the player stands at (a stand, a slot, a pad)
-  touch and drag        the move stick, anywhere on a play screen off its buttons
+  touch and drag        the move stick, anywhere on a play screen off its buttons (in a window: hold the
+                        mouse button and drag)
   tap                   a screen button (the mode menu's cards, the HUD, popups) or the button a world
                         point or a field worker shows over itself while the player stands in its reach
+                        (in a window: click)
 Debug shortcuts, with --dev only:
   C with 1..5           money: 1K, 100K, 10M, 100M, 1e35          F with 1, 2, 3   time scale 0.1, 1, 5
   I                     end the day or night                      X with 1, 2      the day or night look
   O                     the get-money popup
+  the variant (--variant): C with 1..3  money 1K, 1M, 1B;  F with 1, 2, 3  time scale 0.1, 1, 15;
+                        T  30 frames a second
 )";
 
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
-    CLI::App cli{"Runs the game headless."};
+    CLI::App cli{"Runs the game, headless unless --window is given."};
     cli.footer(kControls);
     double seconds = 0;
     int frames = 0;
@@ -163,12 +185,15 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
             ->check(CLI::ExistingFile);
     auto* autoplayOpt =
         cli.add_flag("--autoplay", options.autoplay, "Play by itself through the input, as a person would");
+    auto* variantOpt = cli.add_flag("--variant", options.variant,
+                                    "Play the conveyor variant, on its own save in <save-dir>/variant");
     std::string autoplayWorld;
     auto* autoplayWorldOpt =
         cli.add_option("--autoplay-world", autoplayWorld,
                        "The world the autoplay first plays from the mode menu (Lava, Jump or Roller)")
             ->check(OneOfTheWorlds())
-            ->needs(autoplayOpt);
+            ->needs(autoplayOpt)
+            ->excludes(variantOpt);
     cli.add_flag("--dev", options.dev, "Enable the debug keyboard shortcuts");
     std::string logLevel = "info";
     cli.add_option("--log-level", logLevel, "Lines shown on stderr: error, warning, info (default) or debug")
@@ -183,6 +208,11 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
                        "Every this many seconds, a line of where the player, his house door and the nearest "
                        "field worker are, and what he carries")
             ->check(NumberIn(0.0, false, std::numeric_limits<double>::max(), "a positive number of seconds"));
+    cli.add_flag("--window", options.window, "Play in a window, with the keyboard and the mouse");
+    std::string screenshot;
+    auto* screenshotOpt =
+        cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG picture to this file")
+            ->check(WritableFile());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -199,6 +229,14 @@ std::optional<int> ParseOptions(int argc, char** argv, GameOptions& options) {
     options.logLevel = *LogLevelNamed(logLevel);
     if (*summaryOpt) options.summaryJson = summaryJson;
     if (*reportOpt) options.reportEvery = reportEvery;
+    if (*screenshotOpt) {
+        // Headless, only the end of a run has a last frame to picture.
+        if (!options.window && !*secondsOpt && !*framesOpt) {
+            std::fprintf(stderr, "--screenshot needs --seconds or --frames (or a --window to close)\n");
+            return 2;
+        }
+        options.screenshot = screenshot;
+    }
     options.saveDir = saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(saveDir);
     return std::nullopt;
 }

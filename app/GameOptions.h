@@ -25,6 +25,12 @@ struct GameOptions {
     std::optional<std::filesystem::path> summaryJson;
     // Seconds between the report lines of the player's whereabouts; none without the option.
     std::optional<double> reportEvery;
+    // The conveyor variant instead of the live game, on its own save beside the live one.
+    bool variant = false;
+    // Play in a window (keyboard and mouse) instead of headless.
+    bool window = false;
+    // A picture of the last frame, drawn off-screen.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // Parses the command line. Returns the exit code to leave with when parsing ends the program (help, or

@@ -1,12 +1,14 @@
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include <unistd.h>
 
 #include "app/AutoPlay/AutoPlayer.h"
-#include "app/AutoPlay/Live/LiveAutoPlay.h"
+#include "app/DevelopmentServices.h"
+#include "app/GameFamily.h"
 #include "app/GameOptions.h"
 #include "app/Run/ModeMenuPrompt.h"
 #include "app/Run/RunId.h"
@@ -14,7 +16,6 @@
 #include "app/Run/RunSummary.h"
 #include "app/Run/SaveFolder.h"
 #include "app/Run/StopSignal.h"
-#include "app/Tally/LiveRunTally.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -24,7 +25,11 @@
 #include "engine/net/WebHosts.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/PngFile.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/ServiceSettings.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 
@@ -35,47 +40,42 @@ int Fail(const std::string& message) {
 
 // --- Options to settings ---
 
-// The key the simulated network takes when no settings file names one.
-constexpr const char* kTestAdsKey = "test-ads";
-
-// The file's settings, or, without one, a development build's on the simulated network's test ads (a real
-// SDK key only ever comes from a file). Throws ServiceSettingsError.
-engine::ServiceSettings ServicesOf(const app::GameOptions& options, const std::string& runId) {
-    engine::ServiceSettings services;
-    if (options.settings) {
-        services = engine::ServiceSettings::Load(*options.settings);
-    } else {
-        services.ads.sdkKey = kTestAdsKey;
-    }
+// The file's settings, or, without one, a development build's. Throws ServiceSettingsError.
+engine::ServiceSettings ServicesOf(const app::GameOptions& options, const app::GameFamily& family,
+                                   const std::string& runId) {
+    engine::ServiceSettings services =
+        options.settings ? engine::ServiceSettings::Load(*options.settings) : app::DevelopmentServices();
     // What the game sends to the services is written beside the player's save, each line naming the run.
-    services.saveDir = options.saveDir;
+    services.saveDir = family.SaveDir();
     services.runId = runId;
     return services;
 }
 
-app::live::Plan PlanOf(const app::GameOptions& options) {
-    app::live::Plan plan;
-    if (options.autoplayWorld) plan.firstWorld = *options.autoplayWorld;
-    return plan;
-}
-
 // --- The run ---
 
-bool Done(const app::GameOptions& options) {
-    if (app::StopSignal::Received() != 0) return true;
+// What ends a run before its frames or seconds: a stop signal, or the player closing the window.
+std::optional<std::string> Interrupted(const engine::GameDisplay* display) {
+    if (app::StopSignal::Received() == SIGINT) return "SIGINT";
+    if (app::StopSignal::Received() == SIGTERM) return "SIGTERM";
+    if (display && display->closeRequested()) return "window";
+    return std::nullopt;
+}
+
+bool Done(const app::GameOptions& options, const engine::GameDisplay* display) {
+    if (Interrupted(display) || engine::Resources::Broken()) return true;
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
 }
 
-std::string StoppedBy(const app::GameOptions& options) {
-    if (app::StopSignal::Received() == SIGINT) return "SIGINT";
-    if (app::StopSignal::Received() == SIGTERM) return "SIGTERM";
+std::string StoppedBy(const app::GameOptions& options, const engine::GameDisplay* display) {
+    if (auto interrupted = Interrupted(display)) return *interrupted;
     return options.frames && engine::Time::frameCount() >= *options.frames ? "frames" : "seconds";
 }
 
-// Boots the live game and steps it until the run is done, then prints and writes its summary. Returns the
-// exit code: 0, or 1 with a message on stderr.
-int Run(const app::GameOptions& options, std::optional<engine::InputScript> script, app::RunEnd end) {
+// Boots the game and steps it until the run is done, then prints and writes its summary (and its last
+// frame's picture when asked). Returns the exit code: 0, or 1 with a message on stderr.
+int Run(const app::GameOptions& options, const app::GameFamily& family,
+        std::optional<engine::InputScript> script, engine::GameDisplay* display, app::RunEnd end) {
     try {
         engine::Runtime runtime;
         auto& input = runtime.Service<engine::InputService>();
@@ -85,25 +85,27 @@ int Run(const app::GameOptions& options, std::optional<engine::InputScript> scri
         if (script) input.Play(std::move(*script));
         content::RegisterAll();
 
-        app::LiveRunTally tally;
+        const auto tally = family.MakeTally();
         std::optional<app::AutoPlayer> autoPlayer;
         std::optional<app::ModeMenuPrompt> prompt;
         if (options.autoplay) {
-            autoPlayer.emplace(input, app::live::Behaviours(PlanOf(options)));
-        } else {
+            autoPlayer.emplace(input, family.Behaviours());
+        } else if (!options.window) {
+            // In a window the player sees the menu and clicks it; headless, nothing shows it.
             prompt.emplace(input);
         }
-        app::RunReport report(runtime, tally,
+        app::RunReport report(runtime, *tally,
                               {options.reportEvery, options.summaryJson, ::isatty(STDOUT_FILENO) == 1});
 
-        runtime.Boot(content::kBootScene);
+        runtime.Boot(family.BootScene());
         report.Start();
         const auto afterFrame = [&] {
-            tally.AfterFrame();
+            if (display) display->AfterFrame(input);
+            tally->AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
             if (prompt) prompt->AfterFrame();
             report.AfterFrame();
-            if (Done(options)) runtime.Quit();
+            if (Done(options, display)) runtime.Quit();
         };
         if (options.fixedDt) {
             while (!runtime.QuitRequested()) {
@@ -115,8 +117,15 @@ int Run(const app::GameOptions& options, std::optional<engine::InputScript> scri
             const int fps = engine::Application::targetFrameRate();
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
-        end.stoppedBy = StoppedBy(options);
+        if (const std::string* broken = engine::Resources::Broken()) throw engine::ResourceError(*broken);
+        end.stoppedBy = StoppedBy(options, display);
         report.Finish(std::move(end));
+        if (options.screenshot) {
+            display->SaveScreenshot(*options.screenshot);
+            std::printf("[screenshot] %s\n", options.screenshot->string().c_str());
+        }
+    } catch (const engine::ResourceError& e) {
+        return Fail(std::string("a data file of the game is broken: ") + e.what());
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
@@ -130,17 +139,18 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
     engine::Debug::SetLevel(options.logLevel);
 
+    const app::GameFamily family(options);
     // One run per save folder: held until the process ends.
     std::optional<app::SaveFolder> saveFolder;
     std::optional<engine::InputScript> script;
     app::RunEnd end{.runId = app::NewRunId()};
     try {
-        saveFolder.emplace(options.saveDir);
+        saveFolder.emplace(family.SaveDir());
         if (options.summaryJson) app::RunSummary::CheckWritable(*options.summaryJson);
-        auto services = ServicesOf(options, end.runId);
+        auto services = ServicesOf(options, family, end.runId);
         engine::WebHosts::Set(services.hosts);
         engine::ServiceSettings::Install(std::move(services));
-        engine::PlayerPrefs::Open(options.saveDir / "prefs.db");
+        engine::PlayerPrefs::Open(family.SaveDir() / "prefs.db");
         if (options.input) script = engine::InputScript::Load(*options.input);
     } catch (const std::exception& e) {
         engine::PlayerPrefs::Close();
@@ -150,8 +160,19 @@ int main(int argc, char** argv) {
     end.seed = options.seed ? *options.seed : std::random_device{}();
     engine::Random::InitState(end.seed);
 
+    // Drawing starts before the first scene, so every picture the game takes has pixels.
+    std::unique_ptr<engine::GameDisplay> display;
+    if (options.window || options.screenshot) {
+        std::string error;
+        display = engine::GameDisplay::Open(options.window, error);
+        if (!display) {
+            engine::PlayerPrefs::Close();
+            return Fail(error);
+        }
+    }
+
     app::StopSignal::Install();
-    const int exitCode = Run(options, std::move(script), std::move(end));
+    const int exitCode = Run(options, family, std::move(script), display.get(), std::move(end));
     engine::PlayerPrefs::Close();
     return exitCode != 0 ? exitCode : app::StopSignal::ExitCode();
 }

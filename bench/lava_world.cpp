@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LavaPlay.h"
 #include "ScratchFolder.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
@@ -26,21 +27,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-bool MenuShowing() {
-    const auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
-    return menu && menu->gameObject().activeInHierarchy();
-}
-
-void PlayLava() {
-    auto* menu = engine::FindObjectOfType<game::ModeGUI_Qv>();
-    if (!menu || !menu->listItem) return;
-    for (const auto& card : menu->listItem->usingItems) {
-        if (card && card->HoldingData()->ID == "lava" && card->playButton) card->playButton->onClick.Invoke();
-    }
-}
-
 void BM_LavaWorldFrame(benchmark::State& state) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     const bench::ScratchFolder scratch("bench_lava_world");
@@ -51,22 +37,10 @@ void BM_LavaWorldFrame(benchmark::State& state) {
     engine::PlayerPrefs::Open(saveDir / "prefs.db");
     {
         engine::Runtime runtime;
-        auto& input = runtime.Service<engine::InputService>();
-        content::RegisterAll();
-        runtime.Boot(content::kBootScene);
-        for (int i = 0; i < 60 * 30 && !MenuShowing(); ++i) runtime.Step(kFrame);
-        runtime.Step(kFrame);
-        PlayLava();
+        bench::LavaPlay play(runtime);
         // The bot houses fill one a frame; then the field fills and the bots go about their work.
-        for (int i = 0; i < 60 * 30 && !game::GameplayManagerBrk_Qv::Initialized(); ++i) runtime.Step(kFrame);
-        for (int i = 0; i < 60 * 20; ++i) runtime.Step(kFrame);
-        if (!game::PlayerBrk_Qv::Ins() || MenuShowing()) state.SkipWithError("the game did not reach play");
-        float angle = 0.f;
-        for (auto _ : state) {
-            angle += 0.01f;
-            input.SetActionValue("Move", {std::cos(angle), std::sin(angle)});
-            runtime.Step(kFrame);
-        }
+        if (const std::string error = play.Reach(); !error.empty()) state.SkipWithError(error.c_str());
+        for (auto _ : state) play.Frame();
         state.SetItemsProcessed(state.iterations());
         size_t slots = 0;
         for (const auto* house : engine::FindObjectsOfType<game::WorkerHouseBrk_Qv>())
@@ -81,8 +55,8 @@ void BM_LavaWorldFrame(benchmark::State& state) {
             static_cast<double>(engine::FindObjectsOfType<game::WorkerHouseBrk_Qv>().size());
         state.counters["slots"] = static_cast<double>(slots);
         // Game seconds one wall second of these frames plays at --fixed-dt 1/60.
-        state.counters["game_s_per_s"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+        state.counters["game_s_per_s"] = benchmark::Counter(
+            static_cast<double>(state.iterations()) * bench::LavaPlay::kFrame, benchmark::Counter::kIsRate);
     }
     engine::PlayerPrefs::Close();
     engine::Debug::SetSink({});

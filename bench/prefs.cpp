@@ -1,5 +1,5 @@
-// Preference sets, frame commits and reads, in a store under a fresh temporary folder. A set only joins
-// the frame's pending writes; the commit that makes them durable is timed on its own.
+// Preference sets, frame commits, syncs and reads, in a store under a fresh temporary folder. A set only
+// joins the frame's pending writes; the frame's commit and the sync to disk are timed on their own.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,6 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "ScratchFolder.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -74,9 +78,39 @@ void BM_SetString(benchmark::State& state) {
 }
 BENCHMARK(BM_SetString)->Arg(16)->Arg(4096);
 
-// One frame's writes and their commit (Save commits as the frame's end does): a house saving a slot's
-// worker and pile for each of `range(0) / 2` slots, in a store of kKeys keys.
+// A house saving a slot's worker and pile for each of `range(0) / 2` slots, every frame.
+class SlotSaver : public engine::Component {
+public:
+    int sets = 0;
+
+protected:
+    void Update() override {
+        const int frame = engine::Time::frameCount();
+        for (int k = 0; k < sets; ++k) {
+            if (k % 2 == 0) {
+                PlayerPrefs::SetInt(KeyAt(k), frame);
+            } else {
+                PlayerPrefs::SetString(KeyAt(k), "worker-" + std::to_string(frame));
+            }
+        }
+    }
+};
+
+// One frame of play with those writes, in a store of kKeys keys: the sets, the frame's commit and, once a
+// wall second, the sync, spread over the frames of that second as play spends it.
 void BM_FrameCommit(benchmark::State& state) {
+    FreshStore store;
+    for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt(KeyAt(k), k);
+    PlayerPrefs::Save();
+    engine::Runtime runtime;
+    engine::GameObject::Create("house").AddComponent<SlotSaver>().sets = static_cast<int>(state.range(0));
+    for (auto _ : state) runtime.Step(1.f / 60.f);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameCommit)->Arg(1)->Arg(12)->UseRealTime();
+
+// The same writes committed and synced at once, as Save, a pause or a focus loss does.
+void BM_SaveAndSync(benchmark::State& state) {
     FreshStore store;
     for (int k = 0; k < kKeys; ++k) PlayerPrefs::SetInt(KeyAt(k), k);
     PlayerPrefs::Save();
@@ -95,7 +129,7 @@ void BM_FrameCommit(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameCommit)->Arg(1)->Arg(12)->UseRealTime();
+BENCHMARK(BM_SaveAndSync)->Arg(1)->Arg(12)->UseRealTime();
 
 void BM_GetInt(benchmark::State& state) {
     FreshStore store;

@@ -6,6 +6,15 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Bullet REQUIRED)
+# Drawing: OpenGL 3.3 core on Mesa, off-screen through EGL or in an SDL2 window; text through SDL2_ttf.
+find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(PNG REQUIRED)
+# Window tests act on a virtual X display through Xlib.
+find_package(X11 REQUIRED)
+find_file(GAME_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+find_file(GAME_BOLD_FONT_FILE DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 
 # Recast/Detour ship no CMake package.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -59,11 +59,15 @@ void RegisterAll() {
     RegisterSkinGUIBrk_QvPrefab();
     // The conveyor variant's.
     RegisterVariantPlayerPrefab();
+    RegisterVariantFollowerPrefabs();
+    RegisterVariantWorkerPrefab();
+    RegisterVariantSlotPrefab();
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
     RegisterVariantCharacterPrefab();
     RegisterVariantVehiclePrefabs();
     RegisterVariantWeaponBoxPrefab();
+    RegisterVariantCoinPrefab();
     RegisterInformationGUI_QvPrefab();
     RegisterLoadWorldGUI_QvPrefab();
     RegisterNotifyGUI_QvPrefab();

@@ -9,9 +9,7 @@
 #include "app/Tally/LiveRunState.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
-#include "engine/services/Analytics.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Datas/LockedFeatureData.h"
 #include "game/DailyReward/ListDailyData_Qv.h"
@@ -72,12 +70,6 @@ std::string CameraSubject() {
     const auto* rig = game::VirtualCameraControllerBrk_Qv::Ins();
     if (!rig || !rig->currentCamera || !rig->currentCamera->follow) return "-";
     return rig->currentCamera->follow->gameObject().name();
-}
-
-size_t SentEvents() {
-    if (!engine::Runtime::HasCurrent()) return 0;
-    const auto* analytics = engine::Runtime::Current().FindService<engine::Analytics>();
-    return analytics ? analytics->SentEvents().size() : 0;
 }
 
 bool OnField(const game::WorkerBrk_Qv& worker) {

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
+#include "engine/services/Analytics.h"
+
 namespace app {
 namespace {
 
@@ -35,6 +38,12 @@ nlohmann::ordered_json RunTally::Summary() const {
     for (const auto& [label, value] : Describe())
         out[IsState(label) ? "state" : "counters"][label] = Typed(value);
     return out;
+}
+
+size_t RunTally::SentEvents() {
+    if (!engine::Runtime::HasCurrent()) return 0;
+    const auto* analytics = engine::Runtime::Current().FindService<engine::Analytics>();
+    return analytics ? analytics->SentEvents().size() : 0;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,8 @@ public:
 protected:
     // Whether one of Describe()'s labels is the state of the moment rather than a count of the run.
     virtual bool IsState(std::string_view label) const;
+    // The analytics events the game has sent so far this run, whatever game it is.
+    static size_t SentEvents();
 };
 
 }  // namespace app

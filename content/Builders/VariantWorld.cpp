@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "content/Builders/Look.h"
+#include "content/Builders/WorldButtons.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
+#include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldManager_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerGenerator_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 
 namespace content {
@@ -26,6 +29,11 @@ constexpr float kRoadDepth = 24.f;  // open ground in front of the row, where th
 constexpr float kMargin = 4.f;      // behind the row and beside its ends
 constexpr float kWallHeight = 3.f;
 constexpr float kWallThickness = 1.f;
+// The legs' lines: the first 4 m in front of the houses, the second 3 m nearer the road.
+constexpr float kFirstLegZ = kRowZ + 8.f;
+constexpr float kSecondLegZ = kFirstLegZ + 3.f;
+constexpr float kBeltWidth = 1.6f;
+const Color kBeltColour{0.25f, 0.25f, 0.28f};
 
 void BuildEnvironment(const VariantWorldLayout& layout, float width, float back, float front) {
     GameObject& environment = GameObject::Create(kVariantEnvironmentName);
@@ -66,6 +74,34 @@ void BuildRoomManager(const VariantWorldLayout& layout, const std::vector<GameOb
         manager.houses.emplace_back(house->GetComponent<variant::WorkerHouse_Qv>());
 }
 
+// Two belts drawn on the ground (walked across, not over a step) and the spawner with its four points:
+// the first leg runs from west to east, the second back from east to west.
+void BuildConveyor(const VariantConveyorLayout& layout) {
+    GameObject& conveyor = GameObject::Create(kVariantConveyorName);
+    const float half = kVariantConveyorLength * 0.5f;
+    for (const float z : {kFirstLegZ, kSecondLegZ}) {
+        GameObject& belt = CreateChild(conveyor, z == kFirstLegZ ? "Belt1" : "Belt2");
+        belt.transform().SetLocalPosition({0.f, 0.01f, z});
+        AddLook(belt, Primitive::Quad, {kVariantConveyorLength + kBeltWidth, 0.f, kBeltWidth}, kBeltColour);
+    }
+    auto& spawner = conveyor.AddComponent<variant::WorkerGenerator_Qv>();
+    spawner.workerTemplate = Prefab::Find(kVariantWorkerPrefab);
+    const Vector3 ends[] = {{-half, 0.f, kFirstLegZ},
+                            {half, 0.f, kFirstLegZ},
+                            {half, 0.f, kSecondLegZ},
+                            {-half, 0.f, kSecondLegZ}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& point = CreateChild(conveyor, "Point" + std::to_string(i));
+        point.transform().SetPosition(ends[i]);
+        spawner.points.emplace_back(point.transform());
+    }
+    spawner.delaySpawnTime = layout.delaySpawnTime;
+    spawner.buyablePity.MaxTry = layout.buyableMaxTry;
+    spawner.currentPity.MaxTry = layout.currentMaxTry;
+    spawner.nextPity.MaxTry = layout.nextMaxTry;
+    spawner.LuckyData = Resources::Load<variant::ListWorkerData_Qv>(layout.luckyData);
+}
+
 }  // namespace
 
 void BuildVariantWorld(const VariantWorldLayout& layout) {
@@ -74,6 +110,8 @@ void BuildVariantWorld(const VariantWorldLayout& layout) {
     const float back = kRowZ - kVariantHouseSize * 0.5f - kMargin;
     BuildEnvironment(layout, width, back, kRowZ + kVariantHouseSize * 0.5f + kRoadDepth);
     BuildRoomManager(layout, BuildHouses(count));
+    BuildConveyor(layout.conveyor);
+    BuildFollowerCanvas();
 }
 
 }  // namespace content

@@ -22,19 +22,6 @@ constexpr int kFollowerSortingOrder = 1;
 constexpr Vector3 kStandSize{2.f, 1.f, 2.f};
 const Color kStandColour{0.85f, 0.3f, 0.85f};
 
-void BuildFollowerCanvas() {
-    GameObject& root = GameObject::Create(kWorldFollowerCanvasName);
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.sortingOrder = kFollowerSortingOrder;
-    GameObject& followers = CreateChild(root, "Followers");
-    auto& parent = RectTransform::Of(followers);
-    parent.SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    parent.SetSizeDelta({0.f, 0.f});
-    auto& manager = root.AddComponent<HjExtension::GUI::TransformFollowerManager>();
-    manager.worldFollowerParent = parent;
-    manager.mainCavas = canvas;
-}
-
 // East of the field, in the walkway every road to the houses passes.
 void BuildStrengthStand(const ModeWorldLayout& layout) {
     GameObject& stand = GameObject::Create(kStrengthStandName);
@@ -50,6 +37,19 @@ void BuildStrengthStand(const ModeWorldLayout& layout) {
 }
 
 }  // namespace
+
+void BuildFollowerCanvas() {
+    GameObject& root = GameObject::Create(kWorldFollowerCanvasName);
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.sortingOrder = kFollowerSortingOrder;
+    GameObject& followers = CreateChild(root, "Followers");
+    auto& parent = RectTransform::Of(followers);
+    parent.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    parent.SetSizeDelta({0.f, 0.f});
+    auto& manager = root.AddComponent<HjExtension::GUI::TransformFollowerManager>();
+    manager.worldFollowerParent = parent;
+    manager.mainCavas = canvas;
+}
 
 void BuildWorldButtons(const ModeWorldLayout& layout) {
     BuildFollowerCanvas();

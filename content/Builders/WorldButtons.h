@@ -10,5 +10,7 @@ inline constexpr const char* kStrengthStandName = "StrengthStand";
 // The world's follower canvas with its manager, under which world buttons show their screen buttons,
 // and the strength stand beside the field.
 void BuildWorldButtons(const ModeWorldLayout& layout);
+// The follower canvas alone, above the play screens.
+void BuildFollowerCanvas();
 
 }  // namespace content

@@ -14,11 +14,28 @@ namespace content {
 // the variant's boot scene.
 inline constexpr const char* kVariantPlayerPrefab = "Prefabs/Variant/Player";
 void RegisterVariantPlayerPrefab();
-// A plot of a variant world: shell, look toggler, name board, StartPoint, StealPoint and the booster
-// group's parent. Square, kVariantHouseSize metres a side, its open front facing +z.
+// A plot of a variant world: shell, look toggler, name board, StartPoint, StealPoint, the booster
+// group's parent and ten seats ("Slot1".."Slot10") along its side walls. Square, kVariantHouseSize metres a
+// side, its open front facing +z.
 inline constexpr const char* kVariantHousePrefab = "Prefabs/Variant/WorkerHouse";
 inline constexpr float kVariantHouseSize = 8.f;
 void RegisterVariantHousePrefab();
+// One seat of a house: its pad, the seat, the move point arriving workers walk to (in front of the
+// seat, which faces +z) and the effects' point.
+inline constexpr const char* kVariantSlotPrefab = "Prefabs/Variant/WorkerSlot";
+void RegisterVariantSlotPrefab();
+// The pooled worker of the conveyor and the seats: body, navigation agent, info bar, buy button and
+// aura; one aura template a rarity under kVariantAuraPrefabRoot + its value.
+inline constexpr const char* kVariantWorkerPrefab = "Prefabs/Variant/Worker";
+inline constexpr const char* kVariantAuraPrefabRoot = "Prefabs/Variant/Effects/Aura";
+void RegisterVariantWorkerPrefab();
+// The world buttons' pooled screen buttons: the buy button, the caption button with its fill ring (sell,
+// add-time, watch-ads), and the egg's spin and skip buttons.
+inline constexpr const char* kVariantBuyButtonPrefab = "Prefabs/Variant/WorldButtons/BuyButton";
+inline constexpr const char* kVariantTextButtonPrefab = "Prefabs/Variant/WorldButtons/TextButton";
+inline constexpr const char* kVariantRandomButtonPrefab = "Prefabs/Variant/WorldButtons/RandomButton";
+inline constexpr const char* kVariantSkipButtonPrefab = "Prefabs/Variant/WorldButtons/SkipButton";
+void RegisterVariantFollowerPrefabs();
 // The bodies the variant's skins wear ("Prefabs/Variant/Characters/<Name>"), each a pooled
 // CharacterModel_Qv 1.8 high: jetpack mounts on the back, foot and hover bike mounts under the feet, the
 // hand and the carry slot over the head. The first is the player's first skin.
@@ -36,6 +53,10 @@ void RegisterVariantVehiclePrefabs();
 // A weapon's hit box with its swing effects.
 inline constexpr const char* kVariantWeaponBoxPrefab = "Prefabs/Variant/Characters/WeaponBox";
 void RegisterVariantWeaponBoxPrefab();
+// The pooled coin a map coin shows, spinning over its point; named apart from the live game's coin icons,
+// whose pool it must not share.
+inline constexpr const char* kVariantCoinPrefab = "Prefabs/Variant/MapCoin";
+void RegisterVariantCoinPrefab();
 // The load-chain screens and small popups.
 void RegisterInformationGUI_QvPrefab();
 void RegisterLoadWorldGUI_QvPrefab();

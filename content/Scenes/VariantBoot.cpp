@@ -1,7 +1,10 @@
+#include "content/Builders/CameraRig.h"
+#include "content/Builders/ChildObject.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
 #include "content/Scenes/VariantScenes.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +14,7 @@
 #include "publisher/Analytics/RemoteConfigManager.h"
 #include "publisher/Attribution/AdjustLogger.h"
 #include "variant/Scripts/Datas/GameConfigs_Qv.h"
+#include "variant/Scripts/InGame/Characters/CharacterVoicePlayer_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
@@ -21,6 +25,8 @@
 namespace content {
 namespace {
 using namespace engine;
+
+constexpr foundation::Pair<float> kVoicePause{20.f, 40.f};  // seconds between two of the player's voices
 
 // The publisher's services live for the whole run, as the managers that bind to them do.
 void BuildServices() {
@@ -57,12 +63,26 @@ void BuildManagers(variant::Player_Qv* player) {
     auto& gameplay = gameplayObject.AddComponent<variant::GameplayManager_Qv>();
     gameplay.player = player;
     gameplay.configs = Resources::Load<variant::GameConfigs_Qv>("Datas/Variant/GameConfigs");
+    // Now and then, not so often that it tires.
+    auto& voices = gameplayObject.AddComponent<variant::CharacterVoicePlayer_Qv>();
+    voices.timer = foundation::RandomCooldownTimer(kVoicePause);
+}
+
+// Behind and above the player, looking down at him: what the world buttons' screen buttons are placed
+// by.
+void BuildCamera(GameObject& player) {
+    GameObject& camera = CreateChild(player, kMainCameraName);
+    camera.SetTag("MainCamera");
+    camera.transform().SetLocalPosition({0.f, 9.f, -9.f});
+    camera.transform().SetLocalEulerAngles({40.f, 0.f, 0.f});
+    camera.AddComponent<Camera>();
 }
 
 variant::Player_Qv* BuildPlayer() {
     GameObject* player = Instantiate(Prefab::Find(kVariantPlayerPrefab));
     if (!player) return nullptr;
     DontDestroyOnLoad(*player);
+    BuildCamera(*player);
     return player->GetComponent<variant::Player_Qv>();
 }
 

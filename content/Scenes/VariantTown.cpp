@@ -1,3 +1,4 @@
+#include "content/Builders/VariantCollectables.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
@@ -14,6 +15,11 @@ void BuildVariantTown() {
     layout.botHouseNumb = 5;
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
+    layout.conveyor.luckyData = "Datas/Variant/Workers/Town/Lucky";
+    layout.conveyor.delaySpawnTime = 4.f;
+    layout.conveyor.buyableMaxTry = 4;
+    layout.conveyor.currentMaxTry = 5;
+    layout.conveyor.nextMaxTry = 6;
     BuildVariantWorld(layout);
     BuildVariantRoadPieces({-16.f, 0.f, 11.f}, {0.f, 0.f, 4.f});
     VariantWorldEventsLayout events;
@@ -21,6 +27,13 @@ void BuildVariantTown() {
     events.themeGroundColour = {0.35f, 0.25f, 0.15f};
     events.themeWallColour = {0.3f, 0.15f, 0.35f};
     BuildVariantWorldEvents(events);
+    // A coin before every house on the way to the conveyor, whichever house is the player's; a chest by
+    // each end of the row.
+    VariantCollectablesLayout collectables;
+    collectables.coins = CoinRow({-30.f, 0.f, -4.f}, {30.f, 0.f, -4.f}, 13);
+    collectables.loot.push_back({"2e3a4060949e45339098e082bbcbafeb", {-31.f, 0.f, -6.f}, 90.f});
+    collectables.loot.push_back({"b43f97f5f69f4347aa85edb42a54c30f", {31.f, 0.f, -6.f}, -90.f});
+    BuildVariantCollectables(collectables);
 }
 
 }  // namespace

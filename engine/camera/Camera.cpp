@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Device.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Camera::Render() {
         drawn.push_back(HierarchyPath(renderer->transform()));
     }
     targetTexture->StoreRender(std::move(drawn));
+    if (RenderBackend* backend = RenderBackend::Current()) backend->RenderCamera(*this, *targetTexture);
 }
 
 void Camera::SetPixelSize(int w, int h) {

@@ -29,7 +29,8 @@ public:
     static Camera* main();
 
     // Draws once into targetTexture: the active renderers on the culling mask's layers, in creation
-    // order, each by its hierarchy path. Nothing without a target (the screen has no pixels to keep).
+    // order, each by its hierarchy path, and their pixels where a render backend exists. Nothing without
+    // a target (the screen is drawn by whoever shows it).
     void Render();
 
     // The target's size, else the device's screen unless set here.

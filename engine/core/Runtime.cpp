@@ -564,6 +564,8 @@ void Runtime::SendApplicationPause(bool paused) {
         if (Component* c = behaviours[i]; c && c->isActiveAndEnabled())
             ComponentHooks::ApplicationPause(*c, paused);
     }
+    // The process may be ended without warning now: what the hooks wrote goes to the disk at once.
+    if (paused) PlayerPrefs::CommitAndSync();
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
@@ -572,6 +574,7 @@ void Runtime::SendApplicationFocus(bool focused) {
         if (Component* c = behaviours[i]; c && c->isActiveAndEnabled())
             ComponentHooks::ApplicationFocus(*c, focused);
     }
+    if (!focused) PlayerPrefs::CommitAndSync();
 }
 
 }  // namespace engine

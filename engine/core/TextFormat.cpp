@@ -24,6 +24,8 @@ Separators CurrentSeparators() {
 }
 
 constexpr int kMaxAlignment = 999999;
+// The whole text's length: each item's width is capped, but a text may repeat its widest item.
+constexpr size_t kMaxLength = size_t{1} << 20;
 
 [[noreturn]] void Fail(std::string_view format, std::string_view why) {
     throw std::invalid_argument("TextFormat: " + std::string(why) + " in \"" + std::string(format) + "\"");
@@ -294,6 +296,8 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Va
             const std::string pad(width - text.size(), ' ');
             text = alignment > 0 ? pad + text : text + pad;
         }
+        if (text.size() > kMaxLength - out.size())
+            Fail(format, "a text longer than " + std::to_string(kMaxLength) + " characters");
         out += text;
         i = close;
     }

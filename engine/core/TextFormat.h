@@ -15,8 +15,8 @@ namespace engine {
 //
 // Formats: D[n] (integers, zero-padded), F[n], N[n] (grouped), P[n] (× 100, " %"), and custom patterns of
 // '0' (digit), '#' (digit if significant), '.', ',' (grouping between digits), '%', quoted '...' literals
-// and other literal characters. A malformed text, an alignment beyond ±999999 or an index without an
-// argument throws std::invalid_argument naming the text.
+// and other literal characters. A malformed text, an alignment beyond ±999999, a result longer than
+// 2^20 characters or an index without an argument throws std::invalid_argument naming the text.
 class TextFormat {
 public:
     using Arg = std::variant<int64_t, double, std::string>;

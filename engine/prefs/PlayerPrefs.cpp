@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/WallClock.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace engine {
@@ -18,6 +20,18 @@ namespace {
 std::unique_ptr<PrefsFile> g_file;
 PrefWrites g_pending;
 bool g_commitFailing = false;  // logged; quiet until a commit succeeds again
+bool g_syncFailing = false;    // the same for syncs
+
+// Commits reach the disk at most once a second of wall time, and at once on Save, pause, focus loss and
+// close: a killed process loses nothing committed, a power loss at most the last second. Every sync falls
+// in such a moment, SQLite's own included: its checkpoints are taken there, and the log's header, which it
+// syncs when the log starts over, is written by the moment's commit or by the first commit after the open.
+constexpr std::int64_t kSyncInterval = WallClock::TicksPerSecond;
+// A longer log is copied into the file at the next moment that commits: 256 KB of page images.
+constexpr int kCheckpointPages = 64;
+bool g_unsynced = false;      // commits since the last sync
+bool g_logStarts = true;      // the next commit starts the log over
+std::int64_t g_lastSync = 0;  // wall-clock ticks
 
 // What the file was found to hold for a key. The file changes only through this process's commits, which
 // bring the entries of the keys they write up to date, so a value the game reads every frame costs the
@@ -51,12 +65,39 @@ PrefsFile& Require() {
     return *g_file;
 }
 
+void ReportSyncFailure(const PlayerPrefsError& error) {
+    if (!g_syncFailing) Debug::LogErrorFormat("{}; retrying at the next sync", error.what());
+    g_syncFailing = true;
+}
+
+void SyncNow() {
+    // While the disk refuses commits the sync would fail the same way; it waits with them.
+    if (!g_file || !g_unsynced || g_commitFailing) return;
+    try {
+        g_file->SyncLog();
+    } catch (const PlayerPrefsError& error) {
+        ReportSyncFailure(error);
+        return;
+    }
+    g_syncFailing = false;
+    g_unsynced = false;
+    g_lastSync = WallClock::UtcNowTicks();
+}
+
+// A clock set back counts as a second gone by, so the sync never waits on it.
+bool SyncDue() {
+    if (!g_unsynced && g_pending.Empty()) return false;
+    const std::int64_t now = WallClock::UtcNowTicks();
+    return now - g_lastSync >= kSyncInterval || now < g_lastSync;
+}
+
 // False when the writes stay pending for the next commit.
 bool CommitPending() {
     if (!g_file || g_pending.Empty()) return true;
     try {
         g_file->Commit(g_pending);
         Remember(g_pending);
+        g_unsynced = true;
     } catch (const PlayerPrefsError& error) {
         if (!g_commitFailing) {
             Debug::LogErrorFormat("{}; keeping the writes of {} keys and retrying at every commit",
@@ -71,7 +112,27 @@ bool CommitPending() {
     }
     g_commitFailing = false;
     g_pending = {};
+    if (g_logStarts) {
+        // SQLite synced the new log's header before this commit's pages: the same moment syncs them.
+        g_logStarts = false;
+        SyncNow();
+    }
     return true;
+}
+
+// A moment to sync at: what is pending is committed and every commit made durable. A long log is
+// checkpointed first, so the commit after it, which starts the log over, syncs in this moment too.
+void CommitAndSyncNow() {
+    if (g_file && !g_pending.Empty() && !g_commitFailing && g_file->LogPages() > kCheckpointPages) {
+        try {
+            g_file->Checkpoint();
+            g_logStarts = true;
+        } catch (const PlayerPrefsError& error) {
+            ReportSyncFailure(error);
+        }
+    }
+    CommitPending();
+    SyncNow();
 }
 
 void Set(std::string_view key, PrefValue value) {
@@ -117,12 +178,17 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     g_file = std::move(opened);
     g_known.clear();
     g_pending = std::move(salvaged);
-    CommitPending();
+    g_lastSync = WallClock::UtcNowTicks();
+    g_logStarts = true;
+    // The file just proved sound, and what was salvaged into it is committed: a safe moment for the copy
+    // a later open falls back on.
+    if (CommitPending()) g_file->KeepCopy();
 }
 
 void PlayerPrefs::Close() {
     if (!g_file) return;
-    if (!CommitPending()) {
+    CommitAndSyncNow();
+    if (!g_pending.Empty()) {
         Debug::LogErrorFormat(
             "PlayerPrefs: closing store '{}' without the writes of {} keys, which could not "
             "be committed",
@@ -132,6 +198,8 @@ void PlayerPrefs::Close() {
     g_known.clear();
     g_pending = {};
     g_commitFailing = false;
+    g_syncFailing = false;
+    g_unsynced = false;
 }
 
 bool PlayerPrefs::IsOpen() { return g_file != nullptr; }
@@ -181,9 +249,17 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     Require();
-    CommitPending();
+    CommitAndSyncNow();
 }
 
-void PlayerPrefs::CommitFrame() { CommitPending(); }
+void PlayerPrefs::CommitFrame() {
+    if (SyncDue()) {
+        CommitAndSyncNow();
+    } else {
+        CommitPending();
+    }
+}
+
+void PlayerPrefs::CommitAndSync() { CommitAndSyncNow(); }
 
 }  // namespace engine

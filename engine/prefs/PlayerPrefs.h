@@ -16,15 +16,18 @@ public:
 
 // The player's persistent preferences: one row a key, holding an int, a float or a string. Reads see
 // every write at once; the writes of a frame are committed together at its end, in one transaction, so a
-// process killed at any moment loses at most the frame under way and never half of one. A commit that
-// fails (a full disk) is logged once and retried at the next, keeping every write.
-// Main thread only.
+// process killed at any moment loses at most the frame under way and never half of one. The commits reach
+// the disk at most once a second of wall time, and at once on Save, pause, focus loss and Close, so a
+// power loss costs at most the last second. A commit that fails (a full disk) is logged once and retried
+// at the next, keeping every write. Main thread only.
 class PlayerPrefs {
 public:
     // Opens the store file, creating it and its folders if missing, after committing the store open
     // before. A corrupt file is moved aside to "<file>.corrupt-<UTC time>" with a logged error and the
-    // rows it still holds are carried into a new store in its place. Throws PlayerPrefsError when the file
-    // cannot be opened for writing; the store open before stays open.
+    // rows it still holds (from its pages, and from the last good copy "<file>.last-good" that each open
+    // takes) are carried into a new store in its place; a file found empty is reported as a lost game and
+    // refilled from that copy. Throws PlayerPrefsError when the file cannot be opened for writing; the
+    // store open before stays open.
     static void Open(const std::filesystem::path& file);
     // Commits what is pending, then closes.
     static void Close();
@@ -43,13 +46,15 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Commits now rather than at the end of the frame.
+    // Commits now rather than at the end of the frame, and syncs the disk.
     static void Save();
 
 private:
     friend class Runtime;
     // The store-commit phase of the frame, and the runtime's teardown; nothing while closed.
     static void CommitFrame();
+    // On pause and on focus loss, after which the process may be ended without warning.
+    static void CommitAndSync();
 };
 
 }  // namespace engine

@@ -9,16 +9,23 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/PageScan.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/StoredValue.h"
 
 namespace engine {
 namespace {
@@ -35,12 +42,10 @@ constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 constexpr std::string_view kString = "string";
 
-// The automatic checkpoint copies the log into the file once it holds this many pages (the default lets
-// it reach 4 MB beside a store of a few pages); the log then starts over in place, which costs a commit's
-// sync less than growing a truncated log again.
-constexpr int kCheckpointPages = 64;
-// A log that one large commit grew past this is cut back to it when it starts over.
-constexpr int kJournalSizeLimit = kCheckpointPages * 4096;
+// A log that the commits between two syncs grew past this is cut back to it when it starts over.
+constexpr int kJournalSizeLimit = 64 * 4096;
+// What a damaged file may be read into memory for its rows; a store holds a few hundred kilobytes.
+constexpr std::uintmax_t kMaxSalvageBytes = std::uintmax_t{256} << 20;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -55,9 +60,12 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // still read. Later, at run time, it reaches callers as the PlayerPrefsError it is.
 class CorruptStore : public PlayerPrefsError {
 public:
-    CorruptStore(const std::string& message, std::string why)
-        : PlayerPrefsError(message), cause(std::move(why)) {}
+    CorruptStore(const std::string& message, std::string why, bool pagesDamaged)
+        : PlayerPrefsError(message), cause(std::move(why)), damaged(pagesDamaged) {}
     std::string cause;
+    // The file's pages are damaged, so rows may still sit on the sound ones; false for a sound file that
+    // is not our store, whose rows may mean something else.
+    bool damaged;
     PrefWrites rows;
 };
 
@@ -72,7 +80,7 @@ bool IsCorruption(int code) {
         cause += fmt::format(" ({})", std::strerror(systemError));
     }
     std::string message = fmt::format("PlayerPrefs: {} '{}': {}", what, path.string(), cause);
-    if (IsCorruption(code)) throw CorruptStore(message, cause);
+    if (IsCorruption(code)) throw CorruptStore(message, cause, true);
     throw PlayerPrefsError(message);
 }
 
@@ -108,33 +116,29 @@ std::vector<std::string> QueryColumn(sqlite3* db, const char* sql, int column, c
     return values;
 }
 
-// A stored value of the type its row names; nothing for one of the right tag but the wrong shape, which
-// only an outside edit makes.
+// A stored value of the type its row names (StoredValue::As).
 std::optional<PrefValue> Decode(std::string_view type, sqlite3_stmt* statement, int column) {
-    const int storage = sqlite3_column_type(statement, column);
-    if (type == kInt) {
-        if (storage != SQLITE_INTEGER) return std::nullopt;
-        const std::int64_t stored = sqlite3_column_int64(statement, column);
-        if (stored < INT_MIN || stored > INT_MAX) return std::nullopt;
-        return static_cast<int>(stored);
+    StoredValue stored;
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            stored.storage = StoredValue::Storage::Integer;
+            stored.integer = sqlite3_column_int64(statement, column);
+            break;
+        case SQLITE_FLOAT:
+            stored.storage = StoredValue::Storage::Real;
+            stored.real = sqlite3_column_double(statement, column);
+            break;
+        case SQLITE_TEXT:
+            stored.storage = StoredValue::Storage::Text;
+            stored.text = ColumnText(statement, column);
+            break;
+        case SQLITE_BLOB:
+            stored.storage = StoredValue::Storage::Blob;
+            break;
+        default:
+            break;
     }
-    if (type == kFloat) {
-        // REAL holds every float exactly except NaN, which SQLite turns into NULL; a NaN keeps its bits
-        // as an integer instead.
-        if (storage == SQLITE_FLOAT) {
-            const double stored = sqlite3_column_double(statement, column);
-            if (std::isfinite(stored) && std::fabs(stored) > FLT_MAX) return std::nullopt;
-            return static_cast<float>(stored);
-        }
-        if (storage == SQLITE_INTEGER) {
-            const std::int64_t bits = sqlite3_column_int64(statement, column);
-            if (bits < 0 || bits > UINT32_MAX) return std::nullopt;
-            return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        }
-        return std::nullopt;
-    }
-    if (type == kString && storage == SQLITE_TEXT) return ColumnText(statement, column);
-    return std::nullopt;
+    return stored.As(type);
 }
 
 // Reads the rows in key order from both ends: a damaged page stops a scan, so the rows on either side of
@@ -191,30 +195,33 @@ void CheckLayout(sqlite3* db, const fs::path& path) {
     if (!std::equal(columns.begin(), columns.end(), std::begin(kColumns), std::end(kColumns))) {
         const std::string cause =
             fmt::format("a prefs table of another layout (columns {})", fmt::join(columns, ", "));
-        throw CorruptStore(fmt::format("PlayerPrefs: store '{}' holds {}", path.string(), cause), cause);
+        throw CorruptStore(fmt::format("PlayerPrefs: store '{}' holds {}", path.string(), cause), cause,
+                           false);
     }
 }
 
 // Checks the file and readies it for writes; a damaged one throws CorruptStore with what it still holds.
 void CheckStore(sqlite3* db, const fs::path& path) {
     try {
-        // A commit in WAL mode is one append to the log; with synchronous=FULL the log is synced before a
-        // commit returns, so it survives a killed process and a power loss alike.
+        // A commit in WAL mode is one append to the log, which a killed process can't undo once it
+        // returns. With synchronous=NORMAL the commit does not wait for the disk: SyncLog and Checkpoint do
+        // that at the moments PlayerPrefs chooses (a power loss costs what came after the last one). No
+        // automatic checkpoint, which would sync whenever the log filled.
         const auto mode = QueryColumn(db, "PRAGMA journal_mode = WAL", 0, path);
         if (mode.empty() || mode.front() != "wal") {
             Debug::LogWarningFormat(
                 "PlayerPrefs: store '{}' cannot use a write-ahead log; using journal mode '{}'",
                 path.string(), mode.empty() ? "" : mode.front());
         }
-        Exec(db, "PRAGMA synchronous = FULL", path);
-        Exec(db, fmt::format("PRAGMA wal_autocheckpoint = {}", kCheckpointPages).c_str(), path);
+        Exec(db, "PRAGMA synchronous = NORMAL", path);
+        Exec(db, "PRAGMA wal_autocheckpoint = 0", path);
         Exec(db, fmt::format("PRAGMA journal_size_limit = {}", kJournalSizeLimit).c_str(), path);
 
         const auto check = QueryColumn(db, "PRAGMA integrity_check", 0, path);
         if (check.empty() || check.front() != "ok") {
             const std::string cause =
                 fmt::format("failed integrity check: {}", check.empty() ? "no result" : check.front());
-            throw CorruptStore(fmt::format("PlayerPrefs: store '{}' {}", path.string(), cause), cause);
+            throw CorruptStore(fmt::format("PlayerPrefs: store '{}' {}", path.string(), cause), cause, true);
         }
         CheckLayout(db, path);
     } catch (CorruptStore& corrupt) {
@@ -234,7 +241,62 @@ std::string Timestamp() {
 
 // Renames the file and any log or journal beside it: the log may hold the latest commits, so the pair
 // goes aside together and can still be opened by hand.
-void MoveAside(const fs::path& path, std::string_view reason, std::size_t salvaged) {
+// The rows of a store that is sound, read through SQL; nothing when it can't be read.
+PrefWrites ReadAll(const fs::path& path) {
+    PrefWrites rows;
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const DbHandle db(raw);
+    if (code == SQLITE_OK) Salvage(db.get(), rows);
+    return rows;
+}
+
+// The rows of a damaged file read from its pages, for the keys the tree no longer reached.
+void AddRowsFromPages(const fs::path& path, PrefWrites& rows) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kMaxSalvageBytes) return;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto& [key, value] : PageScan::Rows(bytes).keys) rows.keys.try_emplace(key, std::move(value));
+}
+
+fs::path CopyPath(const fs::path& path) { return path.string() + ".last-good"; }
+
+// The last good copy (PrefsFile::KeepCopy) and when it was taken, "" when there is none.
+struct LastGoodCopy {
+    PrefWrites rows;
+    std::string taken;
+};
+
+LastGoodCopy ReadCopy(const fs::path& path) {
+    const fs::path copy = CopyPath(path);
+    std::error_code error;
+    const auto written = fs::last_write_time(copy, error);
+    if (error) return {};
+    const std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return {ReadAll(copy), text};
+}
+
+// A file that the system emptied (a full disk during a rewrite, a sync that never came) is a lost game,
+// not a new one; a log beside it can still hold the rows, and SQLite reads them from there.
+bool IsEmptied(const fs::path& path) {
+    std::error_code error;
+    if (!fs::exists(path, error) || fs::file_size(path, error) != 0 || error) return false;
+    const fs::path log = path.string() + "-wal";
+    return !fs::exists(log, error) || fs::file_size(log, error) == 0;
+}
+
+std::string CopyNote(std::size_t fromCopy, const LastGoodCopy& copy) {
+    if (copy.taken.empty()) return "there is no last good copy to add rows from";
+    return fmt::format("{} more came from the last good copy, taken {}", fromCopy, copy.taken);
+}
+
+void MoveAside(const fs::path& path, std::string_view reason, std::size_t salvaged, std::string_view note) {
     const std::string base = path.string() + ".corrupt-" + Timestamp();
     std::string target = base;
     for (int n = 2; fs::exists(target); ++n) target = fmt::format("{}-{}", base, n);
@@ -253,8 +315,8 @@ void MoveAside(const fs::path& path, std::string_view reason, std::size_t salvag
     fs::remove(path.string() + "-shm", error);  // an index of the log, rebuilt on open
     Debug::LogErrorFormat(
         "PlayerPrefs: store '{}' is corrupt ({}); moved it to '{}' and started a new store with the {} "
-        "rows that could still be read",
-        path.string(), reason, target, salvaged);
+        "rows that could still be read ({})",
+        path.string(), reason, target, salvaged, note);
 }
 
 // Resets the statement on every way out, so a throw never leaves it holding a read lock.
@@ -313,6 +375,7 @@ struct PrefsFile::Connection {
     StatementHandle has;
     StatementHandle remove;
     StatementHandle removeAll;
+    int logPages = 0;  // after the last commit, as the log's hook reports it
 };
 
 std::unique_ptr<PrefsFile::Connection> PrefsFile::Connect(const fs::path& path) {
@@ -343,6 +406,13 @@ std::unique_ptr<PrefsFile::Connection> PrefsFile::Connect(const fs::path& path) 
     connection->remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", path);
     connection->removeAll = Prepare(db.get(), "DELETE FROM prefs", path);
     connection->db = std::move(db);
+    sqlite3_wal_hook(
+        connection->db.get(),
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &connection->logPages);
     return connection;
 }
 
@@ -353,16 +423,99 @@ PrefsFile::~PrefsFile() = default;
 
 std::unique_ptr<PrefsFile> PrefsFile::Open(const fs::path& path, PrefWrites& salvaged) {
     CheckPlace(path);
+    const bool emptied = IsEmptied(path);
     std::unique_ptr<Connection> connection;
     try {
         connection = Connect(path);
     } catch (CorruptStore& corrupt) {
-        MoveAside(path, corrupt.cause, corrupt.rows.keys.size());
+        // What the tree gave first, then what the pages still hold, then the last good copy: each fills
+        // only the keys the ones before it lack, so the newest value of a key wins.
+        if (corrupt.damaged) AddRowsFromPages(path, corrupt.rows);
+        const std::size_t fromFile = corrupt.rows.keys.size();
+        LastGoodCopy copy = ReadCopy(path);
+        for (auto& [key, value] : copy.rows.keys) corrupt.rows.keys.try_emplace(key, std::move(value));
+        MoveAside(path, corrupt.cause, corrupt.rows.keys.size(),
+                  CopyNote(corrupt.rows.keys.size() - fromFile, copy));
         connection = Connect(path);
         salvaged = std::move(corrupt.rows);
+        return std::unique_ptr<PrefsFile>(new PrefsFile(path, std::move(connection)));
+    }
+    if (emptied) {
+        LastGoodCopy copy = ReadCopy(path);
+        Debug::LogErrorFormat(
+            "PlayerPrefs: store '{}' was found empty (0 bytes): the game saved in it is lost; {}",
+            path.string(),
+            copy.taken.empty() ? "there is no last good copy to restore it from"
+                               : fmt::format("restored the {} rows of its last good copy, taken {}",
+                                             copy.rows.keys.size(), copy.taken));
+        salvaged = std::move(copy.rows);
     }
     return std::unique_ptr<PrefsFile>(new PrefsFile(path, std::move(connection)));
 }
+
+void PrefsFile::KeepCopy() {
+    const fs::path copy = CopyPath(path);
+    const fs::path partial = copy.string() + ".partial";
+    std::error_code error;
+    {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(connection->db.get(), "SELECT count(*) FROM prefs", -1, &raw, nullptr);
+        const StatementHandle count(raw);
+        if (count && sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) == 0) {
+            // An empty store's copy would restore nothing; an older copy would restore what was deleted.
+            fs::remove(copy, error);
+            return;
+        }
+    }
+    fs::remove(partial, error);
+    const auto fail = [&](std::string_view why) {
+        fs::remove(partial, error);
+        Debug::LogWarningFormat("PlayerPrefs: no last good copy of store '{}' taken: {}", path.string(), why);
+    };
+    {
+        sqlite3* raw = nullptr;
+        const int code =
+            sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const DbHandle target(raw);
+        if (code != SQLITE_OK) return fail(sqlite3_errstr(code));
+        // One file written once and renamed into place: no journal, and one sync below.
+        sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                     nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", connection->db.get(), "main");
+        if (!backup) return fail(sqlite3_errmsg(target.get()));
+        sqlite3_backup_step(backup, -1);
+        if (const int done = sqlite3_backup_finish(backup); done != SQLITE_OK)
+            return fail(sqlite3_errstr(done));
+        // The copy opens without a log beside it.
+        sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) return fail(std::strerror(errno));
+    fs::rename(partial, copy, error);
+    if (error) fail(error.message());
+}
+
+void PrefsFile::SyncLog() {
+    sqlite3* db = connection->db.get();
+    // Commits in WAL mode change only the log; the file changes at a checkpoint, which syncs it itself.
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (!log || !log->pMethods) return;  // nothing written since the open
+    if (const int code = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); code != SQLITE_OK)
+        Fail(db, code, path, "cannot sync the log of store");
+}
+
+void PrefsFile::Checkpoint() {
+    sqlite3* db = connection->db.get();
+    // With synchronous=NORMAL it syncs the log, copies it into the file and syncs that; with no other
+    // connection it always completes.
+    const int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK) Fail(db, code, path, "cannot checkpoint store");
+}
+
+int PrefsFile::LogPages() const { return connection->logPages; }
 
 std::optional<PrefValue> PrefsFile::Read(std::string_view key) {
     sqlite3_stmt* statement = connection->get.get();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/RenderBackend.h"
+
 namespace engine {
 namespace {
 RenderTexture* activeTarget = nullptr;
@@ -22,6 +24,7 @@ void RenderTexture::Release() {
     if (activeTarget == this) activeTarget = nullptr;
     drawn.clear();
     if (!created) return;
+    if (RenderBackend* backend = RenderBackend::Current()) backend->ForgetTarget(*this);
     created = false;
     --createdTargets;
 }

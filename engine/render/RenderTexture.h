@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// An off-screen target a camera draws into. There are no pixels: a render keeps the names of the objects
-// it drew, which is what a read-back copies. The GPU side exists between Create and Release (or the
-// destructor), and CreatedCount says how many exist, so a leak shows.
+// An off-screen target a camera draws into. A render keeps the names of the objects it drew; where a
+// render backend exists it is also a framebuffer that holds the render's pixels for a read-back. The GPU side
+// exists between Create and Release (or the destructor), and CreatedCount says how many exist, so a leak
+// shows.
 class RenderTexture {
 public:
     RenderTexture(int width, int height, int depth);

@@ -51,6 +51,46 @@ public:
         return fallback;
     }
 
+    // Numbers whose meaning bounds them: one outside its range fails naming the file, the field and the
+    // range, so an absurd value never reaches a formula (a gap at the int limit overflows a window).
+    static constexpr long long kMaxCount = 1'000'000;   // ads to watch, tries, places in a ladder
+    static constexpr long long kMaxGap = 10'000;        // an offset along a ladder, either way
+    static constexpr double kMaxSeconds = 2'592'000.0;  // thirty days
+    static constexpr double kMaxWeight = 1e9;
+    static constexpr double kMaxFactor = 1e6;  // a growth per level, a multiplier
+    template <typename T>
+    void ReadWithin(std::string_view key, T& out, T min, T max, std::string_view meaning) const {
+        if (!Has(key)) return;
+        T value{};
+        ReadValue((*json)[std::string(key)], value, Join(key));
+        if (!(value >= min && value <= max)) {
+            Fail(Join(key),
+                 "must be " + std::string(meaning) + " from " + NumberText(min) + " to " + NumberText(max));
+        }
+        out = value;
+    }
+    // A whole number of things (0 to kMaxCount).
+    void ReadCount(std::string_view key, int& out) const {
+        ReadWithin(key, out, 0, static_cast<int>(kMaxCount), "a count");
+    }
+    // An amount of money or points held in an int: never negative.
+    void ReadAmount(std::string_view key, int& out) const {
+        ReadWithin(key, out, 0, std::numeric_limits<int>::max(), "an amount");
+    }
+    void ReadGap(std::string_view key, int& out) const {
+        ReadWithin(key, out, static_cast<int>(-kMaxGap), static_cast<int>(kMaxGap), "a gap");
+    }
+    template <typename T>
+    void ReadSeconds(std::string_view key, T& out) const {
+        ReadWithin(key, out, T{0}, static_cast<T>(kMaxSeconds), "a time in seconds");
+    }
+    void ReadWeight(std::string_view key, float& out) const {
+        ReadWithin(key, out, 0.f, static_cast<float>(kMaxWeight), "a weight");
+    }
+    void ReadFactor(std::string_view key, float& out) const {
+        ReadWithin(key, out, 0.f, static_cast<float>(kMaxFactor), "a factor");
+    }
+
     // The full name of a field of this record ("states[1].type"), for messages of Fail.
     std::string Field(std::string_view key) const { return Join(key); }
 
@@ -74,6 +114,15 @@ private:
         const double d = v.get<double>();
         if (!(std::abs(d) <= std::numeric_limits<float>::max())) Fail(field, "is out of range");
         return static_cast<float>(d);
+    }
+
+    template <typename T>
+    static std::string NumberText(T value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::to_string(static_cast<long long>(value));
+        } else {
+            return std::to_string(value);
+        }
     }
 
     std::string Join(std::string_view key) const {

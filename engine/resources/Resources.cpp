@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/math/ColorUtility.h"
@@ -17,6 +18,7 @@ std::filesystem::path g_root = GAME_CONTENT_RESOURCES_DIR;
 std::filesystem::path g_root = "content/Resources";
 #endif
 std::map<std::string, std::shared_ptr<ScriptableObject>, std::less<>> g_cache;
+std::optional<std::string> g_broken;
 
 std::filesystem::path FileOf(std::string_view path) { return g_root / (std::string(path) + ".json"); }
 }  // namespace
@@ -38,7 +40,7 @@ bool detail::ParseColor(const nlohmann::json& v, Color& out) {
 
 void Resources::SetRoot(std::filesystem::path root) {
     g_root = std::move(root);
-    g_cache.clear();
+    UnloadAll();
 }
 
 const std::filesystem::path& Resources::Root() { return g_root; }
@@ -48,7 +50,16 @@ bool Resources::Exists(std::string_view path) {
     return g_cache.count(std::string(path)) != 0 || std::filesystem::is_regular_file(FileOf(path), ec);
 }
 
-void Resources::UnloadAll() { g_cache.clear(); }
+void Resources::UnloadAll() {
+    g_cache.clear();
+    g_broken.reset();
+}
+
+const std::string* Resources::Broken() { return g_broken ? &*g_broken : nullptr; }
+
+void Resources::NoteBroken(const ResourceError& error) {
+    if (!g_broken) g_broken = error.what();
+}
 
 std::shared_ptr<ScriptableObject> Resources::Cached(std::string_view path) {
     auto it = g_cache.find(path);

@@ -24,7 +24,7 @@ public:
     static const std::filesystem::path& Root();
 
     // Null (with a logged error) when the file is missing or holds another type; throws ResourceError,
-    // naming the file and the field, when it is malformed.
+    // naming the file and the field, when it is malformed, and notes it as Broken.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path) {
         if (auto cached = Cached(path)) {
@@ -32,14 +32,19 @@ public:
             if (!typed) LogWrongType(path);
             return typed;
         }
-        auto json = ReadJson(path);
-        if (!json) return nullptr;
-        auto asset = std::make_shared<T>();
-        // Cached before its fields are read, so assets that name each other in a ring resolve to this one
-        // instead of loading forever.
-        Store(path, asset);
+        std::shared_ptr<T> asset;
         try {
+            auto json = ReadJson(path);
+            if (!json) return nullptr;
+            asset = std::make_shared<T>();
+            // Cached before its fields are read, so assets that name each other in a ring resolve to this
+            // one instead of loading forever.
+            Store(path, asset);
             Fill(*asset, path, *json);
+        } catch (const ResourceError& error) {
+            Forget(path);
+            NoteBroken(error);
+            throw;
         } catch (...) {
             Forget(path);
             throw;
@@ -57,7 +62,7 @@ public:
     }
     // The same load as an operation to await from a routine (`co_await WaitFor(request)`), which takes at
     // least a frame. A malformed asset is logged with its file and field and gives null instead of
-    // throwing, so one bad file can't stop a chain of loads.
+    // throwing, so one bad file can't stop a chain of loads; it is noted as Broken all the same.
     template <typename T>
     static ResourceRequestPtr<T> LoadAsync(std::string_view path) {
         auto request = std::make_shared<ResourceRequest<T>>();
@@ -69,6 +74,10 @@ public:
         request->Complete();
         return request;
     }
+    // The error of the first malformed asset met since the root was set or the assets were unloaded; null
+    // while there is none. However its loader went on, the program stops the launch on it, so a broken
+    // shipped file stops the game the same way wherever it is loaded.
+    static const std::string* Broken();
     static Prefab LoadPrefab(std::string_view path) { return Prefab::Find(path); }
     static bool Exists(std::string_view path);
 
@@ -84,6 +93,7 @@ private:
     static std::vector<std::string> ListFolder(std::string_view folder);
     static void LogWrongType(std::string_view path);
     static void LogLoadError(const ResourceError& error);
+    static void NoteBroken(const ResourceError& error);
 };
 
 template <typename T>

@@ -1,11 +1,25 @@
 #include "engine/services/Attribution.h"
 
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/services/ServiceOutput.h"
 
 namespace engine {
+namespace {
+
+// An event token comes from the settings as the app token does: the file keeps the last four characters
+// of a long one, enough to tell tokens apart, and nothing of a short one.
+std::string Masked(std::string_view token) {
+    constexpr std::size_t kShown = 4;
+    if (token.size() <= 2 * kShown) return "****";
+    return "****" + std::string(token.substr(token.size() - kShown));
+}
+
+}  // namespace
 
 void Attribution::Start(const AttributionConfig& config) {
     ++starts;
@@ -66,7 +80,7 @@ void Attribution::Send(const AttributionEvent& e) {
     }
     sentEvents.push_back(e);
     ServiceOutput::Append(kFile, {{"type", "event"},
-                                  {"event_token", e.eventToken},
+                                  {"event_token", Masked(e.eventToken)},
                                   {"revenue", e.revenue},
                                   {"currency", e.currency},
                                   {"deduplication_id", e.deduplicationId}});

@@ -12,7 +12,7 @@ namespace engine {
 
 // The attribution SDK, simulated. What is tracked before Start waits and goes out when it starts (nothing
 // is lost); an event whose deduplication id was seen before is dropped, as the service does. Lines go to
-// "attribution.jsonl"; the app token is never written or logged.
+// "attribution.jsonl"; the app token is never written or logged, and an event token is written masked.
 class Attribution : public RuntimeService {
 public:
     static Attribution& Get() { return Runtime::Current().Service<Attribution>(); }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A sprite drawn over the rectangle; a filled image shows `fillAmount` of it (bars, count-downs).
+// A sprite drawn over the rectangle, in its colour times the sprite's tone; a filled image shows
+// `fillAmount` of it (bars, count-downs).
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -23,6 +24,10 @@ public:
     void SetFillAmount(float value);
     // The rectangle takes the sprite's own size; nothing without a sprite.
     void SetNativeSize();
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+    void DigestMeshInputs(MeshDigest& digest) const override;
 
 private:
     float fill = 1.f;

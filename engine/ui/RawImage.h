@@ -12,6 +12,12 @@ class RawImage : public Graphic {
 public:
     Texture2DPtr texture;
     Rect uvRect{0.f, 0.f, 1.f, 1.f};
+
+    const Texture2D* mainTexture() const override { return texture.get(); }
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+    void DigestMeshInputs(MeshDigest& digest) const override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     static constexpr Vector2 kDefaultSize{100.f, 100.f};
 
     const std::string& name() const { return spriteName; }
+    // The colour the sprite is drawn in, standing in for its pixels: a light tone of its own, the same
+    // for every sprite of the name, so different images tell apart. White for no sprite.
+    Color tone() const;
     Vector2 size() const { return nativeSize; }
     explicit operator bool() const { return !spriteName.empty(); }
     bool operator==(const Sprite& other) const { return spriteName == other.spriteName; }

@@ -31,7 +31,7 @@ void DailyData_Qv::Claim() {
 
 void DailyData_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);
-    reader.Read("Day", Day);
+    reader.ReadCount("Day", Day);
     const std::string field = reader.Field("Reward");
     if (!reader.Has("Reward")) reader.Fail(field, "is missing");
     const nlohmann::json& node = reader.node()["Reward"];

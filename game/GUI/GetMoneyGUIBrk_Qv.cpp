@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
+#include "game/Data/Level/SavedLevel.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
@@ -16,7 +17,7 @@
 
 namespace game {
 
-int GetMoneyGUIBrk_Qv::OpenCount() { return engine::PlayerPrefs::GetInt(kOpenCountKey, 0); }
+int GetMoneyGUIBrk_Qv::OpenCount() { return ReadSavedCount(kOpenCountKey); }
 void GetMoneyGUIBrk_Qv::SetOpenCount(int value) { engine::PlayerPrefs::SetInt(kOpenCountKey, value); }
 
 void GetMoneyGUIBrk_Qv::SetUp() {

@@ -47,12 +47,17 @@ void DataManagerBrk_Qv::SetHaveJumpBoost(bool value) {
     PlayerPrefsExtension::SetBool("jump_boost", value);
     OnChangeJump.Invoke();
 }
-float DataManagerBrk_Qv::FOVSeting() const { return PlayerPrefs::GetFloat("fov_seting", 0.f); }
+// Both settings come from a slider of 0 to 1.
+float DataManagerBrk_Qv::FOVSeting() const {
+    return PlayerPrefsExtension::GetFloat("fov_seting", 0.f, 0.f, 1.f);
+}
 void DataManagerBrk_Qv::SetFOVSeting(float value) {
     PlayerPrefs::SetFloat("fov_seting", value);
     OnChangeFOV.Invoke(value);
 }
-float DataManagerBrk_Qv::SensitiveSeting() const { return PlayerPrefs::GetFloat("sensitive_seting", 0.5f); }
+float DataManagerBrk_Qv::SensitiveSeting() const {
+    return PlayerPrefsExtension::GetFloat("sensitive_seting", 0.5f, 0.f, 1.f);
+}
 void DataManagerBrk_Qv::SetSensitiveSeting(float value) {
     PlayerPrefs::SetFloat("sensitive_seting", value);
     OnChangeSensitive.Invoke(value);
@@ -70,9 +75,9 @@ void DataManagerBrk_Qv::SetIsSelectedView(bool value) {
 }
 bool DataManagerBrk_Qv::RoleSelected() const { return PlayerPrefsExtension::GetBool("role_selected", false); }
 void DataManagerBrk_Qv::SetRoleSelected(bool value) { PlayerPrefsExtension::SetBool("role_selected", value); }
-int DataManagerBrk_Qv::WinCount() const { return ReadSavedLevel("win_count"); }
+int DataManagerBrk_Qv::WinCount() const { return ReadSavedCount("win_count"); }
 void DataManagerBrk_Qv::SetWinCount(int value) { PlayerPrefs::SetInt("win_count", value); }
-int DataManagerBrk_Qv::SavedCount() const { return ReadSavedLevel("saved_count"); }
+int DataManagerBrk_Qv::SavedCount() const { return ReadSavedCount("saved_count"); }
 void DataManagerBrk_Qv::SetSavedCount(int value) { PlayerPrefs::SetInt("saved_count", value); }
 void DataManagerBrk_Qv::SetIsCompleteStealTutorial(bool value) {
     completeStealTutorial = value;
@@ -82,12 +87,12 @@ void DataManagerBrk_Qv::SetIsCompleteJumpTutorial(bool value) {
     completeJumpTutorial = value;
     PlayerPrefsExtension::SetBool("complete_jump_tutorial", value);
 }
-int DataManagerBrk_Qv::WatchCount() const { return ReadSavedLevel("unlock_watch_count"); }
+int DataManagerBrk_Qv::WatchCount() const { return ReadSavedCount("unlock_watch_count"); }
 void DataManagerBrk_Qv::SetWatchCount(int value) {
     PlayerPrefs::SetInt("unlock_watch_count", value);
     OnUpdateWatchCount.Invoke(value);
 }
-int DataManagerBrk_Qv::StealCount() const { return ReadSavedLevel("steal_count"); }
+int DataManagerBrk_Qv::StealCount() const { return ReadSavedCount("steal_count"); }
 void DataManagerBrk_Qv::SetStealCount(int value) { PlayerPrefs::SetInt("steal_count", value); }
 
 void DataManagerBrk_Qv::SpendAds(int amount, const std::string& location, std::function<void()> success) {

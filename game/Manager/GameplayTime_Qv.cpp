@@ -1,16 +1,21 @@
 #include "game/Manager/GameplayTime_Qv.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
-float GameplayTime_Qv::PlayTime() { return engine::PlayerPrefs::GetFloat(kPlayTimeKey, 0.f); }
+float GameplayTime_Qv::PlayTime() {
+    return foundation::PlayerPrefsExtension::GetFloat(kPlayTimeKey, 0.f, 0.f,
+                                                      std::numeric_limits<float>::max());
+}
 
 void GameplayTime_Qv::SetPlayTime(float seconds) {
     engine::PlayerPrefs::SetFloat(kPlayTimeKey, seconds);

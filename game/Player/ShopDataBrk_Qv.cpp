@@ -36,8 +36,8 @@ void ShopDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     std::shared_ptr<ListShopDataBrk_Qv> manager;
     reader.Read("Manager", manager);
     if (manager) Manager = manager;
-    reader.Read("Price", Price);
-    reader.Read("AdPrice", AdPrice);
+    reader.ReadAmount("Price", Price);
+    reader.ReadCount("AdPrice", AdPrice);
     reader.Read("RollerPrice", RollerPrice);
     reader.Read("Rarity", Rarity);
     reader.Read("ShowDescription", ShowDescription);

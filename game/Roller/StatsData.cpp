@@ -62,7 +62,7 @@ void StatsData::Deserialize(const engine::DataReader& reader) {
     reader.Required("tutConfigs", tutConfigs);
     reader.Read("baseValue", baseValue);
     reader.Read("baseCost", baseCost);
-    reader.Read("costRate", costRate);
+    reader.ReadFactor("costRate", costRate);
     if (levelConfigs.empty()) reader.Fail(reader.Field("levelConfigs"), "needs at least one band");
     if (tutConfigs.empty()) reader.Fail(reader.Field("tutConfigs"), "needs at least one entry");
     int previous = 0;

@@ -4,6 +4,12 @@
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 
 namespace publisher {
+namespace {
+int SavedCount(std::string_view key) {
+    using foundation::PlayerPrefsExtension;
+    return PlayerPrefsExtension::GetInt(key, 0, 0, PlayerPrefsExtension::kMaxCount);
+}
+}  // namespace
 
 bool AdSavedSettings::IsSkippedAOA() {
     return foundation::PlayerPrefsExtension::GetBool(kIsSkippedAOA, false);
@@ -11,9 +17,9 @@ bool AdSavedSettings::IsSkippedAOA() {
 void AdSavedSettings::SetIsSkippedAOA(bool value) {
     foundation::PlayerPrefsExtension::SetBool(kIsSkippedAOA, value);
 }
-int AdSavedSettings::NumInterShowed() { return engine::PlayerPrefs::GetInt(kNumInterShowed, 0); }
+int AdSavedSettings::NumInterShowed() { return SavedCount(kNumInterShowed); }
 void AdSavedSettings::SetNumInterShowed(int value) { engine::PlayerPrefs::SetInt(kNumInterShowed, value); }
-int AdSavedSettings::NumRewardShowed() { return engine::PlayerPrefs::GetInt(kNumRewardShowed, 0); }
+int AdSavedSettings::NumRewardShowed() { return SavedCount(kNumRewardShowed); }
 void AdSavedSettings::SetNumRewardShowed(int value) { engine::PlayerPrefs::SetInt(kNumRewardShowed, value); }
 
 }  // namespace publisher

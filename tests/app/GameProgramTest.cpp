@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineTest.h"
 #include "tests/app/GameRun.h"
 
@@ -55,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--seed", "-4"}, false}, OptionCase{{"--settings", "/no/such/file.json"}, false},
         OptionCase{{"--input", "/no/such/script.txt"}, false}, OptionCase{{"--bogus"}, false},
         OptionCase{{"--fixed-dt", "0.3333"}, true},
+        OptionCase{{"--frames", "10", "--screenshot", "shot.png"}, true},
+        OptionCase{{"--window", "--screenshot", "shot.png"}, true},
+        OptionCase{{"--screenshot", "shot.png"}, false, "--screenshot needs --seconds or --frames"},
+        OptionCase{{"--frames", "10", "--screenshot", "/no/such/folder/shot.png"}, false, "does not exist"},
+        OptionCase{{"--frames", "10", "--screenshot", "/tmp"}, false, "is a folder"},
         OptionCase{{"--seconds", "nan"}, false, "--seconds: must be a positive number"},
         OptionCase{{"--seconds", "inf"}, false, "--seconds: must be a positive number"},
         OptionCase{{"--seconds", "1e400"}, false, "--seconds: must be a positive number"},
@@ -83,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--summary-json", "/tmp/s.json", "--report-every", "2.5"}, true},
         OptionCase{{"--summary-json", ""}, false, "--summary-json: must name a file"},
         OptionCase{{"--report-every", "0"}, false, "--report-every: must be a positive number of seconds"},
-        OptionCase{{"--report-every", "nan"}, false, "--report-every: must be a positive number"}));
+        OptionCase{{"--report-every", "nan"}, false, "--report-every: must be a positive number"},
+        OptionCase{{"--variant", "--autoplay", "--seconds", "60"}, true},
+        OptionCase{{"--variant", "--autoplay", "--autoplay-world", "Jump"}, false, "--variant"}));
 
 TEST(GameOptions, ParsedValuesAndDefaultSaveFolder) {
     std::vector<std::string> words = {"game", "--frames", "30", "--fixed-dt", "0.02", "--seed", "9"};
@@ -171,6 +182,62 @@ TEST(GameProgram, AutoplayClosesTheModeMenuAndRepeatsItsRunFromTheSameStart) {
         EXPECT_NE(summary.find(key), std::string::npos) << key << " in " << summary;
 }
 
+std::string Value(const std::string& line, const std::string& key) {
+    const auto at = line.find(" " + key + "=");
+    if (at == std::string::npos) return {};
+    const auto from = at + key.size() + 2;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+TEST(GameProgram, VariantAutoplayReachesPlayAndRepeatsItsRunFromTheSameStart) {
+    testsupport::TempDir dir;
+    const std::string args = "--variant --seconds 60 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir ";
+    const Result first = RunGame(args + (dir / "a").string());
+    const Result second = RunGame(args + (dir / "b").string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string summary = SummaryLine(first.output);
+    EXPECT_EQ(summary, SummaryLine(second.output));
+    for (const char* key : {"scene=VariantTown", "world=VariantTown", "money=20", "exceptions=0"})
+        EXPECT_NE(summary.find(key), std::string::npos) << key << " in " << summary;
+    // The information popup pauses the game from the start of play until it is closed.
+    EXPECT_GT(std::stod("0" + Value(summary, "play_time")), 50.0) << summary;
+}
+
+// The two games' saves share key names; a variant run keeps to its own folder.
+TEST(GameProgram, AVariantRunLeavesTheLiveSaveAlone) {
+    testsupport::TempDir dir;
+    const auto save = dir / "save";
+    engine::PlayerPrefs::Open(save / "prefs.db");
+    engine::PlayerPrefs::SetString("selected_world_id", "jump");
+    engine::PlayerPrefs::SetString("money_jump", "1.5|1");
+    engine::PlayerPrefs::SetString("money_town", "9|2");  // the variant's key, in the live store
+    engine::PlayerPrefs::Close();
+    const auto liveFiles = [&save] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(save)) {
+            const auto relative = std::filesystem::relative(entry.path(), save);
+            if (entry.is_regular_file() && *relative.begin() != "variant")
+                files[relative.string()] =
+                    (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+        }
+        return files;
+    };
+    const auto before = liveFiles();
+
+    const Result variant = RunGame(
+        "--variant --seconds 60 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir " + save.string());
+    ASSERT_EQ(variant.exitCode, 0) << variant.output;
+    EXPECT_EQ(Value(SummaryLine(variant.output), "money"), "20") << "a fresh variant save's";
+    EXPECT_TRUE(std::filesystem::exists(save / "variant" / "prefs.db"));
+    EXPECT_TRUE(std::filesystem::exists(save / "variant" / "events.jsonl")) << "its services' output";
+    EXPECT_EQ(liveFiles(), before) << "not a byte of the live save changed";
+
+    const Result live = RunGame("--frames 300 --fixed-dt 0.0166667 --seed 1 --save-dir " + save.string());
+    ASSERT_EQ(live.exitCode, 0) << live.output;
+    const std::string summary = SummaryLine(live.output);
+    EXPECT_NE(summary.find("world=JumpWorld mode=WqMode money=1.50K "), std::string::npos) << summary;
+}
+
 TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {
     testsupport::TempDir dir;
     std::ofstream(dir / "plain-file") << "x";
@@ -192,7 +259,7 @@ TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {
         {"--frames 1 --fixed-dt 0.02 --save-dir " + (dir / "plain-file" / "save").string(), "save folder"},
         {oneFrame + "--settings " + (dir / "broken.json").string(), "not valid JSON"},
         {oneFrame + "--settings " + (dir / "unknown.json").string(), "ads.fillrate"},
-        {oneFrame + "--settings " + (dir / "huge.json").string(), "number overflow parsing '1e400'"},
+        {oneFrame + "--settings " + (dir / "huge.json").string(), "beyond the range of a double at line 1"},
         {oneFrame + "--settings " + (dir / "save-dir.json").string(), "saveDir"},
         {oneFrame + "--settings " + (dir / "zero.json").string(), "/dev/zero' is not a regular file"},
         {oneFrame + "--settings " + (dir / "deep.json").string(), "nested deeper than"},

@@ -1,8 +1,15 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "content/Builders/Boosters.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Resources.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -69,5 +76,43 @@ TEST_F(BootScene, ThePlayerOutlivesTheBootSceneParkedWhileTheWorldLoadsThenWears
     EXPECT_TRUE(player->Graphic()->currentRollerSkate) << "the roller world puts the worn skates on";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
+
+// A shipped data file broken the way a bad edit breaks it: a number beyond a double at its start.
+class BootWithBrokenAsset : public BootScene, public testing::WithParamInterface<const char*> {
+protected:
+    BootWithBrokenAsset() : shipped(engine::Resources::Root()) {
+        const auto copy = temp().path() / "resources";
+        std::filesystem::copy(shipped, copy, std::filesystem::copy_options::recursive);
+        const auto file = copy / (std::string(GetParam()) + ".json");
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.insert(text.find('{') + 1, "\"overflow\": 1e400, ");
+        std::ofstream(file, std::ios::trunc) << text;
+        engine::Resources::SetRoot(copy);
+    }
+    ~BootWithBrokenAsset() override { engine::Resources::SetRoot(shipped); }
+
+private:
+    std::filesystem::path shipped;
+};
+
+TEST_P(BootWithBrokenAsset, IsNotedForTheProgramToStopOnWhereverItIsLoaded) {
+    // Loaded by a template at boot, by the data manager's list loads or by a world's scene: each is noted
+    // the same way (the program stops the launch on it and exits 1), whatever its loader did next.
+    try {
+        runtime().Boot(content::kBootScene);
+        StepUntil([] { return engine::Resources::Broken() != nullptr; }, 5.0);
+    } catch (const engine::ResourceError&) {
+        // a template's builder lets it out of the frame
+    }
+    ASSERT_NE(engine::Resources::Broken(), nullptr) << "the launch went on with a broken " << GetParam();
+    const std::string& broken = *engine::Resources::Broken();
+    EXPECT_NE(broken.find(std::string(GetParam()) + ".json"), std::string::npos) << broken;
+    EXPECT_NE(broken.find("line 1"), std::string::npos) << broken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BootWithBrokenAsset,
+                         testing::Values("Datas/Worlds/Lava", "Datas/_List/Worlds", "Datas/Stats/Speed",
+                                         "Datas/Strength/Lava"));
 
 }  // namespace

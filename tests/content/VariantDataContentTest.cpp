@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -13,9 +14,12 @@
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
+#include "variant/Scripts/InGame/Characters/CharacterModel_Qv.h"
+#include "variant/Scripts/InGame/Characters/CharacterVoicePlayer_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Map/LootItem_Qv.h"
 
 namespace {
 using engine::Resources;
@@ -142,6 +146,25 @@ TEST_F(VariantDataContent, TheBootSceneColoursEveryRarityAndQualityAndLoadsItsSe
     EXPECT_TRUE(gameplay->player);
 }
 
+TEST_F(VariantDataContent, ThePlayerSpeaksNowAndThenInTheVoiceOfEverySkinHeMayWear) {
+    runtime().Boot(content::kVariantBootScene);
+    const auto* voices = variant::CharacterVoicePlayer_Qv::Ins();
+    ASSERT_NE(voices, nullptr);
+    EXPECT_GT(voices->timer.TimeDelayMin(), 0.f);
+    EXPECT_LE(voices->timer.TimeDelayMin(), voices->timer.TimeDelayMax());
+    const auto skins = List<variant::ListShopData_Qv>("Skins");
+    ASSERT_NE(skins, nullptr);
+    for (const auto& item : skins->Datas) {
+        const auto& skin = static_cast<const variant::SkinData_Qv&>(*item);
+        engine::GameObject* body = engine::Instantiate(skin.ModelTemplate);
+        ASSERT_NE(body, nullptr) << skin.ID;
+        const auto* model = body->GetComponent<variant::CharacterModel_Qv>();
+        ASSERT_NE(model, nullptr) << skin.ID;
+        ASSERT_TRUE(model->VoiceSound) << skin.ID;
+        EXPECT_GT(model->VoiceSound->length(), 0.f);
+    }
+}
+
 TEST_F(VariantDataContent, EverySavedKeyTheContentFormsIsDistinct) {
     for (const char* key :
          {"selected_world_id", "play_time", "win_count", "saved_count", "speed_values", "fov_seting",
@@ -168,6 +191,13 @@ TEST_F(VariantDataContent, EverySavedKeyTheContentFormsIsDistinct) {
         for (const auto& worker : world->AllWorkers->Datas) {
             ExpectPlainID(worker->ID);
             Key(worker->bought_count_key(), worker->ID);  // also catches a worker ID used twice
+        }
+        runtime().Boot(world->Name);
+        const auto chests = engine::FindObjectsOfType<variant::LootItem_Qv>(true);
+        EXPECT_FALSE(chests.empty()) << world->Name;
+        for (const auto* loot : chests) {
+            EXPECT_FALSE(loot->collectKey().empty()) << loot->name() << " of " << world->Name;
+            Key(loot->collectKey(), world->Name);  // a chest's ID used again anywhere
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "app/AutoPlay/Live/BonusMoney.h"
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
 

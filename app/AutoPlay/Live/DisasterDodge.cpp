@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Wave/Wave_Qv.h"

@@ -2,7 +2,7 @@
 
 #include "app/AutoPlay/Live/HouseDoor.h"
 #include "app/AutoPlay/Live/LavaWatch.h"
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"

@@ -1,6 +1,6 @@
 #include "app/AutoPlay/Live/GiftOffer.h"
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "game/GUI/GiftGUIYrm_Qv.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/AutoPlay/Live/HouseDoor.h"
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "content/Builders/HouseCounters.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/ui/Button.h"

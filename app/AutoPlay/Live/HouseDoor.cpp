@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 
 namespace app::live {

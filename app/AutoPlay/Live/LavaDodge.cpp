@@ -3,7 +3,7 @@
 #include "app/AutoPlay/Live/FieldRun.h"
 #include "app/AutoPlay/Live/HouseChores.h"
 #include "app/AutoPlay/Live/LavaWatch.h"
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "content/Builders/LavaZones.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "app/AutoPlay/Sight.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/GUI/PlayGUIBrk_Qv.h"

@@ -1,6 +1,6 @@
 #include "app/AutoPlay/Live/ModeMenu.h"
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"

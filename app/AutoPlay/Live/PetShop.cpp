@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"

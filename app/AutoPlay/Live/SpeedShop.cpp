@@ -1,7 +1,7 @@
 #include "app/AutoPlay/Live/SpeedShop.h"
 
 #include "app/AutoPlay/Live/LavaWatch.h"
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"

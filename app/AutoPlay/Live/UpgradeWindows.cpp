@@ -1,6 +1,6 @@
 #include "app/AutoPlay/Live/UpgradeWindows.h"
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"

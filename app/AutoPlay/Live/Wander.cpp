@@ -1,6 +1,6 @@
 #include "app/AutoPlay/Live/Wander.h"
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "content/Builders/ModeWorld.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AutoPlay/Live/Reading.h"
+#include "app/AutoPlay/Reading.h"
 #include "content/Builders/HouseLock.h"
 #include "content/Builders/WorldButtons.h"
 #include "engine/ui/Button.h"

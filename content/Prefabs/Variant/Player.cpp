@@ -5,12 +5,14 @@
 
 namespace content {
 
-// The variant's character with the player on it, handed to its trigger manager.
+// The variant's character with the player on it, which runs its trigger manager.
 void RegisterVariantPlayerPrefab() {
     RegisterPrefab(kVariantPlayerPrefab, [](engine::GameObject& root) {
         BuildVariantCharacter(root);
         auto& player = root.AddComponent<variant::Player_Qv>();
-        root.GetComponent<variant::PlayerTriggerManager_Qv>()->player = player;
+        auto* triggers = root.GetComponent<variant::PlayerTriggerManager_Qv>();
+        triggers->player = player;
+        player.triggerManager = triggers;
     });
 }
 

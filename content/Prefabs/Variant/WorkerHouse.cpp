@@ -1,12 +1,17 @@
+#include <string>
+
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/render/TextMesh.h"
+#include "engine/resources/Prefab.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 #include "game/Scripts/InGame/Characters/Toggler/Common/ActiveToggler_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace content {
 
@@ -20,6 +25,12 @@ constexpr float kPlotTop = 0.2f;  // a step its owner walks up without climbing
 constexpr float kWallHeight = 2.5f;
 constexpr float kWallThickness = 0.3f;
 constexpr float kFlagY = kPlotTop + kWallHeight + 0.5f;
+
+// Two columns of seats along the side walls, facing the middle, where arriving workers walk in.
+constexpr int kSlotsPerColumn = 5;
+constexpr float kSlotX = 3.f;
+constexpr float kFirstSlotZ = -3.f;  // the back wall's end
+constexpr float kSlotGap = 1.2f;
 
 const Color kPlotColour{0.75f, 0.8f, 0.85f};
 const Color kWallColour{0.3f, 0.45f, 0.6f};
@@ -66,6 +77,26 @@ game::TogglerGroup_Qv& BuildToggler(GameObject& root) {
     return group;
 }
 
+void BuildSlots(GameObject& root, variant::WorkerHouse_Qv& house) {
+    const Prefab slotTemplate = Prefab::Find(kVariantSlotPrefab);
+    const struct {
+        float x;
+        float yaw;  // the seat faces the plot's middle
+    } columns[] = {{-kSlotX, 90.f}, {kSlotX, -90.f}};
+    int number = 0;
+    for (const auto& column : columns) {
+        for (int i = 0; i < kSlotsPerColumn; ++i) {
+            const Vector3 at{column.x, kPlotTop, kFirstSlotZ + kSlotGap * static_cast<float>(i)};
+            GameObject* slot = Instantiate(slotTemplate, &root.transform());
+            if (!slot) continue;
+            slot->SetName("Slot" + std::to_string(++number));
+            slot->transform().SetLocalPosition(at);
+            slot->transform().SetLocalRotation(Quaternion::Euler(0.f, column.yaw, 0.f));
+            house.slots.emplace_back(slot->GetComponent<variant::WorkerSlot_Qv>());
+        }
+    }
+}
+
 void BuildHouse(GameObject& root) {
     root.AddComponent<NavMeshSource>();
     BuildShell(root);
@@ -79,6 +110,7 @@ void BuildHouse(GameObject& root) {
     house.StartPoint = Point(root, "StartPoint", {0.f, kPlotTop, kHalf - 1.5f}).transform();
     house.StealPoint = Point(root, "StealPoint", {0.f, kPlotTop, -kHalf + 1.5f}).transform();
     house.boosterParent = Point(root, "BoosterParent", {-kHalf + 1.5f, kPlotTop, kHalf - 1.5f}).transform();
+    BuildSlots(root, house);
 }
 
 }  // namespace

@@ -242,6 +242,9 @@ BigNumber BigNumber::Parse(std::string_view scientific) {
 void BigNumber::Deserialize(const engine::DataReader& reader) {
     reader.Read("baseValue", baseValue);
     reader.Read("exponent", exponent);
+    // Every designer amount (a price, an income, a threshold) is one; a negative one would throw in the
+    // first formula that multiplies it by a float.
+    if (baseValue < 0.0) reader.Fail(reader.Field("baseValue"), "must be an amount from 0 up");
 }
 
 BigNumber BigNumber::Clamp(const BigNumber& value, const BigNumber& min, const BigNumber& max) {

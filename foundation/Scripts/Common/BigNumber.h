@@ -50,7 +50,8 @@ public:
     std::string ValueString() const;
     static BigNumber Parse(std::string_view scientific);
 
-    // A data asset's record {"baseValue": b, "exponent": e}, kept as authored (not normalised).
+    // A data asset's record {"baseValue": b, "exponent": e}, kept as authored (not normalised); a
+    // negative base fails, naming the field.
     void Deserialize(const engine::DataReader& reader);
 
     static BigNumber Clamp(const BigNumber& value, const BigNumber& min, const BigNumber& max);

@@ -17,7 +17,7 @@ struct WeightData {
 
     void Deserialize(const engine::DataReader& reader) {
         reader.Read("Data", Data);
-        reader.Read("Weight", Weight);
+        reader.ReadWeight("Weight", Weight);
     }
 };
 

@@ -4,6 +4,11 @@
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 
 namespace foundation {
+namespace {
+int SavedCount(std::string_view key) {
+    return PlayerPrefsExtension::GetInt(key, 0, 0, PlayerPrefsExtension::kMaxCount);
+}
+}  // namespace
 
 engine::Event<bool> PlayerDatas::OnChangeVibrateSettingCallback;
 
@@ -17,7 +22,7 @@ void PlayerDatas::SetCanVibrate(bool value) {
 bool PlayerDatas::IsRatedApp() { return PlayerPrefsExtension::GetBool(kIsRatedApp, false); }
 void PlayerDatas::SetIsRatedApp(bool value) { PlayerPrefsExtension::SetBool(kIsRatedApp, value); }
 
-int PlayerDatas::RateCount() { return engine::PlayerPrefs::GetInt(kRateCount, 0); }
+int PlayerDatas::RateCount() { return SavedCount(kRateCount); }
 void PlayerDatas::SetRateCount(int value) { engine::PlayerPrefs::SetInt(kRateCount, value); }
 
 engine::DateTime PlayerDatas::LastTimeLogin() {
@@ -27,13 +32,13 @@ void PlayerDatas::SetLastTimeLogin(const engine::DateTime& value) {
     PlayerPrefsExtension::SetDateTime(kLastTimeLogin, value);
 }
 
-int PlayerDatas::DayLogin() { return engine::PlayerPrefs::GetInt(kDayLogin, 0); }
+int PlayerDatas::DayLogin() { return SavedCount(kDayLogin); }
 void PlayerDatas::SetDayLogin(int value) { engine::PlayerPrefs::SetInt(kDayLogin, value); }
 
-int PlayerDatas::SessionCount() { return engine::PlayerPrefs::GetInt(kSessionCount, 0); }
+int PlayerDatas::SessionCount() { return SavedCount(kSessionCount); }
 void PlayerDatas::SetSessionCount(int value) { engine::PlayerPrefs::SetInt(kSessionCount, value); }
 
-int PlayerDatas::SessionInDay() { return engine::PlayerPrefs::GetInt(kSessionInDay, 0); }
+int PlayerDatas::SessionInDay() { return SavedCount(kSessionInDay); }
 void PlayerDatas::SetSessionInDay(int value) { engine::PlayerPrefs::SetInt(kSessionInDay, value); }
 
 }  // namespace foundation

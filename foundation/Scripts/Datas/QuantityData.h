@@ -12,7 +12,7 @@ struct QuantityData {
 
     void Deserialize(const engine::DataReader& reader) {
         reader.Read("Data", Data);
-        reader.Read("Quantity", Quantity);
+        reader.ReadCount("Quantity", Quantity);
     }
 };
 

@@ -20,6 +20,16 @@ namespace foundation {
 // launch). Nothing is cached: every read goes to the store.
 class PlayerPrefsExtension {
 public:
+    // The widest ranges of saved numbers: no player buys a level a second for eleven days on end, and a
+    // count this far below the int limit can still be raised by one.
+    static constexpr int kMaxLevel = 1'000'000;
+    static constexpr int kMaxCount = 1'000'000'000;
+
+    // A saved number that must lie in [min, max] (a level, count, index or time): one outside it, NaN, or
+    // one saved as another type reads as the default, logged once naming the default.
+    static int GetInt(std::string_view key, int defaultValue, int min, int max);
+    static float GetFloat(std::string_view key, float defaultValue, float min, float max);
+
     // int 1/0; true only for exactly 1.
     static bool GetBool(std::string_view key, bool defaultValue);
     static void SetBool(std::string_view key, bool value);
@@ -30,6 +40,8 @@ public:
 
     // "<base>|<exponent>" (BigNumber::ValueString); read back normalised, the default as given.
     static BigNumber GetBigNumber(std::string_view key, const BigNumber& defaultValue);
+    // GetBigNumber of an amount (money, a pile, experience): a negative one reads as the default too.
+    static BigNumber GetAmount(std::string_view key, const BigNumber& defaultValue);
     static void SetBigNumber(std::string_view key, const BigNumber& bigNumber);
 
     // Three floats under key + "_x", "_y", "_z".
@@ -51,7 +63,7 @@ public:
             engine::ExternalJson::Parse(text).get_to(value);
             return value;
         } catch (const std::exception& e) {
-            ReportUnreadable(key, text, e.what());
+            ReportUnreadable(key, text, e.what(), "the default record");
             return defaultValue;
         }
     }
@@ -60,8 +72,10 @@ public:
         engine::PlayerPrefs::SetString(key, nlohmann::json(value).dump());
     }
 
-    // Logs a present but unreadable saved value, once per key and text of the open store.
-    static void ReportUnreadable(std::string_view key, std::string_view stored, std::string_view reason);
+    // Logs a present but unreadable saved value, once per key and text of the open store. The line says
+    // what is used instead (`fallback`, "the default 0") and never the stored text, which may be long.
+    static void ReportUnreadable(std::string_view key, std::string_view stored, std::string_view reason,
+                                 std::string_view fallback);
 };
 
 }  // namespace foundation

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/DataReader.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 
 namespace foundation {
 
@@ -16,7 +17,9 @@ int ClampedSum(int a, int b) {
 }
 }  // namespace
 
-int InventoryData::Quantity() const { return engine::PlayerPrefs::GetInt(QuantityKey(), defaultQuantity); }
+int InventoryData::Quantity() const {
+    return PlayerPrefsExtension::GetInt(QuantityKey(), defaultQuantity, 0, PlayerPrefsExtension::kMaxCount);
+}
 
 void InventoryData::SaveQuantity(int quantity) { engine::PlayerPrefs::SetInt(QuantityKey(), quantity); }
 

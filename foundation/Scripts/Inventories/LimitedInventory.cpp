@@ -63,7 +63,7 @@ engine::DateTime LimitedInventory::TimeStartCountDownHeart() const {
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     if (text.empty()) return engine::DateTime::Now();
     if (auto parsed = ParseStart(text)) return *parsed;
-    PlayerPrefsExtension::ReportUnreadable(key, text, "not a yyyy-MM-ddTHH:mm:ssZ time; counting from now");
+    PlayerPrefsExtension::ReportUnreadable(key, text, "not a yyyy-MM-ddTHH:mm:ssZ time", "the time now");
     return engine::DateTime::Now();
 }
 

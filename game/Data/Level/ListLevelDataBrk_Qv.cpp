@@ -29,7 +29,7 @@ std::shared_ptr<LevelDataBrk_Qv> ListLevelDataBrk_Qv::NextLevelData() const {
 }
 
 BigNumber ListLevelDataBrk_Qv::Money() const {
-    return foundation::PlayerPrefsExtension::GetBigNumber(EarnedKey(), BigNumber::Zero);
+    return foundation::PlayerPrefsExtension::GetAmount(EarnedKey(), BigNumber::Zero);
 }
 
 void ListLevelDataBrk_Qv::SetMoney(const BigNumber& value) {

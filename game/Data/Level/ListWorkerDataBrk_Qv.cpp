@@ -30,7 +30,7 @@ void ListWorkerDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     ListBaseData::Deserialize(reader);
     reader.Read("rarity", rarity);
     reader.Read("IsMain", IsMain);
-    reader.Read("MaxLevelGap", MaxLevelGap);
+    reader.ReadGap("MaxLevelGap", MaxLevelGap);
 }
 
 }  // namespace game

@@ -21,8 +21,9 @@ std::shared_ptr<WorldDataBrk_Qv> ListWorldDataBrk_Qv::GetCurrentWorld() const {
 std::shared_ptr<WorldDataBrk_Qv> ListWorldDataBrk_Qv::GetCurrentWorldOrDefault() const {
     if (auto world = GetCurrentWorld()) return world;
     const std::string selected = SelectedWorldID();
-    foundation::PlayerPrefsExtension::ReportUnreadable(selected_id_key, selected,
-                                                       "names no world; playing the default world");
+    foundation::PlayerPrefsExtension::ReportUnreadable(
+        selected_id_key, selected, "names no world",
+        "the default world '" + (defaultWorld ? defaultWorld->ID : std::string()) + "'");
     return defaultWorld;
 }
 

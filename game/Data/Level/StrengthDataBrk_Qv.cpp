@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/LevelGrowth.h"
 #include "game/Data/Level/SavedLevel.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 
@@ -20,7 +21,7 @@ void StrengthDataBrk_Qv::SetLevel(int value) {
 }
 
 BigNumber StrengthDataBrk_Qv::CurrentExp() const {
-    return foundation::PlayerPrefsExtension::GetBigNumber(ExpKey(), BigNumber::Zero);
+    return foundation::PlayerPrefsExtension::GetAmount(ExpKey(), BigNumber::Zero);
 }
 
 void StrengthDataBrk_Qv::SetCurrentExp(const BigNumber& value) {
@@ -60,31 +61,25 @@ float StrengthDataBrk_Qv::GetCarrySpeed(const BigNumber& power, const BigNumber&
 }
 
 BigNumber StrengthDataBrk_Qv::GetPriceByFormula(int level) const {
-    BigNumber price = BaseUpgradePrice;
-    for (int i = 0; i < level; ++i) price = price * priceMult;
-    return price;
+    return GrowOverLevels(BaseUpgradePrice, priceMult, BigNumber::Zero, level);
 }
 
 BigNumber StrengthDataBrk_Qv::GetExpByFormula(int level) const {
-    BigNumber exp = BaseUpgradeExp;
-    for (int i = 0; i < level; ++i) exp = exp * expMult;
-    return exp;
+    return GrowOverLevels(BaseUpgradeExp, expMult, BigNumber::Zero, level);
 }
 
 BigNumber StrengthDataBrk_Qv::GetStrength(int level) const {
-    BigNumber strength = BaseStrength;
-    for (int i = 0; i < level; ++i) strength = strength * strengthMult + strengthAdd;
-    return strength;
+    return GrowOverLevels(BaseStrength, strengthMult, strengthAdd, level);
 }
 
 void StrengthDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);
     reader.Read("BaseUpgradePrice", BaseUpgradePrice);
-    reader.Read("priceMult", priceMult);
+    reader.ReadFactor("priceMult", priceMult);
     reader.Read("BaseUpgradeExp", BaseUpgradeExp);
-    reader.Read("expMult", expMult);
+    reader.ReadFactor("expMult", expMult);
     reader.Read("BaseStrength", BaseStrength);
-    reader.Read("strengthMult", strengthMult);
+    reader.ReadFactor("strengthMult", strengthMult);
     reader.Read("strengthAdd", strengthAdd);
     reader.Read("BaseCarrySpeed", BaseCarrySpeed);
     reader.Read("CarrySpeedReduce", CarrySpeedReduce);

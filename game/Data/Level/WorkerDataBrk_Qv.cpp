@@ -46,7 +46,7 @@ MoveValues PlayerMoveValues(GameMode mode) {
 }
 }  // namespace
 
-int WorkerDataBrk_Qv::OwnCount() const { return ReadSavedLevel(OwnCountKey()); }
+int WorkerDataBrk_Qv::OwnCount() const { return ReadSavedCount(OwnCountKey()); }
 
 void WorkerDataBrk_Qv::SetOwnCount(int value) {
     engine::PlayerPrefs::SetInt(OwnCountKey(), value);
@@ -112,8 +112,8 @@ void WorkerDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     reader.Read("RebirthID", RebirthID);
     reader.Read("Rarity", Rarity);
     reader.Read("Quality", Quality);
-    reader.Read("Index", Index);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadCount("Index", Index);
+    reader.ReadCount("AdsPrice", AdsPrice);
     reader.Read("WakeRange", WakeRange);
     reader.Read("Size", Size);
     reader.Read("IsMain", IsMain);
@@ -131,7 +131,7 @@ void WorkerDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
                                 RareWorkers.size(), ID, kMaxRareWorkers));
     }
     reader.Read("EventWorkers", EventWorkers);
-    reader.Read("TimeWait", TimeWait);
+    reader.ReadSeconds("TimeWait", TimeWait);
     reader.Read("LuckyWorkers", LuckyWorkers);
 }
 

@@ -22,9 +22,7 @@ GameMode WorldDataBrk_Qv::CurrentMode() const {
     return GameMode::WqMode;
 }
 
-BigNumber WorldDataBrk_Qv::Money() const {
-    return PlayerPrefsExtension::GetBigNumber(MoneyKey(), defaultMoney);
-}
+BigNumber WorldDataBrk_Qv::Money() const { return PlayerPrefsExtension::GetAmount(MoneyKey(), defaultMoney); }
 
 void WorldDataBrk_Qv::SetMoney(const BigNumber& value) {
     PlayerPrefsExtension::SetBigNumber(MoneyKey(), value);
@@ -32,7 +30,7 @@ void WorldDataBrk_Qv::SetMoney(const BigNumber& value) {
 }
 
 BigNumber WorldDataBrk_Qv::TotalMoneyEarned() const {
-    return PlayerPrefsExtension::GetBigNumber(MoneyEarnKey(), BigNumber::Zero);
+    return PlayerPrefsExtension::GetAmount(MoneyEarnKey(), BigNumber::Zero);
 }
 
 void WorldDataBrk_Qv::SetTotalMoneyEarned(const BigNumber& value) {
@@ -124,8 +122,8 @@ void WorldDataBrk_Qv::Deserialize(const engine::DataReader& reader) {
     reader.Read("AllRebirths", AllRebirths);
     reader.Read("defaultMoney", defaultMoney);
     reader.Read("defaultMoneySpeed", defaultMoneySpeed);
-    reader.Read("MinBotGap", MinBotGap);
-    reader.Read("MaxBotGap", MaxBotGap);
+    reader.ReadGap("MinBotGap", MinBotGap);
+    reader.ReadGap("MaxBotGap", MaxBotGap);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Data/Level/SavedLevel.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
@@ -20,7 +21,7 @@ float StopLavaTime() {
 
 }  // namespace
 
-int BoosterBrk_Qv::Quantity() const { return engine::PlayerPrefs::GetInt(QuantityKey(), 0); }
+int BoosterBrk_Qv::Quantity() const { return ReadSavedCount(QuantityKey()); }
 
 void BoosterBrk_Qv::SetQuantity(int value) {
     engine::PlayerPrefs::SetInt(QuantityKey(), value);
@@ -42,8 +43,8 @@ void BoosterBrk_Qv::Get(int quantity) {
 void BoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);
     reader.Read("Usage", Usage);
-    reader.Read("TimeUse", TimeUse);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadSeconds("TimeUse", TimeUse);
+    reader.ReadCount("AdsPrice", AdsPrice);
     reader.Read("ModelTemplate", ModelTemplate);
 }
 
@@ -74,7 +75,7 @@ void IncomeBoosterBrk_Qv::RemoveBoost(PlayerBrk_Qv& /*player*/) {
 
 void IncomeBoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BoosterBrk_Qv::Deserialize(reader);
-    reader.Read("Multiplier", Multiplier);
+    reader.ReadFactor("Multiplier", Multiplier);
 }
 
 void StopLavaBoosterBrk_Qv::Boost(PlayerBrk_Qv& /*player*/) {

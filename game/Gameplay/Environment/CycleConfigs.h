@@ -8,7 +8,7 @@ namespace game {
 struct CycleConfigs {
     float TotalTime = 0.f;  // seconds
 
-    void Deserialize(const engine::DataReader& reader) { reader.Read("TotalTime", TotalTime); }
+    void Deserialize(const engine::DataReader& reader) { reader.ReadSeconds("TotalTime", TotalTime); }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/SavedLevel.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "publisher/Analytics/FirebaseLogger.h"
 
@@ -18,17 +19,19 @@ void DayTimeManager_Qv::SetIsDay(bool isDay) {
     foundation::PlayerPrefsExtension::SetBool(IS_DAY_TIME, isDay);
 }
 
-int DayTimeManager_Qv::eventIndex() const { return engine::PlayerPrefs::GetInt(EVENT_INDEX_KEY, 0); }
+int DayTimeManager_Qv::eventIndex() const { return ReadSavedCount(EVENT_INDEX_KEY); }
 void DayTimeManager_Qv::SetEventIndex(int index) { engine::PlayerPrefs::SetInt(EVENT_INDEX_KEY, index); }
 
-int DayTimeManager_Qv::DayCount() const { return engine::PlayerPrefs::GetInt(DAY_COUNT, 0); }
+int DayTimeManager_Qv::DayCount() const { return ReadSavedCount(DAY_COUNT); }
 void DayTimeManager_Qv::SetDayCount(int count) {
     engine::PlayerPrefs::SetInt(DAY_COUNT, count);
     OnStartNewDay.Invoke(count);
 }
 
 float DayTimeManager_Qv::SaveCycleTime() const {
-    return engine::PlayerPrefs::GetFloat(CYCLE_TIME_KEY, dayConfig.TotalTime);
+    // The time left of a phase: never more than the longer phase lasts.
+    const float longest = std::max({dayConfig.TotalTime, nightConfig.TotalTime, 0.f});
+    return foundation::PlayerPrefsExtension::GetFloat(CYCLE_TIME_KEY, dayConfig.TotalTime, 0.f, longest);
 }
 void DayTimeManager_Qv::SetSaveCycleTime(float time) { engine::PlayerPrefs::SetFloat(CYCLE_TIME_KEY, time); }
 

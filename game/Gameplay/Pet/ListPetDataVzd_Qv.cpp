@@ -45,7 +45,7 @@ void ListPetDataVzd_Qv::EquipBest() {
 
 void ListPetDataVzd_Qv::Deserialize(const engine::DataReader& reader) {
     ListBaseData::Deserialize(reader);
-    reader.Read("Max", Max);
+    reader.ReadCount("Max", Max);
     auto self = std::static_pointer_cast<ListPetDataVzd_Qv>(weak_from_this().lock());
     if (!self) return;
     for (const auto& pet : Datas) {

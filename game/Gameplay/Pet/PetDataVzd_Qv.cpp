@@ -59,7 +59,7 @@ void PetDataVzd_Qv::Deserialize(const engine::DataReader& reader) {
     reader.Read("Bonus", Bonus);
     reader.Read("BodyTemplate", BodyTemplate);
     reader.Read("MustWatchAds", MustWatchAds);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadCount("AdsPrice", AdsPrice);
 }
 
 }  // namespace game

@@ -43,10 +43,10 @@ bool RebirthData_Qv::MeetRequirement(std::string& requirementWarning) const {
 
 void RebirthData_Qv::Deserialize(const engine::DataReader& reader) {
     LockedFeatureData::Deserialize(reader);
-    reader.Read("MoneyMult", MoneyMult);
+    reader.ReadFactor("MoneyMult", MoneyMult);
     reader.Read("JumpHeight", JumpHeight);
     reader.Read("RequireWorkers", RequireWorkers);
-    reader.Read("RequireSpeed", RequireSpeed);
+    reader.ReadCount("RequireSpeed", RequireSpeed);
 }
 
 }  // namespace game

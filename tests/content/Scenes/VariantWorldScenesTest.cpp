@@ -9,10 +9,16 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/TextMesh.h"
+#include "foundation/Packages/Extension/TransformFollower/TransformFollowerManager.h"
 #include "support/EngineTest.h"
+#include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldManager_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerGenerator_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
+#include "variant/Scripts/InGame/Map/WorldButton_Qv.h"
 
 namespace {
 
@@ -65,6 +71,51 @@ TEST_P(VariantWorldScene, ItsRoomManagerKnowsEveryHouseAndItsWorld) {
     EXPECT_EQ(manager->houses.size(), engine::FindObjectsOfType<variant::WorkerHouse_Qv>().size());
     for (const auto& house : manager->houses) EXPECT_TRUE(house);
     EXPECT_EQ(manager->botHouseNumb + 1, static_cast<int>(manager->houses.size()));
+}
+
+// A worker bought anywhere on the conveyor must be able to walk to every seat of whichever house is the
+// player's; the spawner needs its template, its four points and its values.
+TEST_P(VariantWorldScene, ItsConveyorSpawnsFromItsTemplateAndEverySeatIsReachableFromTheBelt) {
+    runtime().Boot(GetParam());
+    StepFrame();
+    const auto* spawner = variant::WorkerGenerator_Qv::Ins();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->points.size(), 4u);
+    EXPECT_GT(spawner->delaySpawnTime, 0.f);
+    EXPECT_FLOAT_EQ(spawner->workerMoveSpeed, 24.f);
+    for (const game::PityTry* pity : {&spawner->buyablePity, &spawner->currentPity, &spawner->nextPity})
+        EXPECT_GT(pity->MaxTry, 0);
+    ASSERT_TRUE(spawner->LuckyData);
+    ASSERT_FALSE(spawner->LuckyData->Datas.empty());
+    for (const auto& egg : spawner->LuckyData->Datas) EXPECT_TRUE(egg && egg->IsLuckyEgg());
+    ASSERT_NE(engine::FindObjectOfType<HjExtension::GUI::TransformFollowerManager>(), nullptr);
+
+    engine::GameObject* sample = engine::Instantiate(spawner->workerTemplate);
+    ASSERT_NE(sample, nullptr);
+    const auto* worker = sample->GetComponent<variant::Worker_Qv>();
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(worker->buyButton && worker->buyButton->area && worker->buyButton->followerTemplate);
+    ASSERT_EQ(worker->auraVFXTemplates.size(), 8u);
+    for (const auto& aura : worker->auraVFXTemplates) EXPECT_TRUE(aura);
+    EXPECT_TRUE(worker->agent && worker->inforBar && worker->graphic);
+
+    const auto houses = engine::FindObjectsOfType<variant::WorkerHouse_Qv>();
+    for (const variant::WorkerHouse_Qv* house : houses) {
+        ASSERT_EQ(house->slots.size(), 10u) << house->name();
+        for (const auto& slot : house->slots) {
+            SCOPED_TRACE(house->name() + "/" + slot->name());
+            ASSERT_TRUE(slot && slot->movePoint && slot->characterSlot && slot->workerTemplate);
+            EXPECT_EQ(slot->House.get(), house);
+            for (const auto& point : spawner->points) {
+                NavMeshPath path;
+                ASSERT_TRUE(NavMesh::CalculatePath(point->position(), slot->movePoint->position(),
+                                                   NavMesh::AllAreas, path));
+                ASSERT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete);
+                EXPECT_LT(engine::Vector3::Distance(path.corners().back(), slot->movePoint->position()),
+                          0.5f);
+            }
+        }
+    }
 }
 
 std::string SceneName(const testing::TestParamInfo<const char*>& world) { return world.param; }

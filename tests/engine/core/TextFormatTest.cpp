@@ -57,6 +57,20 @@ TEST_F(TextFormatTest, IntegersTextsAndSeveralArguments) {
     EXPECT_EQ(TextFormat::FormatValue(3.14159, "0.00"), "3.14");
 }
 
+TEST_F(TextFormatTest, ATextOfManyWideItemsThrowsInsteadOfGrowingWithoutBound) {
+    // Each item is within its own cap; together they would build megabytes per item repeated.
+    const std::string wide = "{0,999999}{0,999999}";
+    try {
+        TextFormat::Format(wide, {1});
+        ADD_FAILURE() << "formatted " << wide;
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find(wide), std::string::npos) << e.what();
+    }
+    const std::string big(900000, 'x');
+    EXPECT_THROW(TextFormat::Format("{0}{0}", {big}), std::invalid_argument) << "long arguments count too";
+    EXPECT_EQ(TextFormat::Format("ab{0,999999}", {1}).size(), 1000001u) << "one widest item still fits";
+}
+
 TEST_F(TextFormatTest, NumbersUseTheDeviceSeparators) {
     engine::Device::Edit().decimalSeparator = ",";
     EXPECT_EQ(TextFormat::Format("{0:0.00}", {1.5}), "1,50");

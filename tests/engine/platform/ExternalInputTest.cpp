@@ -60,24 +60,43 @@ TEST(ExternalFile, RefusesWhatIsNoSmallRegularFileNamingIt) {
     }
 }
 
-TEST(ExternalJson, AcceptsNestingUpToTheLimit) {
-    EXPECT_TRUE(ExternalJson::Parse(Nested(ExternalJson::kMaxDepth)).is_array());
-    EXPECT_EQ(ExternalJson::Parse(R"({"a": [1, {"b": 2.5e300}]})")["a"][1]["b"], 2.5e300);
-}
-
 struct BadJson {
     std::string text;
     std::string mentions;
 };
+
+TEST(ExternalJson, AnErrorNamesItsLineAndColumnButNeverTheText) {
+    // Settings files with a key and a slip at or after it: the text around the slip must stay out of logs.
+    const BadJson cases[] = {
+        {"{\n  \"sdkKey\": \"SECRET-KEY-42,\n  \"fill\": 1\n}", "not valid JSON at line 2, column"},
+        {"{\n  \"sdkKey\": \"SECRET-KEY-42\",\n  \"fill\": SECRET-VALUE\n}", "line 3, column 11"},
+        {"{\"sdkKey\": \"SECRET\t-KEY\"}", "line 1, column 19"},
+    };
+    for (const BadJson& c : cases) {
+        try {
+            ExternalJson::Parse(c.text);
+            ADD_FAILURE() << "parsed " << c.text;
+        } catch (const ExternalJsonError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+            EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ExternalJson, AcceptsNestingUpToTheLimit) {
+    EXPECT_TRUE(ExternalJson::Parse(Nested(ExternalJson::kMaxDepth)).is_array());
+    EXPECT_EQ(ExternalJson::Parse(R"({"a": [1, {"b": 2.5e300}]})")["a"][1]["b"], 2.5e300);
+}
 
 TEST(ExternalJson, RefusesDeepNestingHugeNumbersAndBadSyntax) {
     const BadJson cases[] = {
         {Nested(ExternalJson::kMaxDepth + 1), "nested deeper than 64"},
         {Nested(100000), "nested deeper than 64"},
         {NestedObjects(100000), "nested deeper than 64"},
-        {R"({"length": 1e400})", "1e400"},
-        {"[-1e400]", "1e400"},
-        {R"({"a": )", "not valid JSON"},
+        {R"({"length": 1e400})", "beyond the range of a double at line 1, column 16"},
+        {"[\n  -1e400]", "beyond the range of a double at line 2, column 8"},
+        {R"({"a": )", "not valid JSON: the text ends early"},
     };
     for (const BadJson& c : cases) {
         try {

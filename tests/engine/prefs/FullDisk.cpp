@@ -10,6 +10,7 @@ namespace {
 // Wraps the default file system: each file is our header followed by the real file, and every call but
 // a write passes straight through.
 std::atomic<bool> g_full{false};
+std::atomic<int> g_syncs{0};
 sqlite3_vfs* g_real = nullptr;
 
 struct ShimFile {
@@ -28,7 +29,10 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
-int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+int Sync(sqlite3_file* f, int flags) {
+    ++g_syncs;
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
@@ -122,3 +126,5 @@ FullDisk::~FullDisk() {
 }
 
 void FullDisk::SetFull(bool full) { g_full = full; }
+
+int FullDisk::Syncs() const { return g_syncs; }

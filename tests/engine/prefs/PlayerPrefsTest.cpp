@@ -31,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/WallClock.h"
 
 namespace engine {
 namespace {
@@ -660,6 +661,114 @@ TEST_F(PlayerPrefsTest, ADamagedPageLosesOnlyTheRowsOnIt) {
     EXPECT_EQ(countKept(), kept);
 }
 
+struct SpoiledPagesCase {
+    const char* name;
+    // Breaks the closed file of kPageRows rows; the leaf pages stay as they were.
+    std::function<void(std::string& bytes)> spoil;
+    int atLeast;  // rows that must come back
+};
+constexpr int kPageRows = 114;
+class PlayerPrefsSpoiledPages : public PlayerPrefsTest,
+                                public ::testing::WithParamInterface<SpoiledPagesCase> {};
+
+TEST_P(PlayerPrefsSpoiledPages, GiveBackTheRowsOfEveryPageStillReadable) {
+    const auto keyAt = [](int i) { return fmt::format("worker-{:03}", i); };
+    const auto valueAt = [](int i) { return fmt::format("{:060}", i); };
+    for (int i = 0; i < kPageRows; ++i) PlayerPrefs::SetString(keyAt(i), valueAt(i));
+    PlayerPrefs::SetInt("coins", -7);
+    PlayerPrefs::SetFloat("speed", 2.5f);
+    PlayerPrefs::Close();
+    fs::remove(StorePath().string() + ".last-good");  // only the file itself to read from
+    std::string bytes = ReadBytes(StorePath());
+    ASSERT_GE(bytes.size(), 4u * 4096u) << "the rows span several leaves under the root";
+    GetParam().spoil(bytes);
+    WriteBytes(StorePath(), bytes);
+
+    LogCapture log;
+    PlayerPrefs::Open(StorePath());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("corrupt"), std::string::npos) << log.errors[0];
+    int kept = 0;
+    for (int i = 0; i < kPageRows; ++i) {
+        if (!PlayerPrefs::HasKey(keyAt(i))) continue;
+        EXPECT_TRUE(Holds(keyAt(i), valueAt(i))) << keyAt(i);
+        ++kept;
+    }
+    EXPECT_GE(kept, GetParam().atLeast);
+    if (PlayerPrefs::HasKey("coins")) {
+        EXPECT_TRUE(Holds("coins", -7));
+    }
+    if (PlayerPrefs::HasKey("speed")) {
+        EXPECT_TRUE(Holds("speed", 2.5f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlayerPrefsSpoiledPages,
+    ::testing::Values(
+        // The table's root (page 2) holds a few keys that part the leaves; the leaves hold the rest.
+        SpoiledPagesCase{"ZeroedRootPage",
+                         [](std::string& bytes) { bytes.replace(4096, 4096, std::string(4096, '\0')); },
+                         kPageRows - 4},
+        SpoiledPagesCase{"DamagedHeader", [](std::string& bytes) { bytes.replace(0, 100, Garbage(100)); },
+                         kPageRows},
+        SpoiledPagesCase{"ZeroedHeaderAndRoot",
+                         [](std::string& bytes) { bytes.replace(0, 8192, std::string(8192, '\0')); },
+                         kPageRows - 4}),
+    CaseName<SpoiledPagesCase>);
+
+TEST_F(PlayerPrefsTest, AFileBeyondRepairFallsBackOnTheLastGoodCopyTakenAtTheOpenBefore) {
+    PlayerPrefs::SetInt("coins", 500);
+    PlayerPrefs::SetString("name", "Ada");
+    Reopen();  // the store is sound: the copy is taken
+    ASSERT_TRUE(fs::exists(StorePath().string() + ".last-good"));
+    PlayerPrefs::SetInt("coins", 600);  // after the copy: lost with the file
+    PlayerPrefs::SetInt("gems", 3);
+    PlayerPrefs::Close();
+    WriteBytes(StorePath(), Garbage(8192));
+
+    LogCapture log;
+    PlayerPrefs::Open(StorePath());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("last good copy"), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(Holds("coins", 500));
+    EXPECT_TRUE(Holds("name", "Ada"s));
+    EXPECT_FALSE(PlayerPrefs::HasKey("gems"));
+}
+
+TEST_F(PlayerPrefsTest, AnEmptiedFileIsReportedAsALostGameAndRefilledFromItsCopy) {
+    PlayerPrefs::SetInt("coins", 500);
+    Reopen();
+    PlayerPrefs::Close();
+    WriteBytes(StorePath(), "");
+    {
+        LogCapture log;
+        PlayerPrefs::Open(StorePath());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("empty"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("lost"), std::string::npos) << log.errors[0];
+        EXPECT_TRUE(Holds("coins", 500));
+    }
+    // Without a copy it is still a loss, never a silent new game.
+    PlayerPrefs::Close();
+    fs::remove(StorePath().string() + ".last-good");
+    WriteBytes(StorePath(), "");
+    LogCapture log;
+    PlayerPrefs::Open(StorePath());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("no last good copy"), std::string::npos) << log.errors[0];
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+}
+
+TEST_F(PlayerPrefsTest, AnEmptyStoreKeepsNoCopyThatCouldBringBackWhatWasDeleted) {
+    PlayerPrefs::SetInt("coins", 500);
+    Reopen();
+    ASSERT_TRUE(fs::exists(StorePath().string() + ".last-good"));
+    PlayerPrefs::DeleteAll();
+    Reopen();
+    EXPECT_FALSE(fs::exists(StorePath().string() + ".last-good"));
+}
+
 // ---- durability against a killed process ---------------------------------------------------------------
 
 bool ReadCount(int fd, int& count) {
@@ -863,6 +972,71 @@ INSTANTIATE_TEST_SUITE_P(
                                           EXPECT_FALSE(PlayerPrefs::HasKey("b"));
                                       }}),
     CaseName<KilledAfterCase>);
+
+// ---- syncs ---------------------------------------------------------------------------------------------
+
+class PlayerPrefsSync : public PlayerPrefsTest {
+protected:
+    void SetUp() override {
+        PlayerPrefsTest::SetUp();
+        Reopen();  // through the disk
+    }
+    void TearDown() override {
+        PlayerPrefsTest::TearDown();
+        WallClock::Reset();
+    }
+    FullDisk disk;
+    WallClock::FixedSource& clock = WallClock::UseFixed(WallClock::TicksOf(2025, 3, 1, 12));
+};
+
+TEST_F(PlayerPrefsSync, PlayThatWritesEveryFrameSyncsAtMostOnceAWallSecond) {
+    Runtime runtime;
+    GameObject::Create("slots").AddComponent<SlotWriter>();
+    int framesThatSynced = 0;
+    constexpr int kFrames = 600;  // ten seconds at sixty frames a second
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const int before = disk.Syncs();
+        clock.Advance(WallClock::TicksPerSecond / 60);
+        runtime.Step(1.f / 60.f);
+        if (disk.Syncs() > before) ++framesThatSynced;
+    }
+    EXPECT_LE(framesThatSynced, 10);
+    EXPECT_GE(framesThatSynced, 9) << "nor does a second's play go unsynced";
+    EXPECT_EQ(Committed(StorePath(), "slot-0-pile"), std::to_string(kFrames)) << "every frame committed";
+}
+
+TEST_F(PlayerPrefsSync, SavePauseFocusLossAndCloseSyncAtOnce) {
+    Runtime runtime;
+    // The first commit after an open starts the log, whose header SQLite syncs: a moment of its own.
+    const auto firstCommit = [&] {
+        PlayerPrefs::SetInt("first", 1);
+        runtime.Step(1.f / 60.f);
+    };
+    firstCommit();
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"Save", [] { PlayerPrefs::Save(); }},
+        {"pause", [&] { runtime.SendApplicationPause(true); }},
+        {"focus loss", [&] { runtime.SendApplicationFocus(false); }},
+        {"Close", [] { PlayerPrefs::Close(); }},
+    };
+    int value = 0;
+    for (const auto& [name, moment] : moments) {
+        PlayerPrefs::SetInt("coins", ++value);
+        const int before = disk.Syncs();
+        runtime.Step(1.f / 60.f);
+        EXPECT_EQ(disk.Syncs(), before) << "committed, but the wall clock stands still: not synced yet";
+        moment();
+        EXPECT_GT(disk.Syncs(), before) << name;
+    }
+    PlayerPrefs::Open(StorePath());
+    firstCommit();
+    PlayerPrefs::SetInt("coins", 9);
+    runtime.SendApplicationPause(false);
+    runtime.SendApplicationFocus(true);
+    const int before = disk.Syncs();
+    runtime.Step(1.f / 60.f);
+    EXPECT_EQ(disk.Syncs(), before) << "a resume and a regained focus wait for the second too";
+}
 
 // ---- a full disk ---------------------------------------------------------------------------------------
 

@@ -52,7 +52,7 @@ TEST_F(RenderTarget, CameraDrawsOnlyItsLayersIntoItsTargetAndTheReadBackKeepsThe
     EXPECT_TRUE(camera.targetTexture->IsCreated()) << "a render creates its target";
     EXPECT_EQ(camera.targetTexture->drawnObjects(), (std::vector<std::string>{"Studio/Model"}));
     const auto picture = ReadBack(*camera.targetTexture);
-    EXPECT_EQ(picture->pixels(), (std::vector<std::string>{"Studio/Model"}));
+    EXPECT_EQ(picture->drawnObjects(), (std::vector<std::string>{"Studio/Model"}));
     EXPECT_EQ(picture->format(), TextureFormat::ARGB32);
     EXPECT_FALSE(picture->hasMipChain());
 }
@@ -65,11 +65,11 @@ TEST_F(RenderTarget, ReadBackNeedsAnActiveTargetThatHoldsTheRectangle) {
     RenderTexture::SetActive(nullptr);
     texture.ReadPixels(Rect(0.f, 0.f, 64.f, 64.f), 0, 0);
     texture.Apply();
-    EXPECT_TRUE(texture.pixels().empty());
+    EXPECT_TRUE(texture.drawnObjects().empty());
     RenderTexture::SetActive(&target);
     texture.ReadPixels(Rect(0.f, 0.f, 128.f, 64.f), 0, 0);
     texture.Apply();
-    EXPECT_TRUE(texture.pixels().empty());
+    EXPECT_TRUE(texture.drawnObjects().empty());
     EXPECT_EQ(log.Errors().size(), 2u);
     target.Release();
     EXPECT_EQ(RenderTexture::active(), nullptr) << "a released target is no longer read";

@@ -47,6 +47,11 @@ TEST_F(ResourceRequest, AwaitedLoadsTakeAFrameEachAndABrokenAssetGivesNullWithIt
     EXPECT_LT(loader.resumedAt[0], loader.resumedAt[1]);
     EXPECT_TRUE(log.Contains("Broken.json")) << "the error names the file";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
+    // Noted for the program, which stops the launch on it.
+    ASSERT_NE(Resources::Broken(), nullptr);
+    EXPECT_NE(Resources::Broken()->find("Broken.json"), std::string::npos) << *Resources::Broken();
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Broken(), nullptr);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"tint": "#GG0000"})", "'tint'"},
                     BadCase{R"({"next": "Datas/Missing"})", "'next'"},
                     BadCase{R"({"price": 3,)", "not valid JSON"}, BadCase{R"([1, 2])", "top"},
-                    BadCase{R"({"length": 1e400})", "1e400"},
+                    BadCase{R"({"length": 1e400})", "range of a double"},
                     BadCase{R"({"weight": 1e300})", "'weight' is out of range"},
                     BadCase{R"({"price": 18446744073709551615})", "'price' is out of range"},
                     BadCase{R"({"offset": [0, 1e39, 0]})", "'offset[1]' is out of range"},

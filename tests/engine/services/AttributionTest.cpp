@@ -37,6 +37,22 @@ TEST_F(AttributionTest, DropsAnEventWhoseDeduplicationIdWasSeen) {
     EXPECT_EQ(ReadLines(engine::Attribution::kFile, "event_duplicate").size(), 1u);
 }
 
+TEST_F(AttributionTest, AnEventTokenIsWrittenMasked) {
+    auto& at = engine::Attribution::Get();
+    at.Start({"t", engine::AttributionEnvironment::Production});
+    at.TrackEvent({"rev-secret-9f3a", 0.02, "USD", "id-1"});
+    at.TrackEvent({"short", 0.02, "USD", "id-2"});
+    const auto events = ReadLines(engine::Attribution::kFile, "event");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["event_token"], "****9f3a");
+    EXPECT_EQ(events[1]["event_token"], "****") << "a short token shows nothing";
+    std::ifstream in(saveDir() / "attribution.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("secret"), std::string::npos);
+    EXPECT_EQ(at.SentEvents()[0].eventToken, "rev-secret-9f3a") << "the service itself gets the token";
+}
+
 // The token is optional: without one nothing is tracked, and the run is told once, as a warning.
 TEST_F(AttributionTest, StartWithoutTokenIsRefusedWithOneWarning) {
     testsupport::LogCapture log;

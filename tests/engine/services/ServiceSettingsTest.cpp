@@ -79,21 +79,23 @@ TEST_P(ServiceSettingsRejects, NamesFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServiceSettingsRejects,
-    testing::Values(
-        BadCase{R"({"ads": {"fillrate": 1}})", "ads.fillrate"},
-        BadCase{R"({"ads": {"fillRate": 1.5}})", "ads.fillRate"},
-        BadCase{R"({"ads": {"isCheating": "yes"}})", "ads.isCheating"},
-        BadCase{R"({"backend": {"fetchLatency": -1}})", "backend.fetchLatency"},
-        BadCase{R"({"backend": {"dependencyStatus": "ok"}})", "backend.dependencyStatus"},
-        BadCase{R"({"backend": {"remoteValues": {"k": null}}})", "backend.remoteValues.k"},
-        BadCase{R"({"backend": {"remoteValuesFile": "missing.json"}})", "missing.json"},
-        BadCase{R"({"hosts": {"storeHost": "file:///etc/passwd"}})", "hosts.storeHost"},
-        BadCase{R"({"hosts": {"store": "https://x"}})", "hosts.store"}, BadCase{R"({"seed": -3})", "seed"},
-        BadCase{R"({"ads": 3})", "ads"}, BadCase{R"({"ads": {"sdkKey": 1)", "not valid JSON"},
-        BadCase{R"({"saveDir": "out"})", "saveDir"}, BadCase{R"({"ads": {"loadLatency": 1e400}})", "1e400"},
-        BadCase{R"({"ads": {"loadLatency": -1e400}})", "1e400"},
-        BadCase{R"({"backend": {"remoteValues": {"k": )" + Nested(100000) + "}}}", "nested deeper"},
-        BadCase{R"({"backend": {"remoteValuesFile": "/dev/zero"}})", "not a regular file"}));
+    testing::Values(BadCase{R"({"ads": {"fillrate": 1}})", "ads.fillrate"},
+                    BadCase{R"({"ads": {"fillRate": 1.5}})", "ads.fillRate"},
+                    BadCase{R"({"ads": {"isCheating": "yes"}})", "ads.isCheating"},
+                    BadCase{R"({"backend": {"fetchLatency": -1}})", "backend.fetchLatency"},
+                    BadCase{R"({"backend": {"dependencyStatus": "ok"}})", "backend.dependencyStatus"},
+                    BadCase{R"({"backend": {"remoteValues": {"k": null}}})", "backend.remoteValues.k"},
+                    BadCase{R"({"backend": {"remoteValuesFile": "missing.json"}})", "missing.json"},
+                    BadCase{R"({"hosts": {"storeHost": "file:///etc/passwd"}})", "hosts.storeHost"},
+                    BadCase{R"({"hosts": {"store": "https://x"}})", "hosts.store"},
+                    BadCase{R"({"seed": -3})", "seed"}, BadCase{R"({"ads": 3})", "ads"},
+                    BadCase{R"({"ads": {"sdkKey": 1)", "not valid JSON"},
+                    BadCase{R"({"saveDir": "out"})", "saveDir"},
+                    BadCase{R"({"ads": {"loadLatency": 1e400}})", "range of a double at line 1"},
+                    BadCase{R"({"ads": {"loadLatency": -1e400}})", "range of a double at line 1"},
+                    BadCase{R"({"backend": {"remoteValues": {"k": )" + Nested(100000) + "}}}",
+                            "nested deeper"},
+                    BadCase{R"({"backend": {"remoteValuesFile": "/dev/zero"}})", "not a regular file"}));
 
 TEST(ServiceSettings, MissingFileIsAClearError) {
     testsupport::TempDir dir;

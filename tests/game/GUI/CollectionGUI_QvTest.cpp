@@ -124,7 +124,7 @@ TEST_F(Collection, PortraitsShowOnlyThePosedModelAndSwitchingTabsKeepsOnePerItem
     StepSeconds(0.5);
     ASSERT_EQ(Portraits(*screen), 5);
     EXPECT_EQ(engine::Texture2D::LiveCount() - before, 5);
-    const auto& pixels = screen->items->usingItems.front()->avatarRaw->texture->pixels();
+    const auto& pixels = screen->items->usingItems.front()->avatarRaw->texture->drawnObjects();
     ASSERT_FALSE(pixels.empty());
     for (const auto& drawn : pixels)
         EXPECT_NE(drawn.find("SnapshotStudio/Models/"), std::string::npos) << drawn;

@@ -82,6 +82,8 @@ TEST_F(DataManager, MissingOrBrokenListsStayEmptyAndTheLoadStillEnds) {
     EXPECT_NE(data.Rollers, nullptr);
     EXPECT_FLOAT_EQ(data.MoneyMult, 1.f) << "no rebirth list: no multiplier, never a call on nothing";
     EXPECT_TRUE(log.Contains("Worlds.json")) << "the broken list is named";
+    ASSERT_NE(engine::Resources::Broken(), nullptr) << "and noted, so the program stops on it";
+    EXPECT_NE(engine::Resources::Broken()->find("Worlds.json"), std::string::npos);
 }
 
 TEST_F(DataManager, IncomeMultiplierFollowsTheLastClaimedRebirth) {

@@ -1,5 +1,7 @@
 #include "game/Player/PlayerBrk_Qv.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -199,16 +201,20 @@ TEST_P(PlayerJump, WritesTheModesJumpForce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerJump,
-    testing::Values(JumpCase{"LavaLevel3", GameMode::LvMode, 12.7f, 3, false, false, 15.f, 15},
-                    JumpCase{"LavaDoubleJump", GameMode::LvMode, 12.7f, 3, true, false, 21.f, 21},
-                    JumpCase{"LavaSlowedIgnored", GameMode::LvMode, 12.7f, 3, false, true, 15.f, 15},
-                    JumpCase{"JumpWorldLevel0", GameMode::WqMode, 12.f, 0, false, false, 12.f, 12},
-                    JumpCase{"JumpWorldLevel20", GameMode::WqMode, 12.f, 20, false, false, 37.f, 32},
-                    JumpCase{"JumpWorldLevel30", GameMode::WqMode, 12.f, 30, false, false,
-                             12.f + 25.f * 1.22474487f, 42},
-                    JumpCase{"JumpWorldLevel60", GameMode::WqMode, 12.f, 60, false, false, 12.f + 36.9f, 72},
-                    JumpCase{"JumpWorldLevel80", GameMode::WqMode, 12.f, 80, false, false, 12.f + 39.f, 92},
-                    JumpCase{"JumpWorldSlowed", GameMode::WqMode, 12.f, 40, false, true, 12.f, 52}));
+    testing::Values(
+        JumpCase{"LavaLevel3", GameMode::LvMode, 12.7f, 3, false, false, 15.f, 15},
+        JumpCase{"LavaDoubleJump", GameMode::LvMode, 12.7f, 3, true, false, 21.f, 21},
+        JumpCase{"LavaSlowedIgnored", GameMode::LvMode, 12.7f, 3, false, true, 15.f, 15},
+        JumpCase{"JumpWorldLevel0", GameMode::WqMode, 12.f, 0, false, false, 12.f, 12},
+        JumpCase{"JumpWorldLevel20", GameMode::WqMode, 12.f, 20, false, false, 37.f, 32},
+        JumpCase{"JumpWorldLevel30", GameMode::WqMode, 12.f, 30, false, false, 12.f + 25.f * 1.22474487f, 42},
+        JumpCase{"JumpWorldLevel60", GameMode::WqMode, 12.f, 60, false, false, 12.f + 36.9f, 72},
+        JumpCase{"JumpWorldLevel80", GameMode::WqMode, 12.f, 80, false, false, 12.f + 39.f, 92},
+        JumpCase{"JumpWorldSlowed", GameMode::WqMode, 12.f, 40, false, true, 12.f, 52},
+        // A damaged save: the level reads as 0 instead of overflowing the force.
+        JumpCase{"LavaSavedLevelBeyondInt", GameMode::LvMode, 12.7f, INT_MAX, true, false, 16.f, 16},
+        JumpCase{"LavaSavedLevelNegative", GameMode::LvMode, 12.7f, -50, false, false, 12.f, 12},
+        JumpCase{"JumpWorldSavedLevelLowest", GameMode::WqMode, 12.f, INT_MIN, false, false, 12.f, 12}));
 
 TEST_F(Player, DoubleJumpSyncsTheLavaJumpForceAtOnce) {
     engine::PlayerPrefs::SetInt("jump_values", 3);

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRemoteRecord{R"({"MaxClickBanner": 3000000000})", "MaxClickBanner"},
                     BadRemoteRecord{R"({"MaxClickBanner": -2147483649})", "MaxClickBanner"},
                     BadRemoteRecord{R"({"MaxTimeLoadAOAInStart": 1e39})", "MaxTimeLoadAOAInStart"},
-                    BadRemoteRecord{R"({"MaxClickBanner": 1e400})", "1e400"},
+                    BadRemoteRecord{R"({"MaxClickBanner": 1e400})", "range of a double"},
                     BadRemoteRecord{R"({"MaxClickBanner": 1, "x": )" + std::string(100000, '[') +
                                         std::string(100000, ']') + "}",
                                     "nested deeper"}));

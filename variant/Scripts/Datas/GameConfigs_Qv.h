@@ -19,7 +19,7 @@ public:
 
     void Deserialize(const engine::DataReader& reader) override {
         reader.Read("MaxWorkerLevelGap", MaxWorkerLevelGap);
-        reader.Read("TotalAdsToUnlockHouse", TotalAdsToUnlockHouse);
+        reader.ReadCount("TotalAdsToUnlockHouse", TotalAdsToUnlockHouse);
         reader.Read("Audio", Audio);
         reader.Read("TPSConfigs", TPSConfigs);
     }

@@ -41,7 +41,7 @@ bool ListWorkerData_Qv::CanBotBuy(const WorkerData_Qv& data) const {
 
 void ListWorkerData_Qv::Deserialize(const engine::DataReader& reader) {
     ListBaseData::Deserialize(reader);
-    reader.Read("MaxLevelGap", MaxLevelGap);
+    reader.ReadGap("MaxLevelGap", MaxLevelGap);
 }
 
 }  // namespace variant

@@ -2,10 +2,11 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/DataReader.h"
+#include "game/Data/Level/SavedLevel.h"
 
 namespace variant {
 
-int SkinData_Qv::UnlockProgress() const { return engine::PlayerPrefs::GetInt(progressKey(), 0); }
+int SkinData_Qv::UnlockProgress() const { return game::ReadSavedCount(progressKey()); }
 
 void SkinData_Qv::SetUnlockProgress(int value) { engine::PlayerPrefs::SetInt(progressKey(), value); }
 
@@ -16,8 +17,8 @@ float SkinData_Qv::UnlockPercent() const {
 void SkinData_Qv::Deserialize(const engine::DataReader& reader) {
     ShopData_Qv::Deserialize(reader);
     reader.Read("ModelTemplate", ModelTemplate);
-    reader.Read("TotalUnlockProgress", TotalUnlockProgress);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadCount("TotalUnlockProgress", TotalUnlockProgress);
+    reader.ReadCount("AdsPrice", AdsPrice);
 }
 
 }  // namespace variant

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
+#include "game/Data/Level/SavedLevel.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
 
 namespace variant {
@@ -20,10 +21,10 @@ void ReadEnum(const engine::DataReader& reader, const char* key, Enum& out, int 
 
 void LuckyWorker::Deserialize(const engine::DataReader& reader) {
     reader.Read("luckyWorker", luckyWorker);
-    reader.Read("Ratio", Ratio);
+    reader.ReadCount("Ratio", Ratio);
 }
 
-int WorkerData_Qv::BoughtCount() const { return engine::PlayerPrefs::GetInt(bought_count_key(), 0); }
+int WorkerData_Qv::BoughtCount() const { return game::ReadSavedCount(bought_count_key()); }
 
 void WorkerData_Qv::SetBoughtCount(int value) {
     engine::PlayerPrefs::SetInt(bought_count_key(), value);
@@ -60,15 +61,15 @@ void WorkerData_Qv::Deserialize(const engine::DataReader& reader) {
     ReadEnum(reader, "Rarity", Rarity, kRarityCount);
     ReadEnum(reader, "Quality", Quality, kWorkerQualityCount);
     ReadEnum(reader, "SizeRarity", SizeRarity, kRarityCount);
-    reader.Read("Index", Index);
-    reader.Read("AdsPrice", AdsPrice);
+    reader.ReadCount("Index", Index);
+    reader.ReadCount("AdsPrice", AdsPrice);
     reader.Read("Skin", Skin);
     reader.Read("Price", Price);
     reader.Read("Income", Income);
     reader.Read("BonusMoney", BonusMoney);
     reader.Read("SpawnConfigs", SpawnConfigs);
     reader.Read("otherWorkers", otherWorkers);
-    reader.Read("timeReady", timeReady);
+    reader.ReadSeconds("timeReady", timeReady);
     reader.Read("luckyWorkers", luckyWorkers);
 }
 

@@ -8,7 +8,7 @@ namespace variant {
 using foundation::BigNumber;
 using foundation::PlayerPrefsExtension;
 
-BigNumber WorldData_Qv::Money() const { return PlayerPrefsExtension::GetBigNumber(MoneyKey(), defaultMoney); }
+BigNumber WorldData_Qv::Money() const { return PlayerPrefsExtension::GetAmount(MoneyKey(), defaultMoney); }
 
 void WorldData_Qv::SetMoney(const BigNumber& value) {
     PlayerPrefsExtension::SetBigNumber(MoneyKey(), value);
@@ -16,7 +16,7 @@ void WorldData_Qv::SetMoney(const BigNumber& value) {
 }
 
 BigNumber WorldData_Qv::TotalMoneyEarned() const {
-    return PlayerPrefsExtension::GetBigNumber(MoneyEarnKey(), BigNumber::Zero);
+    return PlayerPrefsExtension::GetAmount(MoneyEarnKey(), BigNumber::Zero);
 }
 
 void WorldData_Qv::SetTotalMoneyEarned(const BigNumber& value) {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include "content/Builders/ChildObject.h"
@@ -6,6 +7,7 @@
 #include "content/Registry.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/LODGroup.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Animations/AnimationEventTrigger.h"
@@ -28,9 +30,15 @@ constexpr float kBackMountHeight = 1.2f;
 constexpr float kShoulderHalfWidth = 0.2f;
 constexpr float kBack = -0.4f;
 
-// A body standing on its origin: capsule torso with a sphere head, the live game's rig controller.
+constexpr float kVoiceLength = 1.2f;
+
+// A body standing on its origin: capsule torso with a sphere head, the live game's rig controller, and
+// its voice, "voice_" + its name in lower case.
 void BuildCharacterModel(engine::GameObject& root, engine::Color skinColor) {
     auto& model = root.AddComponent<variant::CharacterModel_Qv>();
+    std::string voice = "voice_" + root.name();
+    for (char& c : voice) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    model.VoiceSound = engine::AudioClip::Create(voice, kVoiceLength);
     model.lodGroup = root.AddComponent<engine::LODGroup>();
 
     engine::GameObject& body = CreateChild(root, "Body");

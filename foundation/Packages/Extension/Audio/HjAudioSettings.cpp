@@ -33,7 +33,7 @@ float HjAudioSettings::GetVolumn(AudioMixerGroupType type) {
 }
 
 float HjAudioSettings::GetSavedVolumn(AudioMixerGroupType type) {
-    return engine::PlayerPrefs::GetFloat(VolumeKey(type), GetDefault(type));
+    return foundation::PlayerPrefsExtension::GetFloat(VolumeKey(type), GetDefault(type), 0.f, 1.f);
 }
 
 void HjAudioSettings::SetVolumn(AudioMixerGroupType type, float value) {

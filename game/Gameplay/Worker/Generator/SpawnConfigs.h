@@ -16,7 +16,7 @@ struct SpawnConfigs {
     void Deserialize(const engine::DataReader& reader) {
         reader.Read("DistancePower", DistancePower);
         reader.Read("UseIncome", UseIncome);
-        reader.Read("HighestOffset", HighestOffset);
+        reader.ReadGap("HighestOffset", HighestOffset);
     }
 };
 
@@ -44,7 +44,7 @@ struct PityTry {
     void Fail() { ++tryCount; }
     void Success() { tryCount = 0; }
 
-    void Deserialize(const engine::DataReader& reader) { reader.Read("MaxTry", MaxTry); }
+    void Deserialize(const engine::DataReader& reader) { reader.ReadCount("MaxTry", MaxTry); }
 };
 
 // A pity counter watching one worker quality.

@@ -9,6 +9,7 @@
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/LevelGrowth.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/EffectSpawnerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
@@ -139,9 +140,7 @@ void WorkerSlotBrk_Qv::SetLevel(int level) {
 BigNumber WorkerSlotBrk_Qv::GetPriceByFormula(int level) const {
     const WorkerBrk_Qv* seated = worker.get();
     if (!seated || !seated->Data) return BigNumber();
-    BigNumber price = seated->Data->UpgradePrice;
-    for (int i = 0; i < level; ++i) price = price * 1.5f;
-    return price;
+    return GrowOverLevels(seated->Data->UpgradePrice, 1.5f, BigNumber::Zero, level);
 }
 
 void WorkerSlotBrk_Qv::Upgrade() {

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
+#include "game/Data/Level/SavedLevel.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
@@ -21,35 +22,62 @@ using foundation::BigNumber;
 using foundation::PlayerPrefsExtension;
 
 std::string WorkerSlotSaverBrk_Qv::WorkerID() const {
+    if (!bound) return unsaved.workerId;
     return engine::PlayerPrefs::GetString(Key(kWorkerIdPrefix), "");
 }
 void WorkerSlotSaverBrk_Qv::SetWorkerID(const std::string& value) {
+    if (!bound) {
+        unsaved.workerId = value;
+        return;
+    }
     engine::PlayerPrefs::SetString(Key(kWorkerIdPrefix), value);
 }
 
 BigNumber WorkerSlotSaverBrk_Qv::Money() const {
-    return PlayerPrefsExtension::GetBigNumber(Key(kMoneyPrefix), BigNumber());
+    if (!bound) return unsaved.money;
+    return PlayerPrefsExtension::GetAmount(Key(kMoneyPrefix), BigNumber());
 }
 void WorkerSlotSaverBrk_Qv::SetMoney(const BigNumber& value) {
+    if (!bound) {
+        unsaved.money = value;
+        return;
+    }
     PlayerPrefsExtension::SetBigNumber(Key(kMoneyPrefix), value);
 }
 
 bool WorkerSlotSaverBrk_Qv::IsLocked() const {
+    if (!bound) return unsaved.locked.value_or(defaultLock);
     return PlayerPrefsExtension::GetBool(Key(kLockedPrefix), defaultLock);
 }
 void WorkerSlotSaverBrk_Qv::SetIsLocked(bool value) {
+    if (!bound) {
+        unsaved.locked = value;
+        return;
+    }
     PlayerPrefsExtension::SetBool(Key(kLockedPrefix), value);
 }
 
 engine::DateTime WorkerSlotSaverBrk_Qv::SaveTime() const {
+    if (!bound) return unsaved.saveTime;
     return PlayerPrefsExtension::GetDateTime(Key(kEnterTimePrefix), engine::DateTime());
 }
 void WorkerSlotSaverBrk_Qv::SetSaveTime(const engine::DateTime& value) {
+    if (!bound) {
+        unsaved.saveTime = value;
+        return;
+    }
     PlayerPrefsExtension::SetDateTime(Key(kEnterTimePrefix), value);
 }
 
-int WorkerSlotSaverBrk_Qv::CurrentLevel() const { return engine::PlayerPrefs::GetInt(Key(kLevelPrefix), 0); }
+int WorkerSlotSaverBrk_Qv::CurrentLevel() const {
+    if (!bound) return unsaved.level;
+    return ReadSavedLevel(Key(kLevelPrefix));
+}
 void WorkerSlotSaverBrk_Qv::SetCurrentLevel(int value) {
+    if (!bound) {
+        unsaved.level = value;
+        return;
+    }
     engine::PlayerPrefs::SetInt(Key(kLevelPrefix), value);
 }
 
@@ -65,6 +93,7 @@ void WorkerSlotSaverBrk_Qv::LoadPlayerData() {
     SetPlayer(true);
     const auto world = WorldLoaderBrk_Qv::CurrentWorld();
     worldId = world ? world->ID : std::string();
+    bound = true;
     SetLock(IsLocked());
     if (producer) {
         onPileChanged =

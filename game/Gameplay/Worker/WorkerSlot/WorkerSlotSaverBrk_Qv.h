@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,8 @@ class WorldButtonBrk_Qv;
 class WorkerBrk_Qv;
 
 // Keeps one slot of the player's house in the store (its worker, pile, lock, enter time and level, each
-// written the moment it changes) and handles the slot's lock. Bot houses' savers stay unbound.
+// written the moment it changes) and handles the slot's lock. Bot houses' savers stay unbound and keep
+// their slot in memory: unbound keys have no world part, so every bot house would share them.
 class WorkerSlotSaverBrk_Qv : public engine::Component {
 public:
     static constexpr const char* kWorkerIdPrefix = "slot_worker_id_";
@@ -69,7 +71,17 @@ protected:
     void Start() override;
 
 private:
+    struct Unsaved {
+        std::string workerId;
+        foundation::BigNumber money;
+        std::optional<bool> locked;
+        engine::DateTime saveTime;
+        int level = 0;
+    };
+
     engine::Subscription onPileChanged;
+    bool bound = false;  // by LoadPlayerData
+    Unsaved unsaved;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 
+#include <climits>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/platform/Device.h"
@@ -79,6 +82,53 @@ TEST_F(SavedValues, MissingAmountIsTheDefaultWithoutALog) {
     const BigNumber got = PlayerPrefsExtension::GetBigNumber("none", BigNumber(7, 0));
     EXPECT_DOUBLE_EQ(got.baseValue, 7);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+struct RangedCase {
+    const char* name;
+    std::function<void()> store;  // under "n"
+    int asInt;                    // GetInt in 0..100, default 7
+    float asFloat;                // GetFloat in 0..1, default 0.5
+};
+class SavedRanged : public SavedValues, public testing::WithParamInterface<RangedCase> {};
+
+TEST_P(SavedRanged, OutsideItsRangeOrOfAnotherTypeReadsAsTheDefaultNamedInTheLog) {
+    const RangedCase& c = GetParam();
+    c.store();
+    EXPECT_EQ(PlayerPrefsExtension::GetInt("n", 7, 0, 100), c.asInt);
+    EXPECT_FLOAT_EQ(PlayerPrefsExtension::GetFloat("n", 0.5f, 0.f, 1.f), c.asFloat);
+    EXPECT_EQ(log.Count("using the default 7"), c.asInt == 7 ? 1 : 0);
+    EXPECT_EQ(log.Count("using the default 0.5"), c.asFloat == 0.5f ? 1 : 0);
+    PlayerPrefsExtension::GetInt("n", 7, 0, 100);
+    EXPECT_EQ(log.Count("unreadable"), (c.asInt == 7 ? 1 : 0) + (c.asFloat == 0.5f ? 1 : 0)) << "once each";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SavedRanged,
+    testing::Values(RangedCase{"IntInRange", [] { PlayerPrefs::SetInt("n", 100); }, 100, 0.5f},
+                    RangedCase{"FloatInRange", [] { PlayerPrefs::SetFloat("n", 1.f); }, 7, 1.f},
+                    RangedCase{"IntNegative", [] { PlayerPrefs::SetInt("n", -1); }, 7, 0.5f},
+                    RangedCase{"IntLowest", [] { PlayerPrefs::SetInt("n", INT_MIN); }, 7, 0.5f},
+                    RangedCase{"IntHighest", [] { PlayerPrefs::SetInt("n", INT_MAX); }, 7, 0.5f},
+                    RangedCase{"Text", [] { PlayerPrefs::SetString("n", "12"); }, 7, 0.5f},
+                    RangedCase{"FloatNaN", [] { PlayerPrefs::SetFloat("n", std::nanf("")); }, 7, 0.5f},
+                    RangedCase{"FloatInfinite", [] { PlayerPrefs::SetFloat("n", HUGE_VALF); }, 7, 0.5f},
+                    RangedCase{"FloatAbove", [] { PlayerPrefs::SetFloat("n", 1.0001f); }, 7, 0.5f}),
+    [](const testing::TestParamInfo<RangedCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SavedValues, RangedReadsOfMissingKeysGiveTheDefaultSilently) {
+    EXPECT_EQ(PlayerPrefsExtension::GetInt("none", 3, 0, 1), 3) << "even a default outside the range";
+    EXPECT_FLOAT_EQ(PlayerPrefsExtension::GetFloat("none", 2.f, 0.f, 1.f), 2.f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SavedValues, ANegativeAmountReadsAsTheDefault) {
+    PlayerPrefs::SetString("money", "-2.5|1");
+    EXPECT_DOUBLE_EQ(PlayerPrefsExtension::GetAmount("money", BigNumber(4.0)).ToDouble(), 4.0);
+    EXPECT_EQ(log.Count("using the default 4|0"), 1);
+    EXPECT_EQ(log.Count("-2.5"), 0) << "the line never shows the stored text";
+    PlayerPrefs::SetString("money", "2.5|1");
+    EXPECT_DOUBLE_EQ(PlayerPrefsExtension::GetAmount("money", BigNumber(4.0)).ToDouble(), 2500.0);
 }
 
 TEST_F(SavedValues, DateTimeIsAJsonRecordOfItsBinaryForm) {

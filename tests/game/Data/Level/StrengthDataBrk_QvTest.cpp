@@ -1,8 +1,12 @@
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 
+#include <climits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -81,6 +85,35 @@ TEST_F(StrengthLevels, NegativeOrUnreadableSavedLevelReadsAsTheFirstStep) {
     EXPECT_EQ(log.Count("strength_level_lvstrength"), 2) << "each damaged value logged once";
     ladder->UpLevel();
     EXPECT_EQ(ladder->Level(), 1);
+}
+
+class StrengthSavedLevel : public StrengthLevels, public testing::WithParamInterface<int> {};
+
+TEST_P(StrengthSavedLevel, OutOfRangeReadsAsTheFirstStepLoggedWithTheDefault) {
+    testsupport::LogCapture log;
+    engine::PlayerPrefs::SetInt(ladder->LevelKey(), GetParam());
+    EXPECT_EQ(ladder->Level(), 0);
+    EXPECT_DOUBLE_EQ(ladder->UpgradePrice().ToDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(ladder->NextStrength().ToDouble(), 15.0);
+    ASSERT_EQ(log.Count("strength_level_lvstrength"), 1);
+    EXPECT_EQ(log.Count("the default 0"), 1);
+    EXPECT_EQ(log.Count(std::to_string(GetParam())), 0) << "the line names the default, not the value";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StrengthSavedLevel,
+                         testing::Values(-4, INT_MIN, foundation::PlayerPrefsExtension::kMaxLevel + 1,
+                                         INT_MAX));
+
+TEST_F(StrengthLevels, TheWidestSavedLevelIsPricedAtOnce) {
+    // A flat ladder keeps its price; a growing one saturates instead of looping a million times.
+    const int top = foundation::PlayerPrefsExtension::kMaxLevel;
+    engine::PlayerPrefs::SetInt(ladder->LevelKey(), top);
+    ladder->priceMult = 1.f;
+    EXPECT_EQ(ladder->Level(), top);
+    EXPECT_DOUBLE_EQ(ladder->UpgradePrice().ToDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(ladder->CurrentStrength().ToDouble(), 10.0 + 5.0 * top);
+    ladder->priceMult = 2.f;
+    EXPECT_GT(ladder->UpgradePrice(), BigNumber(1.0, 100000)) << "2^1000000 is far beyond 1000^100000";
 }
 
 TEST_F(StrengthLevels, NewInstallStartsAtLevelZeroWithoutExperience) {

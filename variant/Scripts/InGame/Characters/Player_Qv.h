@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Transform;
@@ -11,8 +12,11 @@ class Transform;
 
 namespace variant {
 
+class PlayerTriggerManager_Qv;
+
 // The variant's player character, as far as the load chain and the managers reach it: parked and idle
-// while a world loads, placed at its house, activated when play starts, and its death event.
+// while a world loads, placed at its house, activated when play starts, its death event, and the
+// once-a-frame trigger check that tells the world where he stands.
 // The mover (SimpleCharacterController_Qv), the rig, the camera pivot and the carry slot join it with
 // their own classes.
 class Player_Qv : public engine::Component {
@@ -21,6 +25,7 @@ public:
     std::string LastStandingGroundName;  // read by the death handler
     bool IsActivated = false;            // takes input and moves
     bool IsAlive = true;
+    engine::Ref<PlayerTriggerManager_Qv> triggerManager;
 
     engine::Event<> OnTele;  // just before a teleport
     // (where, whether a revive may be offered)
@@ -31,6 +36,9 @@ public:
     void ResetState() { isInZone2D = false; }
     // Puts on the skin in use; the rig that wears it joins with CharacterGraphic_Qv.
     void UpdateData() {}
+
+protected:
+    void Update() override;
 };
 
 }  // namespace variant

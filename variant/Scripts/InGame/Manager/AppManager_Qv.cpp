@@ -86,7 +86,8 @@ void AppManager_Qv::Play() {
     gui.Open<game::PlayGUI_Qv>();
     gui.Open<CurrencyGUI_Qv>();
     // The camera pivot's refocus joins with Rotator_Qv.
-    const GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
+    GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
+    if (gameplay) gameplay->IsPlaying = true;  // from here on the player may speak
     if (Player_Qv* player = gameplay ? gameplay->player.get() : nullptr) player->IsActivated = true;
     ChangeMainBGMusic();
 }

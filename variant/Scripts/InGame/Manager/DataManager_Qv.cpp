@@ -14,21 +14,26 @@ namespace variant {
 using engine::PlayerPrefs;
 using foundation::PlayerPrefsExtension;
 
-int DataManager_Qv::WinCount() const { return game::ReadSavedLevel("win_count"); }
+int DataManager_Qv::WinCount() const { return game::ReadSavedCount("win_count"); }
 void DataManager_Qv::SetWinCount(int value) { PlayerPrefs::SetInt("win_count", value); }
-int DataManager_Qv::SavedCount() const { return game::ReadSavedLevel("saved_count"); }
+int DataManager_Qv::SavedCount() const { return game::ReadSavedCount("saved_count"); }
 void DataManager_Qv::SetSavedCount(int value) { PlayerPrefs::SetInt("saved_count", value); }
 int DataManager_Qv::Speed() const { return game::ReadSavedLevel("speed_values"); }
 void DataManager_Qv::SetSpeed(int value) {
     PlayerPrefs::SetInt("speed_values", value);
     OnChangeSpeed.Invoke();
 }
-float DataManager_Qv::FOVSeting() const { return PlayerPrefs::GetFloat("fov_seting", 0.5f); }
+// Both settings come from a slider of 0 to 1.
+float DataManager_Qv::FOVSeting() const {
+    return PlayerPrefsExtension::GetFloat("fov_seting", 0.5f, 0.f, 1.f);
+}
 void DataManager_Qv::SetFOVSeting(float value) {
     PlayerPrefs::SetFloat("fov_seting", value);
     OnChangeFOV.Invoke(value);
 }
-float DataManager_Qv::SensitiveSeting() const { return PlayerPrefs::GetFloat("sensitive_seting", 0.5f); }
+float DataManager_Qv::SensitiveSeting() const {
+    return PlayerPrefsExtension::GetFloat("sensitive_seting", 0.5f, 0.f, 1.f);
+}
 void DataManager_Qv::SetSensitiveSeting(float value) {
     PlayerPrefs::SetFloat("sensitive_seting", value);
     OnChangeSensitive.Invoke(value);
@@ -50,7 +55,7 @@ bool DataManager_Qv::CutscenePlayed() const {
 void DataManager_Qv::SetCutscenePlayed(bool value) {
     PlayerPrefsExtension::SetBool("cutscene_played", value);
 }
-int DataManager_Qv::WatchCount() const { return game::ReadSavedLevel("unlock_watch_count"); }
+int DataManager_Qv::WatchCount() const { return game::ReadSavedCount("unlock_watch_count"); }
 void DataManager_Qv::SetWatchCount(int value) {
     PlayerPrefs::SetInt("unlock_watch_count", value);
     OnUpdateWatchCount.Invoke(value);

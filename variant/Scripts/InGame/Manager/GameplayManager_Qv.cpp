@@ -39,7 +39,7 @@ bool GameplayManager_Qv::Initialized() {
     return gameplay && gameplay->IsInitialized;
 }
 
-int GameplayManager_Qv::PlayTime() const { return game::ReadSavedLevel(kPlayTimeKey); }
+int GameplayManager_Qv::PlayTime() const { return game::ReadSavedCount(kPlayTimeKey); }
 
 void GameplayManager_Qv::SetPlayTime(int seconds) {
     engine::PlayerPrefs::SetInt(kPlayTimeKey, seconds);

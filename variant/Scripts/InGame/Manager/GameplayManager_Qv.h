@@ -33,7 +33,7 @@ public:
     engine::Ref<WorldManager_Qv> RoomManager;
     // The world's bot houses are set up; never cleared, so a later load finds it set.
     bool IsInitialized = false;
-    bool IsPlaying = false;        // nothing here sets it
+    bool IsPlaying = false;        // play has begun; set by the app manager
     float IncomeMultiplier = 0.f;  // nothing here sets it
     int TimeDay = 0;
 

@@ -4,8 +4,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace variant {
+
+void WorkerHouse_Qv::Awake() {
+    for (const auto& slot : slots) {
+        if (slot) slot->House = this;
+    }
+}
+
+WorkerSlot_Qv* WorkerHouse_Qv::GetAvailableSlot() const {
+    for (const auto& slot : slots) {
+        if (slot && slot->CanGetWorker()) return slot.get();
+    }
+    return nullptr;
+}
+
+foundation::BigNumber WorkerHouse_Qv::GetMoneyEarned() const {
+    foundation::BigNumber total;
+    for (const auto& slot : slots) {
+        if (slot) total += slot->GetMoneyEarned();
+    }
+    return total;
+}
 
 void WorkerHouse_Qv::Empty() {
     SetName("");
@@ -21,6 +43,10 @@ void WorkerHouse_Qv::InitPlayerHouse() {
     SetName(kPlayerHouseName);
     type = HouseType::Player_Qv;
     SetLook(true);
+    // The slot savers take this over when they join, restoring each slot from the store.
+    for (const auto& slot : slots) {
+        if (slot) slot->SetOwner(true);
+    }
     if (!boosterGroup) return;
     engine::Transform* parent = boosterParent ? boosterParent.get() : &transform();
     if (engine::GameObject* group = engine::Instantiate(boosterGroup, parent)) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Prefab.h"
+#include "foundation/Scripts/Common/BigNumber.h"
 #include "variant/Scripts/InGame/Map/HouseType.h"
 
 namespace engine {
@@ -17,14 +19,17 @@ class TogglerGroup_Qv;
 
 namespace variant {
 
+class WorkerSlot_Qv;
+
 // A plot of a variant world that the room manager gives out at each load: to the player or to a bot.
-// It owns no per-frame logic. Its slots, their savers, the barrier lock and the bot owner join it with
-// their own classes.
+// It owns no per-frame logic; it answers slot queries in the order of its slots. The slots' savers, the
+// barrier lock and the bot owner join it with their own classes.
 class WorkerHouse_Qv : public engine::Component {
 public:
     static constexpr const char* kPlayerHouseName = "YOUR HOUSE";
 
-    engine::Ref<game::TogglerGroup_Qv> toggler;  // true: the player's look; false: empty or a bot's
+    std::vector<engine::Ref<WorkerSlot_Qv>> slots;  // every search goes in this order
+    engine::Ref<game::TogglerGroup_Qv> toggler;     // true: the player's look; false: empty or a bot's
     engine::Ref<engine::TextMesh> nameText;
     engine::Ref<engine::Transform> StartPoint;  // where the owner is placed and warped back to
     engine::Ref<engine::Transform> StealPoint;  // where a bot delivers a worker it carries
@@ -38,6 +43,14 @@ public:
     void SetName(const std::string& houseName);
     // The player's: named, in the player's look, with its booster group.
     void InitPlayerHouse();
+
+    // The first slot that can take a worker; null when none can.
+    WorkerSlot_Qv* GetAvailableSlot() const;
+    // The uncollected money of every slot's pile.
+    foundation::BigNumber GetMoneyEarned() const;
+
+protected:
+    void Awake() override;
 
 private:
     void SetLook(bool playerLook);

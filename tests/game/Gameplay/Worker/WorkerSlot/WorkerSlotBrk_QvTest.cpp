@@ -1,5 +1,9 @@
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 
+#include <climits>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
@@ -360,6 +364,56 @@ TEST_F(SlotRow, SavedWorkerOfNoRecordLeavesTheSlotEmptyAndTheRecordSaved) {
     ASSERT_TRUE(Slot(1).HasWorker());
     EXPECT_TRUE(Slot(1).moneyProducer->CurrentValue().IsZero());
     EXPECT_TRUE(log.Contains("slot_worker_money_lava_slot_1"));
+}
+
+struct SavedSlotCase {
+    const char* name;
+    std::function<void()> spoil;  // of slot 0 of the lava world
+    friend void PrintTo(const SavedSlotCase& c, std::ostream* os) { *os << c.name; }
+};
+class SlotRowSaved : public SlotRow, public testing::WithParamInterface<SavedSlotCase> {};
+
+TEST_P(SlotRowSaved, AValueOutOfRangeSeatsTheWorkerAtTheDefault) {
+    engine::PlayerPrefs::SetString("slot_worker_id_lava_slot_0", "w2");
+    GetParam().spoil();
+    testsupport::LogCapture log;
+    LoadPlayerHouse();
+    ASSERT_TRUE(Slot(0).HasWorker());
+    EXPECT_EQ(Saver(0).CurrentLevel(), 0);
+    EXPECT_DOUBLE_EQ(Slot(0).upgradePrice.ToDouble(), 30.0) << "the price of level 0";
+    EXPECT_TRUE(Slot(0).moneyProducer->CurrentValue().IsZero());
+    EXPECT_TRUE(log.Contains("the default"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SlotRowSaved,
+    testing::Values(
+        SavedSlotCase{"NegativeLevel", [] { engine::PlayerPrefs::SetInt("slot_level_lava_slot_0", -3); }},
+        SavedSlotCase{"LowestLevel", [] { engine::PlayerPrefs::SetInt("slot_level_lava_slot_0", INT_MIN); }},
+        SavedSlotCase{"HighestLevel", [] { engine::PlayerPrefs::SetInt("slot_level_lava_slot_0", INT_MAX); }},
+        SavedSlotCase{"NegativePile",
+                      [] { engine::PlayerPrefs::SetString("slot_worker_money_lava_slot_0", "-5|2"); }}),
+    [](const testing::TestParamInfo<SavedSlotCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SlotRow, BotHousesKeepTheirSlotsApartAndOutOfTheStore) {
+    // Two bot houses: unbound savers would share keys with no world part, the last writer winning.
+    auto* other = engine::Instantiate(engine::Prefab::Find(content::kWorkerHousePrefab))
+                      ->GetComponent<game::WorkerHouseBrk_Qv>();
+    LoadBotHouse();
+    for (auto& saver : other->savers) saver->InitBot();
+    Seat(0, Data(4), 2);
+    other->savers[0]->SetCurrentLevel(5);
+    other->slots[0]->InitWorker(Data(6));
+    StepFrame();
+    EXPECT_EQ(Saver(0).CurrentLevel(), 2);
+    EXPECT_EQ(Saver(0).WorkerID(), "w4");
+    EXPECT_EQ(other->savers[0]->CurrentLevel(), 5);
+    EXPECT_EQ(other->savers[0]->WorkerID(), "w6");
+    for (const char* prefix : {WorkerSlotSaverBrk_Qv::kWorkerIdPrefix, WorkerSlotSaverBrk_Qv::kMoneyPrefix,
+                               WorkerSlotSaverBrk_Qv::kLockedPrefix, WorkerSlotSaverBrk_Qv::kEnterTimePrefix,
+                               WorkerSlotSaverBrk_Qv::kLevelPrefix}) {
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(Saver(0).Key(prefix))) << Saver(0).Key(prefix);
+    }
 }
 
 }  // namespace

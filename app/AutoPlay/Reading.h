@@ -1,6 +1,6 @@
 #pragma once
 
-// Small readings of the live game's screens shared by its autoplay behaviours.
+// Small readings of the screens and the ground shared by the autoplay behaviours of every game.
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include "foundation/Scripts/GUI/BaseGUI.h"
 #include "foundation/Scripts/GUI/BasePopupGUI.h"
 
-namespace app::live {
+namespace app {
 
 // Distance over the ground, heights aside.
 inline float Flat(const engine::Vector3& a, const engine::Vector3& b) {
@@ -39,4 +39,4 @@ inline bool PopupShowing(Sight& sight) {
 // Never done yet, or `seconds` ago.
 inline bool Due(double lastAt, double seconds) { return lastAt < 0.0 || Pilot::Now() - lastAt >= seconds; }
 
-}  // namespace app::live
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/Tally/VariantRunTally.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/core/Transform.h"
+#include "variant/Scripts/Datas/ListWorldData_Qv.h"
+#include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
+#include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
+
+namespace app {
+namespace {
+
+// The world the run plays: the loader's once a load has begun, else the saved selection.
+std::shared_ptr<variant::WorldData_Qv> PlayedWorld() {
+    if (auto world = variant::WorldLoader_Qv::CurrentWorld()) return world;
+    const variant::DataManager_Qv* data = variant::DataManager_Qv::Ins();
+    if (!data || !data->IsLoaded || !data->Worlds) return nullptr;
+    return data->Worlds->GetCurrentWorld();
+}
+
+const variant::Player_Qv* ThePlayer() {
+    const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
+    return gameplay ? gameplay->player.get() : nullptr;
+}
+
+// The manager's own clock, not the saved total: a restart wipes the store, not the run.
+float PlayTime() {
+    const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
+    return gameplay ? gameplay->playTime : 0.f;
+}
+
+}  // namespace
+
+VariantRunTally::VariantRunTally() {
+    CountCoins();
+    CountTimeOfDay();
+}
+
+void VariantRunTally::CountCoins() {
+    subscriptions.push_back(
+        variant::CoinCollect_Qv::OnCollected.Subscribe([this](variant::CoinCollect_Qv&) { ++coins; }));
+}
+
+void VariantRunTally::CountTimeOfDay() {
+    subscriptions.push_back(variant::WorldEventSetup_Qv::OnSwitchDayNight.Subscribe([this](bool isDay) {
+        if (!isDay) ++nights;
+    }));
+    subscriptions.push_back(
+        variant::WeatherManager_Qv::OnChangeWeather.Subscribe([this](int index) { CountWeather(index); }));
+}
+
+void VariantRunTally::CountWeather(int index) {
+    // The manager that raised it is the current one: a world's manager is made with its scene.
+    const variant::WeatherManager_Qv* manager = variant::WeatherManager_Qv::Ins();
+    const Weather now{manager ? manager->GetInstanceID() : 0, index};
+    if (weather && weather->world == now.world && weather->index != now.index) ++weatherChanges;
+    weather = now;
+}
+
+void VariantRunTally::AfterFrame() {
+    const variant::Player_Qv* player = ThePlayer();
+    odometer.Step(player ? std::optional(player->transform().position()) : std::nullopt);
+}
+
+RunTally::Labels VariantRunTally::Describe() const {
+    Labels out;
+    const auto world = PlayedWorld();
+    const auto count = [&out](const char* label, auto value) {
+        out.emplace_back(label, std::to_string(value));
+    };
+    out.emplace_back("world", world ? world->Name : "-");
+    out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("coins", coins);
+    count("nights", nights);
+    count("weather_changes", weatherChanges);
+    out.emplace_back("play_time", fmt::format("{:.1f}", PlayTime()));
+    out.emplace_back("walked", fmt::format("{:.1f}", odometer.Metres()));
+    count("events", SentEvents());
+    return out;
+}
+
+}  // namespace app

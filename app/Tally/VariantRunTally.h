@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/Tally/Odometer.h"
+#include "app/Tally/RunTally.h"
+#include "engine/core/Event.h"
+
+namespace app {
+
+// The conveyor variant's run: the state it ends in (world, money) and what this run did, counted from
+// the variant's own events. Make it once the runtime stands and the content is registered, before the
+// variant's boot scene is built. A counter joins the line with the part of the game it counts, so the
+// line never shows a count of something the game cannot do yet.
+class VariantRunTally : public RunTally {
+public:
+    VariantRunTally();
+
+    void AfterFrame() override;
+    Labels Describe() const override;
+
+private:
+    void CountTimeOfDay();
+    void CountWeather(int weather);
+    void CountCoins();
+
+    Odometer odometer;
+
+    int coins = 0;  // map coins the player touched
+    int nights = 0;
+    // Changes from one weather to another within a world. A world's first weather is where it starts, not
+    // a change, and the same weather drawn again changes nothing a player sees.
+    int weatherChanges = 0;
+    struct Weather {
+        int world;  // the weather manager it plays under: each world has its own
+        int index;
+    };
+    std::optional<Weather> weather;  // the last that began
+
+    std::vector<engine::Subscription> subscriptions;
+};
+
+}  // namespace app
