@@ -6,18 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "LavaPlay.h"
-#include "ScratchFolder.h"
+#include "LiveGame.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GL.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/ServiceSettings.h"
 #include "engine/ui/Graphic.h"
+#include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
+#include "game/Player/PlayerBrk_Qv.h"
 
 namespace {
 
@@ -33,20 +31,18 @@ void LavaWorld(benchmark::State& state, int drawn) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const bench::ScratchFolder scratch("bench_render");
-    engine::ServiceSettings services;
-    services.saveDir = scratch.path();
-    engine::ServiceSettings::Install(std::move(services));
-    engine::PlayerPrefs::Open(scratch.path() / "prefs.db");
     {
         engine::GLRenderer renderer;
-        engine::Runtime runtime;
         engine::Device::Settings& device = engine::Device::Edit();
         device.screenWidth = kWidth;
         device.screenHeight = kHeight;
         device.safeArea = engine::Rect(0.f, 0.f, kWidth, kHeight);
-        bench::LavaPlay play(runtime);
-        if (const std::string failure = play.Reach(); !failure.empty()) state.SkipWithError(failure.c_str());
+        bench::LiveGame live("bench_render");
+        live.PlayLava();
+        live.StepUntil(game::GameplayManagerBrk_Qv::Initialized, 30.f);
+        live.Step(60 * 20);
+        if (!game::PlayerBrk_Qv::Ins() || live.MenuShowing())
+            state.SkipWithError("the game did not reach play");
         GLuint fbo = 0, color = 0, depth = 0;
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -62,7 +58,7 @@ void LavaWorld(benchmark::State& state, int drawn) {
         renderer.RenderScreen(kWidth, kHeight, fbo);
         glFinish();
         for (auto _ : state) {
-            if (drawn != 1) play.Frame();
+            if (drawn != 1) live.WalkFrame();
             if (drawn != 0) {
                 renderer.RenderScreen(kWidth, kHeight, fbo);
                 // Drawing is done when the GPU (here the CPU's rasteriser threads) has finished it.
@@ -77,8 +73,6 @@ void LavaWorld(benchmark::State& state, int drawn) {
         glDeleteRenderbuffers(1, &color);
         glDeleteFramebuffers(1, &fbo);
     }
-    engine::PlayerPrefs::Close();
-    engine::Debug::SetSink({});
 }
 
 void BM_LavaWorldHeadlessFrame(benchmark::State& state) { LavaWorld(state, 0); }

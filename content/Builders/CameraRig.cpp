@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
 #include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
 #include "content/Builders/ChildObject.h"
 #include "engine/camera/Camera.h"

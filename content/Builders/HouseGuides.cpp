@@ -10,6 +10,7 @@
 #include "game/Gameplay/World/CollectMoneyTutorialBrk_Qv.h"
 #include "game/Gameplay/World/LockHouseTutorialBrk_Qv.h"
 #include "game/Gameplay/World/TutorialPointBrk_Qv.h"
+#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace content {
 

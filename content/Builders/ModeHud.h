@@ -15,15 +15,16 @@ inline engine::GameObject& HudNotice(engine::GameObject& button, const char* nam
     return noti;
 }
 
-// The drop and teleport controls beside the move area, hidden until a worker is carried. Each presses the
-// player's own action ("Drop", "Tele"), as its key does.
+// The drop and teleport controls beside the move area (the lava screen has them lower), hidden until a
+// worker is carried. Each presses the player's own action ("Drop", "Tele"), as its key does.
 struct HudCarryControls {
     engine::GameObject& drop;
     engine::GameObject& tele;
 };
-inline HudCarryControls BuildHudCarryControls(engine::GameObject& root) {
-    engine::GameObject& drop = HudActionButton(root, "DropButton", {440.f, -300.f}, "Drop");
-    engine::GameObject& tele = HudActionButton(root, "TeleButton", {440.f, -440.f}, "Tele");
+inline HudCarryControls BuildHudCarryControls(engine::GameObject& root, float dropY = -300.f,
+                                              float teleY = -440.f) {
+    engine::GameObject& drop = HudActionButton(root, "DropButton", {440.f, dropY}, "Drop");
+    engine::GameObject& tele = HudActionButton(root, "TeleButton", {440.f, teleY}, "Tele");
     drop.SetActive(false);
     tele.SetActive(false);
     return {drop, tele};

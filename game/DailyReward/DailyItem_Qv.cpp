@@ -4,20 +4,18 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Datas/PlayerDatas.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
 void DailyItem_Qv::Start() {
     if (auto* button = gameObject().GetComponent<engine::Button>()) {
-        engine::Ref<DailyItem_Qv> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->Click();
-        });
+        engine::BindClick(button, this, &DailyItem_Qv::Click);
     }
 }
 
@@ -50,16 +48,14 @@ void DailyItem_Qv::Click() {
     const auto data = HoldingData();
     if (!data) return;
     if (!canClaim) {
-        if (foundation::PlayerDatas::DayLogin() < data->Day)
-            AppManagerBrk_Qv::Notify("Please come back tomorrow.");
+        if (foundation::PlayerDatas::DayLogin() < data->Day) GameNotice::Show("Please come back tomorrow.");
         return;
     }
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-        const int speed = player ? player->UpdateValueSpeed() : 0;
-        logger->LogEvent("claim_daily", {{"day", engine::TextFormat::Format("day_{0}", {data->Day})},
-                                         {"speed_", std::to_string(speed)}});
-    }
+    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+    const int speed = player ? player->UpdateValueSpeed() : 0;
+    GameAnalytics::Log("claim_daily", {{"day", engine::TextFormat::Format("day_{0}", {data->Day})},
+                                       {"speed_", std::to_string(speed)}});
+
     data->Claim();
     if (data->IsClaimed() && data->Reward)
         engine::Debug::LogScreenText(

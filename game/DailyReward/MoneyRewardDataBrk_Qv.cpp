@@ -3,13 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/resources/DataReader.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 bool MoneyRewardDataBrk_Qv::BeClaimed() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogError("[DailyReward] no current world to pay the money reward '" + ID + "' into");
         return false;

@@ -3,10 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/resources/DataReader.h"
+#include "game/Data/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ bool WorkerRewardData_Qv::BeClaimed() {
     WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     WorkerSlotBrk_Qv* slot = house ? house->GetAvailableSlot() : nullptr;
     if (!slot) {
-        AppManagerBrk_Qv::Notify("Full Slot!");
+        GameNotice::Show("Full Slot!");
         return false;
     }
     slot->RemoveWorker();

@@ -1,6 +1,7 @@
 #include "game/GUI/BonusMoneyManagerBrk_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Datas/PlayerDatas.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
@@ -69,12 +70,10 @@ void BonusMoneyManagerBrk_Qv::ShowPopup() {
         isShowingPopup = false;
         return;
     }
-    engine::Ref<BonusMoneyManagerBrk_Qv> self(this);
-    popup->CloseCallback = [self] {
-        if (!self) return;
-        self->timer.ResetNextTime();
-        self->isShowingPopup = false;
-    };
+    popup->CloseCallback = engine::WeakBind(this, [](BonusMoneyManagerBrk_Qv& self) {
+        self.timer.ResetNextTime();
+        self.isShowingPopup = false;
+    });
 }
 
 bool BonusMoneyManagerBrk_Qv::CanShowPopup() {

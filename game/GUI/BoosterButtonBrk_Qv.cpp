@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
@@ -15,11 +16,7 @@ void BoosterButtonBrk_Qv::Start() {
         [this](const std::string& id, int quantity) { OnUpdateQuantity(id, quantity); });
     ToggleUse(false);
     UpdateCount();
-    engine::Ref<BoosterButtonBrk_Qv> self(this);
-    if (rewardButton)
-        rewardButton->onClick.AddListener([self] {
-            if (self) self->OnClickUse();
-        });
+    engine::BindClick(rewardButton, this, &BoosterButtonBrk_Qv::OnClickUse);
 }
 
 void BoosterButtonBrk_Qv::ToggleUse(bool isUse) {
@@ -49,10 +46,10 @@ void BoosterButtonBrk_Qv::OnClickUse() {
         engine::Debug::LogWarning("[BoosterButton] no ad service; the booster is not used");
         return;
     }
-    engine::Ref<BoosterButtonBrk_Qv> self(this);
-    adService->ShowRewardedVideo("click_booster_" + booster->ID, [self](bool success) {
-        if (success && self) self->Use();
-    });
+    adService->ShowRewardedVideo("click_booster_" + booster->ID,
+                                 engine::WeakBind(this, [](BoosterButtonBrk_Qv& self, bool success) {
+                                     if (success) self.Use();
+                                 }));
 }
 
 void BoosterButtonBrk_Qv::Use() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
@@ -17,11 +18,7 @@ void BoosterButton_Qv::Start() {
     ToggleUse();
     shieldHit = BoosterManagerBrk_Qv::OnUpdateBoosterStateWq.Subscribe(
         [this](BoosterBrk_Qv& changed) { OnUpdateState(changed); });
-    engine::Ref<BoosterButton_Qv> self(this);
-    if (boosterBtn)
-        boosterBtn->onClick.AddListener([self] {
-            if (self) self->GetBoosterClick();
-        });
+    engine::BindClick(boosterBtn, this, &BoosterButton_Qv::GetBoosterClick);
 }
 
 void BoosterButton_Qv::ToggleUse() {
@@ -35,10 +32,10 @@ void BoosterButton_Qv::OnUpdateState(BoosterBrk_Qv& changed) {
     if (!booster || !changed.HasSameID(*booster)) return;
     if (boosterShow) boosterShow->SetActive(true);
     if (graphicMoveQx) {
-        engine::Ref<BoosterButton_Qv> self(this);
-        graphicMoveQx->PlayAnimation(HjExtension::Animation::GraphicState::Visible, [self] {
-            if (self && self->boosterShow) self->boosterShow->SetActive(false);
-        });
+        graphicMoveQx->PlayAnimation(HjExtension::Animation::GraphicState::Visible,
+                                     engine::WeakBind(this, [](BoosterButton_Qv& self) {
+                                         if (self.boosterShow) self.boosterShow->SetActive(false);
+                                     }));
     } else if (boosterShow) {
         boosterShow->SetActive(false);
     }
@@ -52,12 +49,12 @@ void BoosterButton_Qv::GetBoosterClick() {
         engine::Debug::LogWarning("[BoosterButton] no ad service; no shield is sold");
         return;
     }
-    engine::Ref<BoosterButton_Qv> self(this);
-    ads->ShowRewardedVideo("ui_get_" + booster->ID, [self](bool success) {
-        if (!success || !self || !self->booster) return;
-        self->booster->Get(1);
-        self->ToggleUse();
-    });
+    ads->ShowRewardedVideo("ui_get_" + booster->ID,
+                           engine::WeakBind(this, [](BoosterButton_Qv& self, bool success) {
+                               if (!success || !self.booster) return;
+                               self.booster->Get(1);
+                               self.ToggleUse();
+                           }));
 }
 
 }  // namespace game

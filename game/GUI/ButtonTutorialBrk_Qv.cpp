@@ -1,5 +1,6 @@
 #include "game/GUI/ButtonTutorialBrk_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 
 namespace game {
@@ -14,11 +15,7 @@ void ButtonTutorialBrk_Qv::SetIsDone(bool value) {
 
 void ButtonTutorialBrk_Qv::Start() {
     if (tutorial) tutorial->SetActive(!IsDone());
-    const engine::Ref<ButtonTutorialBrk_Qv> self(this);
-    if (attackButton)
-        attackButton->onClick.AddListener([self] {
-            if (self) self->Click();
-        });
+    engine::BindClick(attackButton, this, &ButtonTutorialBrk_Qv::Click);
 }
 
 void ButtonTutorialBrk_Qv::Click() {

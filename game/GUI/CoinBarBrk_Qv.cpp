@@ -1,13 +1,14 @@
 #include "game/GUI/CoinBarBrk_Qv.h"
 
 #include "engine/core/TextFormat.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 void CoinBarBrk_Qv::Start() {
-    if (const auto world = WorldLoaderBrk_Qv::CurrentWorld()) UpdateValue(world->Money());
+    if (const auto world = CurrentWorld::Get()) UpdateValue(world->Money());
 }
 
 void CoinBarBrk_Qv::OnEnable() {

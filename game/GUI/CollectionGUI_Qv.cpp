@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -25,7 +26,6 @@ void CollectionGUI_Qv::Open() {
 
 void CollectionGUI_Qv::CreateTab() {
     if (qualities.empty()) engine::Debug::LogError("[Collection] the screen lists no qualities");
-    engine::Ref<CollectionGUI_Qv> self(this);
     for (const WorkerQualityLava quality : qualities) {
         auto* go = engine::Instantiate(tabTemplate, tabParent.get());
         IndexTab_Qv* tab = go ? go->GetComponent<IndexTab_Qv>() : nullptr;
@@ -35,9 +35,7 @@ void CollectionGUI_Qv::CreateTab() {
         }
         tab->transform().SetLocalScale(engine::Vector3::one);
         tab->SetQuality(quality);
-        tab->OnSelectTab = [self](IndexTab_Qv& selected) {
-            if (self) self->OnSelectTab(selected);
-        };
+        tab->OnSelectTab = engine::WeakBind(this, &CollectionGUI_Qv::OnSelectTab);
         tabs.emplace_back(tab);
     }
 }
@@ -51,7 +49,7 @@ void CollectionGUI_Qv::OnSelectTab(IndexTab_Qv& tab) {
 
 std::vector<WorkerDataBrk_Qv::Ptr> CollectionGUI_Qv::WorkersOf(WorkerQualityLava quality) {
     std::vector<WorkerDataBrk_Qv::Ptr> out;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->AllWorkers) return out;
     for (const auto& worker : world->AllWorkers->Datas) {
         if (worker && worker->Quality == quality && !worker->IsLucky) out.push_back(worker);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
 
@@ -11,18 +12,18 @@ namespace game {
 void CountDownGroupBrk_Qv::CountDown(float time, std::function<void()> finish) {
     SetFill(0.f);
     tween.Kill();
-    engine::Ref<CountDownGroupBrk_Qv> self(this);
     tween = engine::Tweens::Value(time, 0.f, time,
-                                  [self, time](float left) {
-                                      if (!self) return;
-                                      self->SetTime(left);
-                                      // A use of no length would divide by zero: its bar is simply empty.
-                                      self->SetFill(time > 0.f ? left / time : 0.f);
-                                  })
+                                  engine::WeakBind(this,
+                                                   [time](CountDownGroupBrk_Qv& self, float left) {
+                                                       self.SetTime(left);
+                                                       // A use of no length would divide by zero: its bar
+                                                       // is simply empty.
+                                                       self.SetFill(time > 0.f ? left / time : 0.f);
+                                                   }))
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([self, finish = std::move(finish)] {
-                    if (self && finish) finish();
-                });
+                .OnComplete(engine::WeakBind(this, [finish = std::move(finish)](CountDownGroupBrk_Qv&) {
+                    if (finish) finish();
+                }));
 }
 
 void CountDownGroupBrk_Qv::Stop() { tween.Kill(); }

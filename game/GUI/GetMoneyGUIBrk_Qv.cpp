@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/GameExtensions.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/SavedLevel.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
@@ -22,15 +24,8 @@ void GetMoneyGUIBrk_Qv::SetOpenCount(int value) { engine::PlayerPrefs::SetInt(kO
 
 void GetMoneyGUIBrk_Qv::SetUp() {
     ShowMrecGUI::SetUp();
-    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    if (moneyButton)
-        moneyButton->onClick.AddListener([self] {
-            if (self) self->ClickGet();
-        });
-    if (getMoreButton)
-        getMoreButton->onClick.AddListener([self] {
-            if (self) self->ClickGetMore();
-        });
+    engine::BindClick(moneyButton, this, &GetMoneyGUIBrk_Qv::ClickGet);
+    engine::BindClick(getMoreButton, this, &GetMoneyGUIBrk_Qv::ClickGetMore);
     if (listItem) listItem->Display(rewardData);
     ResetBaseReward();
     onLoadWorldComplete = WorldLoaderBrk_Qv::OnLoadWorldComplete.Subscribe(
@@ -40,7 +35,7 @@ void GetMoneyGUIBrk_Qv::SetUp() {
 }
 
 void GetMoneyGUIBrk_Qv::ResetBaseReward() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const auto worker = world ? world->HighestOwnWorker() : nullptr;
     baseReward = worker ? worker->BonusMoney : foundation::BigNumber();
 }
@@ -68,7 +63,7 @@ void GetMoneyGUIBrk_Qv::Open() {
 }
 
 bool GetMoneyGUIBrk_Qv::Pay(float factor) {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogError("[GetMoneyGUI] no world; nothing is paid");
         return false;
@@ -99,13 +94,11 @@ void GetMoneyGUIBrk_Qv::ClickGet() {
         return;
     }
     isClaiming = true;
-    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    app->ShowInter("close_get_money", [self] {
-        if (!self) return;
-        self->Pay(1.f);
-        self->Close();
-        if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
-    });
+    app->ShowInter("close_get_money", engine::WeakBind(this, [](GetMoneyGUIBrk_Qv& self) {
+                       self.Pay(1.f);
+                       self.Close();
+                       GameSound::Play(self.getSound);
+                   }));
 }
 
 void GetMoneyGUIBrk_Qv::ClickGetMore() {
@@ -116,17 +109,16 @@ void GetMoneyGUIBrk_Qv::ClickGetMore() {
         return;
     }
     isClaiming = true;
-    engine::Ref<GetMoneyGUIBrk_Qv> self(this);
-    ads->ShowRewardedVideo("get_more_money", [self](bool success) {
-        if (!self) return;
-        if (!success) {
-            self->isClaiming = false;  // the offer stands
-            return;
-        }
-        if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->getSound);
-        self->Pay(static_cast<float>(self->bonusMultiplier));
-        self->Close();
-    });
+    ads->ShowRewardedVideo("get_more_money",
+                           engine::WeakBind(this, [](GetMoneyGUIBrk_Qv& self, bool success) {
+                               if (!success) {
+                                   self.isClaiming = false;  // the offer stands
+                                   return;
+                               }
+                               GameSound::Play(self.getSound);
+                               self.Pay(static_cast<float>(self.bonusMultiplier));
+                               self.Close();
+                           }));
 }
 
 }  // namespace game

@@ -3,19 +3,14 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
 
-void GetMoreSlotGUI::Start() {
-    engine::Ref<GetMoreSlotGUI> self(this);
-    if (getButton)
-        getButton->onClick.AddListener([self] {
-            if (self) self->ClickGet();
-        });
-}
+void GetMoreSlotGUI::Start() { engine::BindClick(getButton, this, &GetMoreSlotGUI::ClickGet); }
 
 void GetMoreSlotGUI::Open() {
     sold = false;
@@ -31,19 +26,19 @@ void GetMoreSlotGUI::ClickGet() {
         return;
     }
     videoPlaying = true;
-    engine::Ref<GetMoreSlotGUI> self(this);
-    ads->ShowRewardedVideo("get_missed_character", [self](bool success) {
-        if (!self) return;
-        self->videoPlaying = false;
-        if (!success || self->sold) return;
-        self->sold = true;
-        if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins(); gameplay && gameplay->PlayerHouse)
-            gameplay->PlayerHouse->UnlockNextSlot();
-        // Taken before the close, which forgets it.
-        auto paid = std::exchange(self->callback, nullptr);
-        self->Close();
-        if (paid) paid();
-    });
+    ads->ShowRewardedVideo("get_missed_character",
+                           engine::WeakBind(this, [](GetMoreSlotGUI& self, bool success) {
+                               self.videoPlaying = false;
+                               if (!success || self.sold) return;
+                               self.sold = true;
+                               if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins();
+                                   gameplay && gameplay->PlayerHouse)
+                                   gameplay->PlayerHouse->UnlockNextSlot();
+                               // Taken before the close, which forgets it.
+                               auto paid = std::exchange(self.callback, nullptr);
+                               self.Close();
+                               if (paid) paid();
+                           }));
 }
 
 void GetMoreSlotGUI::Close() {
@@ -53,10 +48,8 @@ void GetMoreSlotGUI::Close() {
         ShowMrecGUI::Close();
         return;
     }
-    engine::Ref<GetMoreSlotGUI> self(this);
-    ads->ShowFull("close_get_skin", [self] {
-        if (self) self->ShowMrecGUI::Close();
-    });
+    ads->ShowFull("close_get_skin",
+                  engine::WeakBind(this, [](GetMoreSlotGUI& self) { self.ShowMrecGUI::Close(); }));
 }
 
 }  // namespace game

@@ -1,15 +1,13 @@
 #include "game/GUI/IndexTab_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 
 namespace game {
 
 void IndexTab_Qv::Start() {
     if (!button) return;
-    engine::Ref<IndexTab_Qv> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
+    engine::BindClick(button, this, &IndexTab_Qv::Click);
 }
 
 void IndexTab_Qv::SetQuality(WorkerQualityLava value) {

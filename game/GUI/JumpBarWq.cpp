@@ -5,11 +5,9 @@
 
 namespace game {
 
-int JumpBarWq::Value() const {
-    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    return player ? player->UpdateValueJumpWq() : 0;
-}
-
-engine::Event<>& JumpBarWq::Changed() const { return DataManagerBrk_Qv::OnChangeJumpWq; }
+JumpBarWq::JumpBarWq()
+    : ValueBar_Qv(
+          jumpText, [] { return PlayerValue(&PlayerBrk_Qv::UpdateValueJumpWq); },
+          DataManagerBrk_Qv::OnChangeJumpWq) {}
 
 }  // namespace game

@@ -11,10 +11,7 @@ class JumpBarWq : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> jumpText;
 
-protected:
-    engine::Text* Label() const override { return jumpText.get(); }
-    int Value() const override;
-    engine::Event<>& Changed() const override;
+    JumpBarWq();
 };
 
 }  // namespace game

@@ -5,11 +5,13 @@
 
 namespace game {
 
-int JumpBar_Qv::Value() const {
+namespace {
+int RebirthJumpBonus() {
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     return data && data->Rebirth ? 3 * data->Rebirth->GetClaimedCount() : 0;
 }
+}  // namespace
 
-engine::Event<>& JumpBar_Qv::Changed() const { return DataManagerBrk_Qv::OnChangeJump; }
+JumpBar_Qv::JumpBar_Qv() : ValueBar_Qv(jumpText, &RebirthJumpBonus, DataManagerBrk_Qv::OnChangeJump) {}
 
 }  // namespace game

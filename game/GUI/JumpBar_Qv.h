@@ -12,10 +12,7 @@ class JumpBar_Qv : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> jumpText;
 
-protected:
-    engine::Text* Label() const override { return jumpText.get(); }
-    int Value() const override;
-    engine::Event<>& Changed() const override;
+    JumpBar_Qv();
 };
 
 }  // namespace game

@@ -1,14 +1,14 @@
 #include "game/GUI/LevelUpGUI_Qv.h"
 
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 void LevelUpGUI_Qv::Open() {
     ShowMrecGUI::Open();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->Strength) return;
     const StrengthDataBrk_Qv& ladder = *world->Strength;
     if (currentStrength) currentStrength->text = ladder.CurrentStrength().ToString();

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
@@ -12,7 +14,6 @@
 #include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 namespace {
@@ -35,15 +36,8 @@ bool ModeItem_Qv::IsRemoteLocked(const WorldDataBrk_Qv& world) {
 }
 
 void ModeItem_Qv::Start() {
-    engine::Ref<ModeItem_Qv> self(this);
-    if (playButton)
-        playButton->onClick.AddListener([self] {
-            if (self) self->Play();
-        });
-    if (unlockButton)
-        unlockButton->onClick.AddListener([self] {
-            if (self) self->Unlock();
-        });
+    engine::BindClick(playButton, this, &ModeItem_Qv::Play);
+    engine::BindClick(unlockButton, this, &ModeItem_Qv::Unlock);
 }
 
 void ModeItem_Qv::SetData(const std::shared_ptr<WorldDataBrk_Qv>& data, int index) {
@@ -82,7 +76,7 @@ void ModeItem_Qv::Play() {
         engine::Debug::LogWarningFormat("[ModeItem] world '{}' is locked; unlock it first", world->ID);
         return;
     }
-    if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent("click_play_mode");
+    GameAnalytics::Log("click_play_mode");
     if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) app->ToggleMode(ModeOf(*world));
     WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();
     if (loader && (!loader->currentWorld || !loader->currentWorld->HasSameID(*world)))

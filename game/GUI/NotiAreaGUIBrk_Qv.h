@@ -1,27 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
-#include "foundation/Scripts/GUI/BaseGUI.h"
+#include "game/GUI/TimedNoticeGUI.h"
 
 namespace game {
 
-// The notice of an area the player walks into: it closes itself `timeClose` seconds of unscaled time after it
-// has shown, so it also goes away while the game is paused. Each opening restarts that wait.
-class NotiAreaGUIBrk_Qv : public HjExtension::GUI::BaseGUI {
+// The notice of an area the player walks into, opened by the area itself.
+class NotiAreaGUIBrk_Qv : public TimedNoticeGUI {
 public:
-    engine::Ref<engine::Text> contentText;
-    float timeClose = 2.f;
-    engine::Tween closeTween;
-
-    // Only the text: the caller opens the notice, before or after.
-    void SetContent(const std::string& content);
-
-    void Open() override;
-    void OnOpened() override;
+    NotiAreaGUIBrk_Qv() : TimedNoticeGUI("NotiAreaGUIBrk_Qv") {}
 };
 
 }  // namespace game

@@ -1,28 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
-#include "foundation/Scripts/GUI/BaseGUI.h"
+#include "game/GUI/TimedNoticeGUI.h"
 
 namespace game {
 
-// The short notice of the game ("NOT ENOUGH MONEY!" and the like): it closes itself `timeClose` seconds of
-// unscaled time after it has shown, so it also goes away while the game is paused. Each opening restarts that
-// wait.
-class NotifyGUIBrk_Qv : public HjExtension::GUI::BaseGUI {
+// The short notice of the game ("NOT ENOUGH MONEY!" and the like), shown by the app manager.
+class NotifyGUIBrk_Qv : public TimedNoticeGUI {
 public:
-    engine::Ref<engine::Text> contentText;
-    float timeClose = 2.f;
-    engine::Tween closeTween;
-
-    // Only the text: the caller opens the notice, before or after.
-    void SetContent(const std::string& content);
-
-    void Open() override;
-    void OnOpened() override;
+    NotifyGUIBrk_Qv() : TimedNoticeGUI("NotifyGUIBrk_Qv") {}
 };
 
 }  // namespace game

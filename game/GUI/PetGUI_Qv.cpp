@@ -1,6 +1,7 @@
 #include "game/GUI/PetGUI_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "game/Gameplay/Pet/ListPetDataVzd_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 
@@ -8,11 +9,7 @@ namespace game {
 
 void PetGUI_Qv::Start() {
     ShowMrecGUI::Start();
-    engine::Ref<PetGUI_Qv> self(this);
-    if (equipBestButton)
-        equipBestButton->onClick.AddListener([self] {
-            if (self) self->EquipBest();
-        });
+    engine::BindClick(equipBestButton, this, &PetGUI_Qv::EquipBest);
 }
 
 void PetGUI_Qv::Open() {

@@ -2,11 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "engine/math/Mathf.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -26,18 +27,12 @@ std::string PetItem_Qv::placement() const {
 
 void PetItem_Qv::Start() {
     ItemView::Start();
-    engine::Ref<PetItem_Qv> self(this);
-    const auto bind = [&self](const engine::Ref<engine::Button>& button, void (PetItem_Qv::*action)()) {
-        if (!button) return;
-        button->onClick.AddListener([self, action] {
-            if (self) (self.get()->*action)();
-        });
-    };
-    bind(buyButton, &PetItem_Qv::ClickBuy);
-    bind(equipButton, &PetItem_Qv::ClickEquip);
-    bind(unequipButton, &PetItem_Qv::ClickUnequip);
-    bind(adsButton, &PetItem_Qv::ClickAds);
-    bind(getButton, &PetItem_Qv::ClickGet);
+    engine::BindClick(buyButton, this, &PetItem_Qv::ClickBuy);
+    engine::BindClick(equipButton, this, &PetItem_Qv::ClickEquip);
+    engine::BindClick(unequipButton, this, &PetItem_Qv::ClickUnequip);
+    engine::BindClick(adsButton, this, &PetItem_Qv::ClickAds);
+    engine::BindClick(getButton, this, &PetItem_Qv::ClickGet);
+
     onUnlocked = foundation::LockedFeatureData::OnUnlocked.Subscribe(
         [this](const std::string& id) { OnPetUnlock(id); });
     onUpdateUsingState = PetDataVzd_Qv::OnUpdateUsingState.Subscribe([this] { RefreshState(); });
@@ -99,7 +94,7 @@ void PetItem_Qv::RefreshState() {
 void PetItem_Qv::ClickBuy() {
     const auto& data = HoldingData();
     if (!data) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogError("[PetItem] no current world to pay for pet '" + data->ID + "'");
         return;
@@ -113,20 +108,16 @@ void PetItem_Qv::ClickGet() {
         engine::Debug::LogError("[PetItem] no ad service; the pet at '" + placement() + "' is not given");
         return;
     }
-    engine::Ref<PetItem_Qv> self(this);
-    ads->ShowRewardedVideo(placement(), [self](bool rewarded) {
-        if (rewarded && self) self->Own();
-    });
+    ads->ShowRewardedVideo(placement(), engine::WeakBind(this, [](PetItem_Qv& self, bool rewarded) {
+                               if (rewarded) self.Own();
+                           }));
 }
 
 void PetItem_Qv::ClickAds() {
     const auto& data = HoldingData();
     DataManagerBrk_Qv* manager = DataManagerBrk_Qv::Ins();
     if (!data || !manager) return;
-    engine::Ref<PetItem_Qv> self(this);
-    manager->SpendAds(data->AdsPrice, placement(), [self] {
-        if (self) self->Own();
-    });
+    manager->SpendAds(data->AdsPrice, placement(), engine::WeakBind(this, &PetItem_Qv::Own));
 }
 
 void PetItem_Qv::Own() {

@@ -4,23 +4,21 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/DailyReward/DailyRewardGUI_Qv.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
-#include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PetGUI_Qv.h"
+#include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
-#include "game/GUI/RebirthGUI_Qv.h"
-#include "game/GUI/SettingGUIBrk_Qv.h"
-#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Speed/SpeedUpGUI_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
@@ -43,13 +41,13 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 void PlayGUIBrk_Qv::Start() {
     isShowing = true;
-    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUIBrk_Qv::OnClickPauseButton);
-    PlayGUIClicks::Bind(refreshButton, *this, &PlayGUIBrk_Qv::OnClickRefreshButton);
-    PlayGUIClicks::Bind(shopButton, *this, &PlayGUIBrk_Qv::ClickShop);
-    PlayGUIClicks::Bind(rebirthButton, *this, &PlayGUIBrk_Qv::ClickRebirth);
-    PlayGUIClicks::Bind(modeButton, *this, &PlayGUIBrk_Qv::Mode);
-    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUIBrk_Qv::ClickCollection);
-    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUIBrk_Qv::OnSpeedUp);
+    engine::BindClick(pauseButton, this, &PlayGUIBrk_Qv::OnClickPauseButton);
+    engine::BindClick(refreshButton, this, &PlayGUIBrk_Qv::OnClickRefreshButton);
+    engine::BindClick(shopButton, this, &PlayGUIBrk_Qv::ClickShop);
+    engine::BindClick(rebirthButton, this, &PlayGUIBrk_Qv::ClickRebirth);
+    engine::BindClick(modeButton, this, &PlayGUIBrk_Qv::Mode);
+    engine::BindClick(collectionButton, this, &PlayGUIBrk_Qv::ClickCollection);
+    engine::BindClick(speedUpButton, this, &PlayGUIBrk_Qv::OnSpeedUp);
     onLavaCountdown = LavaManager_Qv::OnLavaCountdown.Subscribe([this](float t) { ShowLavaCountdown(t); });
     onLavaStart = LavaManager_Qv::OnLavaStart.Subscribe([this](LavaLevel level) { ShowLavaStart(level); });
     onLavaFrozen = LavaManager_Qv::OnLavaFrozen.Subscribe([this](float t) { ShowLavaFrozen(t); });
@@ -61,57 +59,37 @@ void PlayGUIBrk_Qv::Update() {
     if (!player) return;
     const int from = player->UpdateValueSpeed();
     const foundation::BigNumber cost = GetTotalCost(from, from + 1);
-    UpdateCarryControls();
+    PlayGUICarry::Show(dropButton, teleButton);
     SetShown(slowButton, from > kSlowFromSpeed);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     SetShown(speedNoti, world && cost < world->Money());
     UpdateRebirthNoti();
 }
 
-void PlayGUIBrk_Qv::UpdateCarryControls() {
-    const WorkerCollectorBrk_Qv* collector = PlayerBrk_Qv::Collector();
-    const CollectableWorker* carried = collector ? collector->CollectedWorker.get() : nullptr;
-    const bool shown = carried && !carried->BeStealed();
-    SetShown(dropButton, shown);
-    SetShown(teleButton, shown);
-}
-
 void PlayGUIBrk_Qv::UpdateRebirthNoti() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const auto next = world && world->AllRebirths ? world->AllRebirths->GetFirstRebirth() : nullptr;
     // Once every rebirth is owned there is nothing to be ready for.
     std::string warning;
     SetShown(rebirthNoti, next && next->MeetRequirement(warning));
 }
 
-void PlayGUIBrk_Qv::OnClickPauseButton() {
-    PlayGUIClicks::Track("setting");
-    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
-}
+void PlayGUIBrk_Qv::OnClickPauseButton() { PlayGUIClicks::OpenSettings(); }
 void PlayGUIBrk_Qv::ClickPet() {
     PlayGUIClicks::Track("pet");
     HjExtension::GUI::GUIController::Ins().Open<PetGUI_Qv>();
 }
-void PlayGUIBrk_Qv::ClickShop() {
-    PlayGUIClicks::Track("shop");
-    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
-}
-void PlayGUIBrk_Qv::ClickCollection() {
-    PlayGUIClicks::Track("collection");
-    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
-}
+void PlayGUIBrk_Qv::ClickShop() { PlayGUIClicks::OpenShop(); }
+void PlayGUIBrk_Qv::ClickCollection() { PlayGUIClicks::OpenCollection(); }
 void PlayGUIBrk_Qv::ClickDaily() {
     PlayGUIClicks::Track("daily_reward");
     HjExtension::GUI::GUIController::Ins().Open<DailyRewardGUI_Qv>();
 }
-void PlayGUIBrk_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+void PlayGUIBrk_Qv::ClickRebirth() { PlayGUIClicks::OpenRebirth(); }
 
-void PlayGUIBrk_Qv::OnClickRefreshButton() {
-    PlayGUIClicks::Track("refresh_position");
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
-}
+void PlayGUIBrk_Qv::OnClickRefreshButton() { PlayGUIClicks::RefreshPosition(); }
 
-void PlayGUIBrk_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUIBrk_Qv::Mode() { PlayGUIClicks::OpenModes(); }
 
 void PlayGUIBrk_Qv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Qv>(); }
 
@@ -120,7 +98,7 @@ void PlayGUIBrk_Qv::ClickUpgradeStrengthButton() {
     if (!ads) return;
     ads->ShowRewardedVideo("upgrade_strenght", [](bool success) {
         if (!success) return;
-        const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+        const auto world = CurrentWorld::Get();
         if (world && world->Strength) world->Strength->AddLevel();
     });
 }
@@ -178,7 +156,7 @@ engine::Routine PlayGUIBrk_Qv::HideLavaText() {
 }
 
 void PlayGUIBrk_Qv::TutorialClickSpeedUp() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!world || !player) return;
     const int from = player->UpdateValueSpeed();

@@ -68,7 +68,6 @@ private:
     void ShowLavaLine(engine::Color colour, const std::string& text);
     void StartHideLavaText();
     engine::Routine HideLavaText();
-    void UpdateCarryControls();
     void UpdateRebirthNoti();
 
     engine::Subscription onClaimMoney;

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <functional>
 #include <string>
-
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 
 namespace game {
 
-// What the three play screens' buttons share: a click is reported before its screen opens.
+// What the three play screens' buttons share: a click is reported before its screen opens, and the
+// screens every mode reaches open the same way from each of them.
 struct PlayGUIClicks {
-    static void Track(const std::string& buttonId) {
-        if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) app->TrackClickEvent(buttonId);
-    }
-    // Binds `handler` on `screen` to a template button; a screen gone before the click does nothing.
-    template <typename Screen>
-    static void Bind(const engine::Ref<engine::Button>& button, Screen& screen, void (Screen::*handler)()) {
-        if (!button) return;
-        engine::Ref<Screen> self(&screen);
-        button->onClick.AddListener([self, handler] {
-            if (self) (self.get()->*handler)();
-        });
-    }
+    static void Track(const std::string& buttonId);
+
+    static void OpenSettings();
+    static void OpenShop();
+    static void OpenCollection();
+    static void OpenRebirth();
+    static void OpenModes();
+    static void RefreshPosition();
 };
 
 }  // namespace game

@@ -1,59 +1,42 @@
 #include "game/GUI/PlayGUI_Jv.h"
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/CollectionGUI_Qv.h"
-#include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
-#include "game/GUI/RebirthGUI_Qv.h"
-#include "game/GUI/SettingGUIBrk_Qv.h"
-#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Roller/RollerGUI.h"
 #include "game/Speed/SpeedUpGUI_Jv.h"
 
 namespace game {
 
 void PlayGUI_Jv::Start() {
-    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUI_Jv::OnClickPauseButton);
-    PlayGUIClicks::Bind(shopButton, *this, &PlayGUI_Jv::ClickShop);
-    PlayGUIClicks::Bind(modeButton, *this, &PlayGUI_Jv::Mode);
-    PlayGUIClicks::Bind(rollerButton, *this, &PlayGUI_Jv::ClickRollerShop);
-    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUI_Jv::ClickCollection);
-    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUI_Jv::OnSpeedUp);
+    engine::BindClick(pauseButton, this, &PlayGUI_Jv::OnClickPauseButton);
+    engine::BindClick(shopButton, this, &PlayGUI_Jv::ClickShop);
+    engine::BindClick(modeButton, this, &PlayGUI_Jv::Mode);
+    engine::BindClick(rollerButton, this, &PlayGUI_Jv::ClickRollerShop);
+    engine::BindClick(collectionButton, this, &PlayGUI_Jv::ClickCollection);
+    engine::BindClick(speedUpButton, this, &PlayGUI_Jv::OnSpeedUp);
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
-// The shop and collection screens join with their features; the clicks are reported already.
-void PlayGUI_Jv::OnClickPauseButton() {
-    PlayGUIClicks::Track("setting");
-    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
-}
-void PlayGUI_Jv::ClickShop() {
-    PlayGUIClicks::Track("shop");
-    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
-}
-void PlayGUI_Jv::ClickCollection() {
-    PlayGUIClicks::Track("collection");
-    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
-}
-void PlayGUI_Jv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+void PlayGUI_Jv::OnClickPauseButton() { PlayGUIClicks::OpenSettings(); }
+void PlayGUI_Jv::ClickShop() { PlayGUIClicks::OpenShop(); }
+void PlayGUI_Jv::ClickCollection() { PlayGUIClicks::OpenCollection(); }
+void PlayGUI_Jv::ClickRebirth() { PlayGUIClicks::OpenRebirth(); }
 
 void PlayGUI_Jv::ClickRollerShop() {
     PlayGUIClicks::Track("rollershop");
     HjExtension::GUI::GUIController::Ins().Open<RollerGUI>();
 }
 
-void PlayGUI_Jv::OnClickRefreshButton() {
-    PlayGUIClicks::Track("refresh_position");
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
-}
+void PlayGUI_Jv::OnClickRefreshButton() { PlayGUIClicks::RefreshPosition(); }
 
-void PlayGUI_Jv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Jv::Mode() { PlayGUIClicks::OpenModes(); }
 void PlayGUI_Jv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<SpeedUpGUI_Jv>(); }
 
 void PlayGUI_Jv::Update() {
@@ -63,7 +46,7 @@ void PlayGUI_Jv::Update() {
 }
 
 void PlayGUI_Jv::TutorialClickSpeedUp() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     const foundation::BigNumber grant(kTutorialGrant);
     if (world->TotalMoneyEarned() < grant) world->Get(grant, 0);

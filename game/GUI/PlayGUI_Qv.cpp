@@ -1,62 +1,45 @@
 #include "game/GUI/PlayGUI_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/GUI/CollectionGUI_Qv.h"
 #include "game/GUI/LadderCost.h"
-#include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/PlayGUICarry.h"
 #include "game/GUI/PlayGUIClicks.h"
-#include "game/GUI/RebirthGUI_Qv.h"
-#include "game/GUI/SettingGUIBrk_Qv.h"
-#include "game/GUI/SkinGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Speed/JumpUpGUI_Qv.h"
 
 namespace game {
 
 void PlayGUI_Qv::Start() {
-    PlayGUIClicks::Bind(pauseButton, *this, &PlayGUI_Qv::OnClickPauseButton);
-    PlayGUIClicks::Bind(shopButton, *this, &PlayGUI_Qv::ClickShop);
-    PlayGUIClicks::Bind(modeButton, *this, &PlayGUI_Qv::Mode);
-    PlayGUIClicks::Bind(collectionButton, *this, &PlayGUI_Qv::ClickCollection);
-    PlayGUIClicks::Bind(speedUpButton, *this, &PlayGUI_Qv::OnSpeedUp);
+    engine::BindClick(pauseButton, this, &PlayGUI_Qv::OnClickPauseButton);
+    engine::BindClick(shopButton, this, &PlayGUI_Qv::ClickShop);
+    engine::BindClick(modeButton, this, &PlayGUI_Qv::Mode);
+    engine::BindClick(collectionButton, this, &PlayGUI_Qv::ClickCollection);
+    engine::BindClick(speedUpButton, this, &PlayGUI_Qv::OnSpeedUp);
     onClaimMoney = GameplayManagerBrk_Qv::ClaimMoney.Subscribe([this] { TutorialClickSpeedUp(); });
 }
 
 // Without the live player and world there is nothing to price or carry: the controls keep their state.
 void PlayGUI_Qv::Update() {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!player || !world) return;
     const int from = player->UpdateValueJumpWq();
     PlayGUICarry::Show(dropButton, teleButton);
     if (speedNoti) speedNoti->SetActive(GetTotalCost(from, from + 1) < world->Money());
 }
 
-// The shop and collection screens join with their features; the clicks are reported already.
-void PlayGUI_Qv::OnClickPauseButton() {
-    PlayGUIClicks::Track("setting");
-    HjExtension::GUI::GUIController::Ins().Open<SettingGUIBrk_Qv>();
-}
-void PlayGUI_Qv::ClickShop() {
-    PlayGUIClicks::Track("shop");
-    HjExtension::GUI::GUIController::Ins().Open<SkinGUIBrk_Qv>();
-}
-void PlayGUI_Qv::ClickCollection() {
-    PlayGUIClicks::Track("collection");
-    HjExtension::GUI::GUIController::Ins().Open<CollectionGUI_Qv>();
-}
-void PlayGUI_Qv::ClickRebirth() { HjExtension::GUI::GUIController::Ins().Open<RebirthGUI_Qv>(); }
+void PlayGUI_Qv::OnClickPauseButton() { PlayGUIClicks::OpenSettings(); }
+void PlayGUI_Qv::ClickShop() { PlayGUIClicks::OpenShop(); }
+void PlayGUI_Qv::ClickCollection() { PlayGUIClicks::OpenCollection(); }
+void PlayGUI_Qv::ClickRebirth() { PlayGUIClicks::OpenRebirth(); }
 
-void PlayGUI_Qv::OnClickRefreshButton() {
-    PlayGUIClicks::Track("refresh_position");
-    if (GameplayManagerBrk_Qv* gameplay = GameplayManagerBrk_Qv::Ins()) gameplay->RefreshPosition();
-}
+void PlayGUI_Qv::OnClickRefreshButton() { PlayGUIClicks::RefreshPosition(); }
 
-void PlayGUI_Qv::Mode() { HjExtension::GUI::GUIController::Ins().Open<ModeGUI_Qv>(); }
+void PlayGUI_Qv::Mode() { PlayGUIClicks::OpenModes(); }
 void PlayGUI_Qv::OnSpeedUp() { HjExtension::GUI::GUIController::Ins().Open<JumpUpGUI_Qv>(); }
 
 foundation::BigNumber PlayGUI_Qv::GetTotalCost(int fromLevel, int toLevel) {
@@ -64,7 +47,7 @@ foundation::BigNumber PlayGUI_Qv::GetTotalCost(int fromLevel, int toLevel) {
 }
 
 void PlayGUI_Qv::TutorialClickSpeedUp() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!world || !player) return;
     const int from = player->UpdateValueJumpWq();

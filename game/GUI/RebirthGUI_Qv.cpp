@@ -2,28 +2,21 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
 void RebirthGUI_Qv::Start() {
-    const engine::Ref<RebirthGUI_Qv> self(this);
-    if (rebirthButton)
-        rebirthButton->onClick.AddListener([self] {
-            if (self) self->ClickRebirth();
-        });
-    if (watchRebirthButton)
-        watchRebirthButton->onClick.AddListener([self] {
-            if (self) self->WatchRebirth();
-        });
+    engine::BindClick(rebirthButton, this, &RebirthGUI_Qv::ClickRebirth);
+    engine::BindClick(watchRebirthButton, this, &RebirthGUI_Qv::WatchRebirth);
 }
 
 void RebirthGUI_Qv::Open() {
@@ -54,7 +47,7 @@ void RebirthGUI_Qv::ClickRebirth() {
     if (currentData->MeetRequirement(requirementWarning)) {
         Rebirth();
     } else {
-        AppManagerBrk_Qv::Notify(requirementWarning);
+        GameNotice::Show(requirementWarning);
     }
 }
 
@@ -64,18 +57,16 @@ void RebirthGUI_Qv::WatchRebirth() {
         engine::Debug::LogWarning("[RebirthGUI] no rebirth on show or no ad service; nothing claimed");
         return;
     }
-    const engine::Ref<RebirthGUI_Qv> self(this);
-    ads->ShowRewardedVideo("rebirth_" + currentData->ID, [self](bool success) {
-        if (success && self) self->Rebirth();
-    });
+    ads->ShowRewardedVideo("rebirth_" + currentData->ID,
+                           engine::WeakBind(this, [](RebirthGUI_Qv& self, bool success) {
+                               if (success) self.Rebirth();
+                           }));
 }
 
 void RebirthGUI_Qv::Rebirth() {
     if (!currentData) return;
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("rebirth", {{"id", currentData->ID},
-                                     {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("rebirth", {{"id", currentData->ID}});
+
     currentData->Claim();
     SpendRequirement(*currentData);
     if (DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins())

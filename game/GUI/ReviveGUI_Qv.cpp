@@ -2,6 +2,7 @@
 
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 

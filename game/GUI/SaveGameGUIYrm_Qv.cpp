@@ -1,6 +1,7 @@
 #include "game/GUI/SaveGameGUIYrm_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -9,15 +10,8 @@ namespace game {
 
 void SaveGameGUIYrm_Qv::SetUp() {
     ShowMrecGUI::SetUp();
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    if (acceptButton)
-        acceptButton->onClick.AddListener([self] {
-            if (self) self->OnClickReviveButton();
-        });
-    if (noThanksButton)
-        noThanksButton->onClick.AddListener([self] {
-            if (self) self->OnClickNoThanksButton();
-        });
+    engine::BindClick(acceptButton, this, &SaveGameGUIYrm_Qv::OnClickReviveButton);
+    engine::BindClick(noThanksButton, this, &SaveGameGUIYrm_Qv::OnClickNoThanksButton);
 }
 
 void SaveGameGUIYrm_Qv::Open() {
@@ -28,13 +22,10 @@ void SaveGameGUIYrm_Qv::Open() {
     progressTween.Kill();
     if (!progressImage) return;
     progressImage->SetFillAmount(1.f);
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
     progressTween = engine::Tweens::FillAmount(*progressImage, 0.f, timeWait)
                         .SetEase(engine::Ease::Linear)
                         .SetUpdate(true)
-                        .OnComplete([self] {
-                            if (self) self->OnClickNoThanksButton();
-                        });
+                        .OnComplete(engine::WeakBind(this, &SaveGameGUIYrm_Qv::OnClickNoThanksButton));
 }
 
 void SaveGameGUIYrm_Qv::Close() {
@@ -53,16 +44,15 @@ void SaveGameGUIYrm_Qv::OnClickReviveButton() {
         return;
     }
     videoPlaying = true;
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    ads->ShowRewardedVideo(AdsPlacement(), [self](bool success) {
-        if (!self) return;
-        self->videoPlaying = false;
-        if (self->answered) return;
-        self->answered = success;
-        self->TakeVideoAnswer(success);
-        // A failed video leaves the offer open with its bar stopped: the player may try again or refuse.
-        if (success) self->Close();
-    });
+    ads->ShowRewardedVideo(AdsPlacement(), engine::WeakBind(this, [](SaveGameGUIYrm_Qv& self, bool success) {
+                               self.videoPlaying = false;
+                               if (self.answered) return;
+                               self.answered = success;
+                               self.TakeVideoAnswer(success);
+                               // A failed video leaves the offer open with its bar stopped: the player may
+                               // try again or refuse.
+                               if (success) self.Close();
+                           }));
 }
 
 void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
@@ -70,12 +60,10 @@ void SaveGameGUIYrm_Qv::OnClickNoThanksButton() {
     // video plays refuses nothing, or the reward the video pays for would be lost.
     if (answered || videoPlaying) return;
     answered = true;
-    engine::Ref<SaveGameGUIYrm_Qv> self(this);
-    const auto deny = [self] {
-        if (!self) return;
-        self->progressTween.Kill();
-        self->Deny();
-    };
+    const auto deny = engine::WeakBind(this, [](SaveGameGUIYrm_Qv& self) {
+        self.progressTween.Kill();
+        self.Deny();
+    });
     if (AppManagerBrk_Qv* app = AppManagerBrk_Qv::Ins()) {
         app->ShowInter("close_gift", deny);
     } else {

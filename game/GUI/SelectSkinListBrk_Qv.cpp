@@ -1,16 +1,14 @@
 #include "game/GUI/SelectSkinListBrk_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
 
 void SelectSkinListBrk_Qv::OnItemSpawned(SkinItemBrk_Qv& item) {
     ListItemView::OnItemSpawned(item);
-    engine::Ref<SelectSkinListBrk_Qv> self(this);
-    item.OnSelected = [self](SkinItemBrk_Qv& row) {
-        if (self) self->OnSeleted(row);
-    };
+    item.OnSelected = engine::WeakBind(this, &SelectSkinListBrk_Qv::OnSeleted);
 }
 
 void SelectSkinListBrk_Qv::OnItemDisplayed(SkinItemBrk_Qv& item, int index) {
@@ -29,10 +27,10 @@ void SelectSkinListBrk_Qv::Watch() {
     if (!SelectedSkin()) return;
     publisher::AdManager* ads = publisher::AdManager::Ins();
     if (!ads) return;
-    engine::Ref<SelectSkinListBrk_Qv> self(this);
-    ads->ShowRewardedVideo("shop_get_skin", [self](bool success) {
-        if (success && self) self->OwnSkin();
-    });
+    ads->ShowRewardedVideo("shop_get_skin",
+                           engine::WeakBind(this, [](SelectSkinListBrk_Qv& self, bool success) {
+                               if (success) self.OwnSkin();
+                           }));
 }
 
 void SelectSkinListBrk_Qv::OwnSkin() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 
 namespace game {
@@ -24,7 +25,6 @@ void SkinGUIBrk_Qv::Init() {
         return;
     }
     isInitialized = true;
-    engine::Ref<SkinGUIBrk_Qv> self(this);
     for (const auto& shopList : {data->ShopSkins}) {
         auto* go = engine::Instantiate(tabTemplate, tabParent.get());
         TabXyl_Qv* tab = go ? go->GetComponent<TabXyl_Qv>() : nullptr;
@@ -33,9 +33,7 @@ void SkinGUIBrk_Qv::Init() {
             continue;
         }
         tab->SetShopData(shopList);
-        tab->OnSelect = [self](TabXyl_Qv& selected) {
-            if (self) self->OnSelectTab(selected);
-        };
+        tab->OnSelect = engine::WeakBind(this, &SkinGUIBrk_Qv::OnSelectTab);
         tab->Select(false);
         spawnedTabs.emplace_back(tab);
     }

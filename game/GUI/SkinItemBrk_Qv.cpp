@@ -1,5 +1,6 @@
 #include "game/GUI/SkinItemBrk_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
@@ -10,10 +11,7 @@ void SkinItemBrk_Qv::Start() {
     onChangeUsing = ListShopDataBrk_Qv::OnChangeUsing.Subscribe(
         [this](const std::string& id, ShopDataBrk_Qv* data) { OnChangeUsing(id, data); });
     if (mainButton) {
-        engine::Ref<SkinItemBrk_Qv> self(this);
-        mainButton->onClick.AddListener([self] {
-            if (self) self->Select();
-        });
+        engine::BindClick(mainButton, this, &SkinItemBrk_Qv::Select);
     }
 }
 

@@ -5,11 +5,9 @@
 
 namespace game {
 
-int SpeedBarWq::Value() const {
-    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    return player ? player->UpdateValueSpeedWq() : 0;
-}
-
-engine::Event<>& SpeedBarWq::Changed() const { return DataManagerBrk_Qv::OnChangeSpeedWq; }
+SpeedBarWq::SpeedBarWq()
+    : ValueBar_Qv(
+          speedText, [] { return PlayerValue(&PlayerBrk_Qv::UpdateValueSpeedWq); },
+          DataManagerBrk_Qv::OnChangeSpeedWq) {}
 
 }  // namespace game

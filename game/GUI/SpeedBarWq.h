@@ -11,10 +11,7 @@ class SpeedBarWq : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> speedText;
 
-protected:
-    engine::Text* Label() const override { return speedText.get(); }
-    int Value() const override;
-    engine::Event<>& Changed() const override;
+    SpeedBarWq();
 };
 
 }  // namespace game

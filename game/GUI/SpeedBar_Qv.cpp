@@ -5,11 +5,9 @@
 
 namespace game {
 
-int SpeedBar_Qv::Value() const {
-    const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    return player ? player->UpdateValueSpeed() : 0;
-}
-
-engine::Event<>& SpeedBar_Qv::Changed() const { return DataManagerBrk_Qv::OnChangeSpeed; }
+SpeedBar_Qv::SpeedBar_Qv()
+    : ValueBar_Qv(
+          speedText, [] { return PlayerValue(&PlayerBrk_Qv::UpdateValueSpeed); },
+          DataManagerBrk_Qv::OnChangeSpeed) {}
 
 }  // namespace game

@@ -11,10 +11,7 @@ class SpeedBar_Qv : public ValueBar_Qv {
 public:
     engine::Ref<engine::Text> speedText;
 
-protected:
-    engine::Text* Label() const override { return speedText.get(); }
-    int Value() const override;
-    engine::Event<>& Changed() const override;
+    SpeedBar_Qv();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/GUI/StrengthBarBrk_Qv.h"
 
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
@@ -14,7 +15,7 @@ void StrengthBarBrk_Qv::Start() {
 }
 
 void StrengthBarBrk_Qv::UpdateStrength() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!strengthText || !world || !world->Strength) return;
     strengthText->text = world->Strength->CurrentStrength().ToString();
 }

@@ -1,14 +1,14 @@
 #include "game/GUI/StrengthExpBar_Qv.h"
 
 #include "engine/core/TextFormat.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 void StrengthExpBar_Qv::Start() {
-    if (const auto world = WorldLoaderBrk_Qv::CurrentWorld(); world && world->Strength) {
+    if (const auto world = CurrentWorld::Get(); world && world->Strength) {
         UpdateLevel(world->Strength->Level());
         UpdateProgress(world->Strength->CurrentExp(), world->Strength->CurrentExpRequire());
     }

@@ -1,6 +1,7 @@
 #include "game/GUI/TimeCycleUIK37_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -12,10 +13,7 @@ void TimeCycleUIK37_Qv::Start() {
         DayTimeManager_Qv::OnUpdateCycleTime.Subscribe([this](float time) { UpdateCycleTime(time); });
     onChangeCycle = DayTimeManager_Qv::OnChangeCycle.Subscribe([this](bool isDay) { ChangeCycle(isDay); });
     if (skipButton) {
-        engine::Ref<TimeCycleUIK37_Qv> self(this);
-        skipButton->onClick.AddListener([self] {
-            if (self) self->Skip();
-        });
+        engine::BindClick(skipButton, this, &TimeCycleUIK37_Qv::Skip);
     }
     if (const DayTimeManager_Qv* dayTime = DayTimeManager_Qv::Ins()) ChangeCycle(dayTime->IsDay());
 }

@@ -2,15 +2,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "engine/core/WeakBind.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 namespace {
 std::shared_ptr<StrengthDataBrk_Qv> Ladder() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     return world ? world->Strength : nullptr;
 }
 }  // namespace
@@ -18,11 +19,7 @@ std::shared_ptr<StrengthDataBrk_Qv> Ladder() {
 void UpgradeStrengthGUI_Qv::Start() {
     UpdateText();
     onChangeLevel = StrengthDataBrk_Qv::OnChangeLevel.Subscribe([this](int value) { SetLevel(value); });
-    const engine::Ref<UpgradeStrengthGUI_Qv> self(this);
-    if (upgradeButton)
-        upgradeButton->onClick.AddListener([self] {
-            if (self) self->ClickUpgrade();
-        });
+    engine::BindClick(upgradeButton, this, &UpgradeStrengthGUI_Qv::ClickUpgrade);
 }
 
 void UpgradeStrengthGUI_Qv::UpdateText() {
@@ -44,7 +41,7 @@ void UpgradeStrengthGUI_Qv::SetLevel(int) {
 }
 
 void UpgradeStrengthGUI_Qv::ClickUpgrade() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->Strength) {
         engine::Debug::LogWarning(
             "[UpgradeStrengthGUI] no current world with a strength ladder; nothing bought");
@@ -54,8 +51,7 @@ void UpgradeStrengthGUI_Qv::ClickUpgrade() {
     UpdateText();
     if (!world->Spend(price)) return;
     world->Strength->UpLevel();
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins(); audio && upgradeAudio)
-        audio->PlaySFX(upgradeAudio);
+    GameSound::Play(upgradeAudio);
 }
 
 }  // namespace game

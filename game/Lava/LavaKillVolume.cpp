@@ -4,9 +4,9 @@
 
 #include "engine/physics/CharacterController.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -16,9 +16,8 @@ void LavaKillVolume::OnCharacterEnter(engine::CharacterController& character) {
     const engine::Ref<PlayerBrk_Qv> victim(player);
     player->Die([victim] {
         if (!victim) return;
-        if (auto* logger = publisher::FirebaseLogger::Ins())
-            logger->LogEvent("kill_player", {{"speed_", std::to_string(victim->UpdateValueSpeed())},
-                                             {"jump", std::to_string(victim->UpdateValueJump())}});
+        GameAnalytics::Log("kill_player", {{"speed_", std::to_string(victim->UpdateValueSpeed())},
+                                           {"jump", std::to_string(victim->UpdateValueJump())}});
         PlayerBrk_Qv::OnKilled.Invoke();
         HjExtension::GUI::GUIController::Ins().Open<ReviveGUI_Qv>();
     });

@@ -5,12 +5,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
+
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
 #include "game/GUI/ModeGUI_Qv.h"
 #include "game/GUI/NotifyGUIBrk_Qv.h"
@@ -39,8 +43,6 @@ T Entry(const std::vector<T>& list, int value, const char* table) {
     engine::Debug::LogErrorFormat("[AppManager] {} has no entry {} (it holds {})", table, value, list.size());
     return T{};
 }
-
-std::string ModeName() { return std::string(ToString(WorldLoaderBrk_Qv::CurrentMode())); }
 }  // namespace
 
 void AppManagerBrk_Qv::SetUp() {
@@ -52,6 +54,10 @@ void AppManagerBrk_Qv::SetUp() {
         [this](const std::string& type, const std::string& placement) {
             OnShowAdsSucessMode(type, placement);
         });
+    // Only the instance shows them: a second manager of a test scene stays quiet.
+    onNotice = GameNotice::OnNotice.Subscribe([this](const std::string& content) {
+        if (Ins() == this) ShowNotify(content);
+    });
 }
 
 void AppManagerBrk_Qv::Start() {
@@ -61,9 +67,7 @@ void AppManagerBrk_Qv::Start() {
         // The screen outlives scenes; these reach the manager only while it lives.
         engine::Ref<AppManagerBrk_Qv> self(this);
         loading->SetWait([self] { return self && self->IsReadyToPlay(); });
-        loading->OnClose([self] {
-            if (self) self->OnLoadingClosed();
-        });
+        loading->OnClose(engine::WeakBind(this, &AppManagerBrk_Qv::OnLoadingClosed));
     }
     StartCoroutine(IEWaitLoadCurrentWorld());
 }
@@ -141,14 +145,6 @@ void AppManagerBrk_Qv::ShowNotify(const std::string& content) {
     if (auto* notify = GUIController::Ins().Open<NotifyGUIBrk_Qv>()) notify->SetContent(content);
 }
 
-void AppManagerBrk_Qv::Notify(const std::string& content) {
-    if (AppManagerBrk_Qv* app = Ins()) {
-        app->ShowNotify(content);
-    } else {
-        engine::Debug::LogScreenText("[Notify] " + content);
-    }
-}
-
 bool AppManagerBrk_Qv::CanShowInter() const {
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
@@ -216,7 +212,7 @@ void AppManagerBrk_Qv::OnRate(int stars) { LogEvent("rate_app", {{"star", std::t
 void AppManagerBrk_Qv::OnCallShowRewardedVideoAdsMode(const std::string& adType, const std::string& placement,
                                                       bool hasAds) {
     const std::string name = "show_" + adType + "_ads_mode";
-    const std::string mode = ModeName();
+    const std::string mode = CurrentWorld::ModeName();
     const std::string has = hasAds ? "True" : "False";
     engine::Debug::Log(fmt::format("{} has_ads={} placement={} mode={}", name, has, placement, mode));
     LogEvent(name, {{"has_ads", has}, {"placement", placement}, {"mode", mode}});
@@ -224,7 +220,7 @@ void AppManagerBrk_Qv::OnCallShowRewardedVideoAdsMode(const std::string& adType,
 
 void AppManagerBrk_Qv::OnShowAdsSucessMode(const std::string& adType, const std::string& placement) {
     const std::string name = "show_" + adType + "_ads_success_mode";
-    const std::string mode = ModeName();
+    const std::string mode = CurrentWorld::ModeName();
     engine::Debug::Log(fmt::format("{} placement={} mode={}", name, placement, mode));
     LogEvent(name, {{"placement", placement}, {"mode", mode}});
 }

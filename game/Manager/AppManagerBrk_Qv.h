@@ -51,8 +51,6 @@ public:
 
     // The last notice asked for, also when its screen could not open.
     const std::string& LastNotice() const { return lastNotice; }
-    // ShowNotify on the instance; logged when there is none, so a refusal is never silent.
-    static void Notify(const std::string& content);
 
 protected:
     void SetUp() override;
@@ -72,6 +70,7 @@ private:
     engine::Subscription onCallShowAds;
     engine::Subscription onShowAdsSucess;
     engine::Subscription onRate;
+    engine::Subscription onNotice;
 };
 
 }  // namespace game

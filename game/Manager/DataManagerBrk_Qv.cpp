@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorldDataBrk_Qv.h"
 #include "game/Data/Level/SavedLevel.h"
 #include "game/Gameplay/Pet/ListPetDataVzd_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
@@ -107,14 +108,14 @@ void DataManagerBrk_Qv::SpendAds(int amount, const std::string& location, std::f
                                 "' is not paid");
         return;
     }
-    engine::Ref<DataManagerBrk_Qv> self(this);
-    ads->ShowRewardedVideo(location, [self, amount, success = std::move(success)](bool rewarded) {
-        if (!rewarded || !self) return;
-        self->SetWatchCount(self->WatchCount() + 1);
-        if (self->WatchCount() < amount) return;
-        self->SetWatchCount(0);
-        if (success) success();
-    });
+    ads->ShowRewardedVideo(location, engine::WeakBind(this, [amount, success = std::move(success)](
+                                                                DataManagerBrk_Qv& self, bool rewarded) {
+                               if (!rewarded) return;
+                               self.SetWatchCount(self.WatchCount() + 1);
+                               if (self.WatchCount() < amount) return;
+                               self.SetWatchCount(0);
+                               if (success) success();
+                           }));
 }
 
 BigNumber DataManagerBrk_Qv::GetTotalCost(int from, int to) const {
@@ -127,7 +128,7 @@ BigNumber DataManagerBrk_Qv::GetTotalCost(int from, int to) const {
 }
 
 bool DataManagerBrk_Qv::RefeshSpeed() const {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return false;
     // Without a player the level is the saved default.
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
@@ -137,7 +138,7 @@ bool DataManagerBrk_Qv::RefeshSpeed() const {
 
 void DataManagerBrk_Qv::CompleteTutorial() {
     if (completeStealTutorial || completeJumpTutorial) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogWarning("[DataManager] a deposit with no current world ends no tutorial");
         return;

@@ -85,6 +85,8 @@ public:
     void SetIsCompleteStealTutorial(bool value);
     bool IsCompleteJumpTutorial() const { return completeJumpTutorial; }
     void SetIsCompleteJumpTutorial(bool value);
+    // The roller world has no tutorial flag of its own: it shares the jump world's, so finishing either
+    // finishes both, and `completeRollerTutorial` stays unread.
     bool IsCompleteRollerTutorial() const { return completeJumpTutorial; }
     void SetIsCompleteRollerTutorial(bool value) { SetIsCompleteJumpTutorial(value); }
     int WatchCount() const;

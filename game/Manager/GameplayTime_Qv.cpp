@@ -7,8 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
+#include "game/Data/Level/GameAnalytics.h"
 
 namespace game {
 
@@ -42,11 +41,7 @@ void GameplayTime_Qv::CheckEngagement(float total) {
     if (engagementTimes.empty() || total <= static_cast<float>(engagementTimes.front()) * 60.f) return;
     const int mark = engagementTimes.front();
     engagementTimes.erase(engagementTimes.begin());
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("player_engagement_time",
-                         {{"minute", std::to_string(mark)},
-                          {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("player_engagement_time", {{"minute", std::to_string(mark)}});
 }
 
 }  // namespace game

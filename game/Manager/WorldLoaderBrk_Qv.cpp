@@ -5,7 +5,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
+
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
 #include "game/GUI/LoadWorldGUIBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -40,6 +43,9 @@ void ReleasePlayer() {
     if (auto* motion = player->Controller()) motion->Active();
 }
 }  // namespace
+
+// Data and gameplay read the world through CurrentWorld, which never needs to know this class.
+void WorldLoaderBrk_Qv::SetUp() { game::CurrentWorld::SetSource(&WorldLoaderBrk_Qv::CurrentWorld); }
 
 bool WorldLoaderBrk_Qv::CanLoad(const WorldPtr& world) const {
     if (!world) {

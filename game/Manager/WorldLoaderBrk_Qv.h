@@ -41,6 +41,9 @@ public:
     // The current world's mode; `LvMode` (the enumeration's first value) without a world.
     static GameMode CurrentMode();
 
+protected:
+    void SetUp() override;
+
 private:
     bool CanLoad(const WorldPtr& world) const;
 

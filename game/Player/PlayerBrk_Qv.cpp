@@ -4,14 +4,26 @@
 #include <memory>
 #include <utility>
 
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
+#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
+#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
+#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
+#include "character_template/Scripts/CharacterAbility/LadderCheckQx.h"
+#include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
@@ -21,16 +33,16 @@
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/ClicktableExtension.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
 #include "game/Player/WeaponData_Qv.h"
 #include "game/Player/WingData_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "game/Roller/RollerData.h"
+#include "game/Roller/StatsListener.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 namespace {
@@ -62,14 +74,31 @@ int SpeedWqLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()-
 int JumpLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()->Jump() : 0; }
 int JumpWqLevel() { return DataManagerBrk_Qv::Ins() ? DataManagerBrk_Qv::Ins()->JumpWq() : 0; }
 
-void PlaySFX(const engine::AudioClipPtr& clip) {
-    if (!clip) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
+// How each mode moves the player: one row a mode. The lava and jump worlds run the speed curve over a saved
+// level of their own; the roller world moves and jumps by its stat upgrades, and only inside a steal zone.
+enum class SpeedRule { Curve, Stats };
+enum class JumpRule { ForcePlusLevel, Curve, Stats };
+struct ModeMovement {
+    GameMode mode;
+    SpeedRule speed;
+    int (*speedLevel)();  // the saved level the speed rule reads; none for the stats
+    JumpRule jump;
+    int (*jumpLevel)();
+};
+constexpr ModeMovement kMovements[] = {
+    {GameMode::LvMode, SpeedRule::Curve, &SpeedLevel, JumpRule::ForcePlusLevel, &JumpLevel},
+    {GameMode::WqMode, SpeedRule::Curve, &SpeedWqLevel, JumpRule::Curve, &JumpWqLevel},
+    {GameMode::JvMode, SpeedRule::Stats, nullptr, JumpRule::Stats, nullptr},
+};
+
+// Null for a value outside the enumeration: such a mode moves at the base speed and writes no jump.
+const ModeMovement* Movement(GameMode mode) {
+    for (const ModeMovement& row : kMovements) {
+        if (row.mode == mode) return &row;
+    }
+    return nullptr;
 }
-void PlayAll(const PlayerSoundConfigBrk_Qv::Clips& clips) {
-    if (clips.empty()) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clips);
-}
+
 }  // namespace
 
 // --- Creation ---
@@ -78,6 +107,8 @@ WorkerCollectorBrk_Qv* PlayerBrk_Qv::Collector() {
     const PlayerBrk_Qv* player = Ins();
     return player ? player->WorkerCollector() : nullptr;
 }
+
+bool PlayerBrk_Qv::IsGrounded() const { return controller && controller->IsGrounded(); }
 
 bool PlayerBrk_Qv::Carrying() {
     const WorkerCollectorBrk_Qv* collector = Collector();
@@ -117,14 +148,14 @@ void PlayerBrk_Qv::Start() {
 engine::Routine PlayerBrk_Qv::IEWaitLoadData() {
     auto ready = engine::WaitUntil([] {
         const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
-        return data && data->IsLoaded && WorldLoaderBrk_Qv::CurrentWorld();
+        return data && data->IsLoaded && CurrentWorld::Get();
     });
     co_await ready;
     UpdateData();
 }
 
 void PlayerBrk_Qv::UpdateData() {
-    const GameMode mode = WorldLoaderBrk_Qv::CurrentMode();
+    const GameMode mode = CurrentWorld::Mode();
     if (graphic) {
         if (auto skins = SkinList())
             graphic->ChangeModel(std::dynamic_pointer_cast<const SkinDataBrk_Qv>(skins->Using()));
@@ -173,7 +204,7 @@ void PlayerBrk_Qv::OnChangeModel(CharacterModelBrk_Qv& model) {
 // --- Per frame ---
 
 void PlayerBrk_Qv::Update() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
 
     const bool hit = IsKnockedOut || IsStunning;
@@ -184,21 +215,9 @@ void PlayerBrk_Qv::Update() {
     UpdateAnimationState();
     UpdateRotation();
 
-    float speed = static_cast<float>(configs->BaseMoveSpeed);
-    switch (world->CurrentMode()) {
-        case GameMode::WqMode:
-            speed = BaseSpeedWq();
-            BaseJump();
-            break;
-        case GameMode::JvMode:
-            speed = BaseSpeedJv();
-            BaseJumpJv();
-            break;
-        case GameMode::LvMode:
-            speed = BaseSpeed();
-            SyncJumpForce();
-            break;
-    }
+    const GameMode mode = world->CurrentMode();
+    const float speed = MoveSpeed(mode);
+    WriteJumpForce(mode);
 
     GetActionInput();
 
@@ -273,55 +292,61 @@ float PlayerBrk_Qv::SlowedSpeed(int valueSpeed) const {
                                                                   : configs->BaseMoveSpeed);
 }
 
-float PlayerBrk_Qv::BaseSpeed() const {
-    const int level = SpeedLevel();
+float PlayerBrk_Qv::MoveSpeed(GameMode mode) const {
+    const ModeMovement* row = Movement(mode);
+    const auto base = static_cast<float>(configs->BaseMoveSpeed);
+    if (!row) return base;
+    if (row->speed == SpeedRule::Stats)
+        return IsInStealZone() && speedStats ? speedStats->value + speedBonus : base;
+    const int level = row->speedLevel();
     if (IsSlowDown) return SlowedSpeed(configs->BaseMoveSpeed + level);
-    return SpeedCurve(level) + static_cast<float>(configs->BaseMoveSpeed);
+    return SpeedCurve(level) + base;
 }
 
-float PlayerBrk_Qv::BaseSpeedWq() const {
-    const int level = SpeedWqLevel();
-    if (IsSlowDown) return SlowedSpeed(configs->BaseMoveSpeed + level);
-    return SpeedCurve(level) + static_cast<float>(configs->BaseMoveSpeed);
-}
-
-float PlayerBrk_Qv::BaseSpeedJv() const {
-    if (IsInStealZone() && speedStats) return speedStats->value + speedBonus;
-    return static_cast<float>(configs->BaseMoveSpeed);
-}
-
-float PlayerBrk_Qv::LavaJumpForce() const {
-    int j = static_cast<int>(configs->JumpForce) + JumpLevel();
-    if (IsDoubleJump) j = static_cast<int>(static_cast<float>(j) * 1.4f);
-    return static_cast<float>(j);
-}
-
-float PlayerBrk_Qv::JumpWorldForce() const {
-    const float force = configs->JumpForce + JumpCurve(JumpWqLevel());
-    return IsSlowDown ? std::min(force, configs->JumpForce) : force;
-}
-
-float PlayerBrk_Qv::RollerJumpForce() const {
-    if (IsInStealZone() && jumpStats) return jumpStats->value;
+float PlayerBrk_Qv::JumpForce(GameMode mode) const {
+    const ModeMovement* row = Movement(mode);
+    if (!row) return configs->JumpForce;
+    switch (row->jump) {
+        case JumpRule::ForcePlusLevel: {
+            // Whole numbers, as the lava world's jump value is shown: the doubling truncates too.
+            int j = static_cast<int>(configs->JumpForce) + row->jumpLevel();
+            if (IsDoubleJump) j = static_cast<int>(static_cast<float>(j) * 1.4f);
+            return static_cast<float>(j);
+        }
+        case JumpRule::Curve: {
+            const float force = configs->JumpForce + JumpCurve(row->jumpLevel());
+            return IsSlowDown ? std::min(force, configs->JumpForce) : force;
+        }
+        case JumpRule::Stats:
+            return IsInStealZone() && jumpStats ? jumpStats->value : configs->JumpForce;
+    }
     return configs->JumpForce;
 }
 
-void PlayerBrk_Qv::SyncJumpForce() {
-    if (jumpAbility) jumpAbility->SetJumpForce(LavaJumpForce());
-}
-void PlayerBrk_Qv::BaseJump() {
-    if (jumpAbility) jumpAbility->SetJumpForce(JumpWorldForce());
-}
-void PlayerBrk_Qv::BaseJumpJv() {
-    if (jumpAbility) jumpAbility->SetJumpForce(RollerJumpForce());
+void PlayerBrk_Qv::WriteJumpForce(GameMode mode) {
+    if (jumpAbility && Movement(mode)) jumpAbility->SetJumpForce(JumpForce(mode));
 }
 
-int PlayerBrk_Qv::UpdateValueSpeed() const { return configs->BaseMoveSpeed + SpeedLevel(); }
-int PlayerBrk_Qv::UpdateValueSpeedWq() const { return configs->BaseMoveSpeed + SpeedWqLevel(); }
-int PlayerBrk_Qv::UpdateValueSpeedJv() const { return speedStats ? speedStats->GetLevel() : 0; }
-int PlayerBrk_Qv::UpdateValueJump() const { return static_cast<int>(LavaJumpForce()); }
-int PlayerBrk_Qv::UpdateValueJumpWq() const { return static_cast<int>(configs->JumpForce) + JumpWqLevel(); }
-int PlayerBrk_Qv::UpdateValueJumpJv() const { return jumpStats ? jumpStats->GetLevel() : 0; }
+int PlayerBrk_Qv::SpeedValue(GameMode mode) const {
+    const ModeMovement* row = Movement(mode);
+    if (!row) return 0;
+    if (row->speed == SpeedRule::Stats) return speedStats ? speedStats->GetLevel() : 0;
+    return configs->BaseMoveSpeed + row->speedLevel();
+}
+
+int PlayerBrk_Qv::JumpValue(GameMode mode) const {
+    const ModeMovement* row = Movement(mode);
+    if (!row) return 0;
+    switch (row->jump) {
+        case JumpRule::ForcePlusLevel:
+            return static_cast<int>(JumpForce(mode));
+        case JumpRule::Curve:
+            return static_cast<int>(configs->JumpForce) + row->jumpLevel();
+        case JumpRule::Stats:
+            return jumpStats ? jumpStats->GetLevel() : 0;
+    }
+    return 0;
+}
 
 // --- Boosters and switches ---
 
@@ -337,7 +362,7 @@ void PlayerBrk_Qv::SetSpeedDown(bool on) {
 
 void PlayerBrk_Qv::UpdateAnimatorSpeed() {
     if (!graphic) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const float speed = world && world->IsLvMode ? BaseSpeed() : BaseSpeedWq();
     // The playback speed is a factor of the base speed, as the per-frame update writes it; the raw speed
     // would play the body several times too fast until the next frame.
@@ -361,7 +386,7 @@ void PlayerBrk_Qv::SuperJump() {
 // --- Movement ---
 
 void PlayerBrk_Qv::PlayRandom(const PlayerSoundConfigBrk_Qv::Clips& clips) const {
-    PlaySFX(foundation::ListExtension::RandomElement(clips));
+    GameSound::Play(foundation::ListExtension::RandomElement(clips));
 }
 
 void PlayerBrk_Qv::EnterGround(const engine::RaycastHit& /*hit*/, float minFallVelocity) {
@@ -460,28 +485,21 @@ void PlayerBrk_Qv::GetActionInput() {
 void PlayerBrk_Qv::SpinAttack() {
     if (IsKnockedOut || IsStunning || CarriesUnstolenWorker() || !CanAction()) return;
     if (!spinTimer.Call()) return;
-    PlayAll(soundConfigs->actionSounds);
+    GameSound::Play(soundConfigs->actionSounds);
     CharacterAnimatorBrk_Qv* animator = BodyAnimator();
     if (!animator) {
         spinTimer.ResetNextTime();  // no body to swing: the cooldown counts from now
         return;
     }
-    engine::Ref<PlayerBrk_Qv> self(this);
-    animator->Action(
-        ActionType::Attack, nullptr,
-        [self] {
-            if (self) self->TryAttack();
-        },
-        [self] {
-            if (self) self->spinTimer.ResetNextTime();
-        });
+    animator->Action(ActionType::Attack, nullptr, engine::WeakBind(this, &PlayerBrk_Qv::TryAttack),
+                     engine::WeakBind(this, [](PlayerBrk_Qv& self) { self.spinTimer.ResetNextTime(); }));
 }
 
 void PlayerBrk_Qv::Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
                           std::function<void()> finish) {
     if (!CanAction()) return;
     if (target) Look(*target);
-    PlayAll(soundConfigs->actionSounds);
+    GameSound::Play(soundConfigs->actionSounds);
     if (CharacterAnimatorBrk_Qv* animator = BodyAnimator()) {
         animator->Action(type, nullptr, std::move(callback), std::move(finish));
     }
@@ -506,11 +524,7 @@ void PlayerBrk_Qv::TryAttack() {
 void PlayerBrk_Qv::KnockUp(Vector3 direction, float jumpforce, float moveSpeed) {
     std::string workerId = "not_have";
     if (CarriesUnstolenWorker()) workerId = workerCollector->CollectedWorker->DataID();
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent(
-            "boss_attack_player",
-            {{"worker_id", workerId}, {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("boss_attack_player", {{"worker_id", workerId}});
     OnKnockUp.Invoke();
     KnockOut(direction, jumpforce, moveSpeed);
 }
@@ -521,7 +535,7 @@ void PlayerBrk_Qv::KnockOut(Vector3 direction, float jumpforce, float moveSpeed)
         moveForceAbility->direction = Vector3(direction.x, 0.f, direction.z);
         moveForceAbility->SetSpeed(moveSpeed);
     }
-    PlaySFX(soundConfigs->PunchSound);
+    GameSound::Play(soundConfigs->PunchSound);
     if (workerCollector) workerCollector->TryDrop();
     IsKnockedOut = true;
     if (controller) controller->Jump(jumpforce);
@@ -568,8 +582,8 @@ void PlayerBrk_Qv::ExitStealZone() {
     --stealZoneCount;
     if (!CarriesUnstolenWorker()) return;
     workerCollector->CollectedWorker->StealSuccess();
-    AppManagerBrk_Qv::Notify("Take success!");
-    PlaySFX(soundConfigs->StealSuccess);
+    GameNotice::Show("Take success!");
+    GameSound::Play(soundConfigs->StealSuccess);
 }
 
 // --- Carrying ---

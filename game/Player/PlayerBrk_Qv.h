@@ -2,35 +2,51 @@
 
 #include <functional>
 
-#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
-#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
-#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
-#include "character_template/Scripts/CharacterAbility/CharacterJumpQx.h"
-#include "character_template/Scripts/CharacterAbility/CharacterMove3DQx.h"
-#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
-#include "character_template/Scripts/CharacterAbility/LadderCheckQx.h"
-#include "character_template/Scripts/Trigger/CharacterControllerTriggerQx.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/input/InputAction.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "foundation/Scripts/Common/Singleton.h"
+#include "game/Data/Level/GameMode.h"
+#include "game/Player/ActionType.h"
 #include "game/Player/AttackType.h"
-#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/IStealer.h"
 #include "game/Player/PlayerConfigBrk_Qv.h"
 #include "game/Player/PlayerSoundConfigBrk_Qv.h"
-#include "game/Player/WorkerCollectorBrk_Qv.h"
-#include "game/Roller/StatsListener.h"
+
+namespace engine {
+class InputAction;
+class Transform;
+struct RaycastHit;
+}  // namespace engine
+
+namespace SimpleCharacter {
+class CharacterJumpQx;
+class CharacterMove3DQx;
+class CharacterRotatorQx;
+class CharacterControllerTriggerQx;
+class LadderCheckQx;
+class SimpleCharacterControllerQx;
+class TPSCameraTargetQx;
+}  // namespace SimpleCharacter
+
+class CharacterMoveForce;
 
 namespace game {
 
 class BoosterBrk_Qv;
+class CharacterAnimatorBrk_Qv;
+class CharacterGraphicBrk_Qv;
+class CharacterModelBrk_Qv;
+class CollectableWorker;
+class RollerData;
 class SkinDataBrk_Qv;
+class StatsListener;
 class WeaponData_Qv;
 class WingData_Qv;
-class RollerData;
+class WorkerCollectorBrk_Qv;
 
 // The one player of the game, on the motion template and the character rig: each mode's speed and jump
 // from the saved levels, slowing, landing, the hits it takes and its actions. Its object persists across
@@ -73,7 +89,7 @@ public:
     static constexpr float kDieTime = 1.f;
 
     bool IsInStealZone() const { return stealZoneCount > 0; }
-    bool IsGrounded() const { return controller && controller->IsGrounded(); }
+    bool IsGrounded() const;
     bool IsFlying() const { return false; }
     CharacterGraphicBrk_Qv* Graphic() const { return graphic.get(); }
     SimpleCharacter::SimpleCharacterControllerQx* Controller() const { return controller.get(); }
@@ -85,30 +101,37 @@ public:
     static bool Carrying();
     // The shield booster has stock; the keeper and the hazards spare the player then.
     bool IsInvincible() const;
+    // Holds a worker whose theft is not yet complete: the carry controls show, the spin attack waits.
+    bool CarriesUnstolenWorker() const;
     bool CanAction() const;
 
     void UpdateData();
     void Refocus() {}
 
-    // The move speed of the lava, jump and roller worlds.
-    float BaseSpeed() const;
-    float BaseSpeedWq() const;
-    float BaseSpeedJv() const;
-    // Write the jump force of the lava, jump and roller worlds into the jump ability.
-    void SyncJumpForce();
-    void BaseJump();
-    void BaseJumpJv();
-    // The jump force each writes.
-    float LavaJumpForce() const;
-    float JumpWorldForce() const;
-    float RollerJumpForce() const;
+    // Speed and jump by mode, from the movement table in the source: the move speed, the jump force (and
+    // writing it into the jump ability), and the speed and jump values the HUDs, shops and analytics show.
+    float MoveSpeed(GameMode mode) const;
+    float JumpForce(GameMode mode) const;
+    void WriteJumpForce(GameMode mode);
+    int SpeedValue(GameMode mode) const;
+    int JumpValue(GameMode mode) const;
 
-    int UpdateValueSpeed() const;
-    int UpdateValueSpeedWq() const;
-    int UpdateValueSpeedJv() const;
-    int UpdateValueJump() const;
-    int UpdateValueJumpWq() const;
-    int UpdateValueJumpJv() const;
+    // The same for the lava, jump and roller worlds by their own names.
+    float BaseSpeed() const { return MoveSpeed(GameMode::LvMode); }
+    float BaseSpeedWq() const { return MoveSpeed(GameMode::WqMode); }
+    float BaseSpeedJv() const { return MoveSpeed(GameMode::JvMode); }
+    void SyncJumpForce() { WriteJumpForce(GameMode::LvMode); }
+    void BaseJump() { WriteJumpForce(GameMode::WqMode); }
+    void BaseJumpJv() { WriteJumpForce(GameMode::JvMode); }
+    float LavaJumpForce() const { return JumpForce(GameMode::LvMode); }
+    float JumpWorldForce() const { return JumpForce(GameMode::WqMode); }
+    float RollerJumpForce() const { return JumpForce(GameMode::JvMode); }
+    int UpdateValueSpeed() const { return SpeedValue(GameMode::LvMode); }
+    int UpdateValueSpeedWq() const { return SpeedValue(GameMode::WqMode); }
+    int UpdateValueSpeedJv() const { return SpeedValue(GameMode::JvMode); }
+    int UpdateValueJump() const { return JumpValue(GameMode::LvMode); }
+    int UpdateValueJumpWq() const { return JumpValue(GameMode::WqMode); }
+    int UpdateValueJumpJv() const { return JumpValue(GameMode::JvMode); }
 
     void SetSpeedUp(bool on);
     void SetSpeedDown(bool on);
@@ -187,7 +210,6 @@ private:
     void GetActionInput();
     float SlowedSpeed(int valueSpeed) const;
     CharacterAnimatorBrk_Qv* BodyAnimator() const;
-    bool CarriesUnstolenWorker() const;
     void PlayRandom(const PlayerSoundConfigBrk_Qv::Clips& clips) const;
 
     engine::Subscription onChangeModel;

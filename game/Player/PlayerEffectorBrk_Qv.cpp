@@ -1,7 +1,9 @@
 #include "game/Player/PlayerEffectorBrk_Qv.h"
 
+#include "character_template/Scripts/Base/SimpleCharacterControllerQx.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/GameSound.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
@@ -33,8 +35,7 @@ void PlayerEffectorBrk_Qv::CheckFootStep() {
     }
     if (!caller.Call() || !soundConfigs) return;
     const auto clip = foundation::ListExtension::RandomElement(soundConfigs->footSteps);
-    auto* audio = HjExtension::Audio::AudioManager::Ins();
-    if (clip && audio) audio->PlaySFX(clip);
+    GameSound::Play(clip);
 }
 
 void PlayerEffectorBrk_Qv::LateUpdate() {

@@ -2,9 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/resources/DataReader.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -23,10 +22,8 @@ bool ShopDataBrk_Qv::IsUsing() const {
 
 void ShopDataBrk_Qv::Own(std::string_view placement) {
     LockedFeatureData::Own(placement);
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("own_shop",
-                         {{"id", ID}, {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("own_shop", {{"id", ID}});
+
     Use();
     OnOwnShopItem.Invoke(*this);
 }

@@ -4,12 +4,11 @@
 
 #include "engine/core/Transform.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -46,13 +45,8 @@ void WorkerCollectorBrk_Qv::TryDrop() {
         return;
     }
     if (worker->BeStealed()) return;
-    if (isPlayer) {
-        if (auto* logger = publisher::FirebaseLogger::Ins()) {
-            logger->LogEvent("drop_worker",
-                             {{"worker_id", worker->DataID()},
-                              {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-        }
-    }
+    if (isPlayer) GameAnalytics::LogWithMode("drop_worker", {{"worker_id", worker->DataID()}});
+
     worker->BeDrop(transform());
     CollectedWorker.reset();
     const auto* data = DataManagerBrk_Qv::Ins();

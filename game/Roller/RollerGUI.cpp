@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 
 namespace game {
 
-void RollerGUI::Start() {
-    engine::Ref<RollerGUI> self(this);
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-}
+void RollerGUI::Start() { engine::BindClick(closeButton, this, &RollerGUI::Close); }
 
 void RollerGUI::Open() {
     BaseGUI::Open();

@@ -2,12 +2,13 @@
 
 #include <sstream>
 
+#include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/ListShopDataBrk_Qv.h"
 #include "game/Roller/RollerData.h"
 
@@ -27,16 +28,9 @@ std::string DecimalText(float value) {
 void RollerItem::Start() {
     onChangeUsing = ListShopDataBrk_Qv::OnChangeUsing.Subscribe(
         [this](const std::string& id, ShopDataBrk_Qv* data) { OnChangeUsing(id, data); });
-    engine::Ref<RollerItem> self(this);
-    const auto bind = [&self](const engine::Ref<engine::Button>& button, void (RollerItem::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.get()->*handler)();
-            });
-    };
-    bind(buyButton, &RollerItem::OnBuy);
-    bind(rewardButton, &RollerItem::OnBuyReward);
-    bind(equipButton, &RollerItem::OnClickEquip);
+    engine::BindClick(buyButton, this, &RollerItem::OnBuy);
+    engine::BindClick(rewardButton, this, &RollerItem::OnBuyReward);
+    engine::BindClick(equipButton, this, &RollerItem::OnClickEquip);
 }
 
 void RollerItem::SetData(const std::shared_ptr<ShopDataBrk_Qv>& data, int index) {
@@ -70,7 +64,7 @@ void RollerItem::ResetStates() {
 
 void RollerItem::OnBuy() {
     const auto& data = HoldingData();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!data || !world) return;
     if (world->Spend(data->RollerPrice)) data->Own("");
 }

@@ -1,24 +1,18 @@
 #include "game/Roller/UpgradeItem.h"
 
+#include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 void UpgradeItem::Start() {
     if (valueText) valueText->text = "+" + std::to_string(upgradeValue);
-    engine::Ref<UpgradeItem> self(this);
-    if (Claim)
-        Claim->onClick.AddListener([self] {
-            if (self) self->Buy();
-        });
-    if (ClaimRW)
-        ClaimRW->onClick.AddListener([self] {
-            if (self) self->ClaimRWButton();
-        });
+    engine::BindClick(Claim, this, &UpgradeItem::Buy);
+    engine::BindClick(ClaimRW, this, &UpgradeItem::ClaimRWButton);
     if (stats) SetData(stats->Level());
     onChangeLevel = StatsData::OnChangeLevel.Subscribe(
         [this](const std::string& id, int level) { OnChangeLevel(id, level); });
@@ -28,7 +22,7 @@ void UpgradeItem::SetData(int level) {
     if (!stats) return;
     const foundation::BigNumber price = stats->GetTotalCost(upgradeValue);
     if (moneyReward) moneyReward->SetPrice(price);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (ClaimRW) ClaimRW->gameObject().SetActive(world && price > world->Money());
     if (speedCurrent) speedCurrent->text = std::to_string(level);
     if (speedUp) speedUp->text = std::to_string(level + upgradeValue);
@@ -40,7 +34,7 @@ void UpgradeItem::OnChangeLevel(const std::string& id, int level) {
 }
 
 void UpgradeItem::Buy() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!stats || !world) return;
     if (!world->Spend(stats->GetTotalCost(upgradeValue))) return;
     stats->SetLevel(stats->Level() + upgradeValue);
@@ -55,7 +49,7 @@ void UpgradeItem::ClaimRWButton() {
 }
 
 bool UpgradeItem::EnoughMoney() const {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     return stats && world && world->Money() >= stats->GetTotalCost(upgradeValue);
 }
 

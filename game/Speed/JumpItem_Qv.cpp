@@ -1,39 +1,30 @@
 #include "game/Speed/JumpItem_Qv.h"
 
+#include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/GameMode.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/AdsTxt_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
 namespace {
 
-void LogUpgrade(publisher::FirebaseLogger::Parameter jump) {
-    publisher::FirebaseLogger* logger = publisher::FirebaseLogger::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
-    if (!logger || !world) return;
-    logger->LogEvent("upgrade_jump",
-                     {std::move(jump), {"mode", std::string(ToString(world->CurrentMode()))}});
+// Only from a world: the jump shop has no mode to name outside one.
+void LogUpgrade(engine::AnalyticsParameter jump) {
+    if (CurrentWorld::Get()) GameAnalytics::LogWithMode("upgrade_jump", {std::move(jump)});
 }
 
 }  // namespace
 
 void JumpItem_Qv::Start() {
-    engine::Ref<JumpItem_Qv> self(this);
-    if (Claim)
-        Claim->onClick.AddListener([self] {
-            if (self) self->ClaimButton();
-        });
-    if (ClaimRW)
-        ClaimRW->onClick.AddListener([self] {
-            if (self) self->ClaimRWButton();
-        });
+    engine::BindClick(Claim, this, &JumpItem_Qv::ClaimButton);
+    engine::BindClick(ClaimRW, this, &JumpItem_Qv::ClaimRWButton);
     onChangeJumpWq = DataManagerBrk_Qv::OnChangeJumpWq.Subscribe([this] { SetData(); });
 }
 
@@ -44,7 +35,7 @@ foundation::BigNumber JumpItem_Qv::GetTotalCost(int fromLevel, int toLevel) cons
 // Without the live player or world (the conveyor variant's scenes) the row stays as the template drew it.
 void JumpItem_Qv::SetData() {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!player || !world) return;
     const int from = player->UpdateValueJumpWq();
     const foundation::BigNumber price = GetTotalCost(from, from + JumpValue);
@@ -57,7 +48,7 @@ void JumpItem_Qv::SetData() {
 
 void JumpItem_Qv::ClaimButton() {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!player || !world) return;
     const int from = player->UpdateValueJumpWq();
     if (!world->Spend(GetTotalCost(from, from + JumpValue))) return;
@@ -68,13 +59,12 @@ void JumpItem_Qv::ClaimButton() {
 void JumpItem_Qv::ClaimRWButton() {
     DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (!data || !PlayerBrk_Qv::Ins()) return;
-    engine::Ref<JumpItem_Qv> self(this);
-    data->SpendAds(adsPrice, AdsPlacement(), [self] {
-        const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
-        if (!self || !player) return;
-        LogUpgrade({"jump_", std::to_string(player->UpdateValueJumpWq())});
-        self->UpgradeJump();
-    });
+    data->SpendAds(adsPrice, AdsPlacement(), engine::WeakBind(this, [](JumpItem_Qv& self) {
+                       const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
+                       if (!player) return;
+                       LogUpgrade({"jump_", std::to_string(player->UpdateValueJumpWq())});
+                       self.UpgradeJump();
+                   }));
 }
 
 // The boost doubles the levels gained, never the price.

@@ -1,9 +1,10 @@
 #include "game/Speed/SpeedItem_Qv.h"
 
+#include "engine/core/WeakBind.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/GUI/LadderCost.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -14,15 +15,8 @@ constexpr engine::Color kTooDear{1.f, 0.f, 0.f, 1.f};
 }  // namespace
 
 void SpeedItem_Qv::Start() {
-    engine::Ref<SpeedItem_Qv> self(this);
-    if (Claim)
-        Claim->onClick.AddListener([self] {
-            if (self) self->ClaimButton();
-        });
-    if (ClaimRW)
-        ClaimRW->onClick.AddListener([self] {
-            if (self) self->ClaimRWButton();
-        });
+    engine::BindClick(Claim, this, &SpeedItem_Qv::ClaimButton);
+    engine::BindClick(ClaimRW, this, &SpeedItem_Qv::ClaimRWButton);
     onRefresh = RefreshEvent().Subscribe([this] { SetData(); });
 }
 
@@ -33,7 +27,7 @@ foundation::BigNumber SpeedItem_Qv::GetTotalCost(int fromLevel, int toLevel) con
 void SpeedItem_Qv::SetData() {
     const int from = CurrentSpeed();
     const foundation::BigNumber price = GetTotalCost(from, from + SpeedValue);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const foundation::BigNumber money = world ? world->Money() : foundation::BigNumber(0.0);
     if (moneyReward) {
         moneyReward->text = price.ToString();
@@ -46,7 +40,7 @@ void SpeedItem_Qv::SetData() {
 }
 
 void SpeedItem_Qv::ClaimButton() {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     const int from = CurrentSpeed();
     if (world->Spend(GetTotalCost(from, from + SpeedValue))) RaiseLevel(SpeedValue);
@@ -55,10 +49,8 @@ void SpeedItem_Qv::ClaimButton() {
 void SpeedItem_Qv::ClaimRWButton() {
     DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (!data) return;
-    engine::Ref<SpeedItem_Qv> self(this);
-    data->SpendAds(adsPrice, AdsPlacement(), [self] {
-        if (self) self->RaiseLevel(self->SpeedValue);
-    });
+    data->SpendAds(adsPrice, AdsPlacement(),
+                   engine::WeakBind(this, [](SpeedItem_Qv& self) { self.RaiseLevel(self.SpeedValue); }));
 }
 
 int SpeedItem_Qv::CurrentSpeed() const {

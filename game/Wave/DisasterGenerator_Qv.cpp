@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Wave/Wave_Qv.h"
@@ -159,10 +160,10 @@ void DisasterGenerator_Qv::SpawnWorker(Vector3 startPoint, const DisasterData_Qv
         if (point) points.push_back(point->position());
     }
     wave->Move(startPoint, points, data ? data->DisasterSpeed : 0.f);
-    engine::Ref<DisasterGenerator_Qv> self(this);
-    wave->SetDespawnCallback([self] {
-        if (self) self->currentActiveCount = std::max(0, self->currentActiveCount - 1);
-    });
+    wave->SetDespawnCallback(engine::WeakBind(this, [](DisasterGenerator_Qv& self) {
+        self.currentActiveCount = std::max(0, self.currentActiveCount - 1);
+    }));
+
     OnSpawnDisaster.Invoke(*wave);
 }
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "character_template/Scripts/Camera/CharacterRotatorQx.h"
 #include "engine/physics/CharacterController.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 
@@ -28,12 +29,8 @@ void TornadoKill_Qv::OnCharacterEnter(engine::CharacterController& character) {
         if (!caught) return;
         caught->Die([caught] {
             if (!caught) return;
-            if (auto* logger = publisher::FirebaseLogger::Ins()) {
-                logger->LogEvent("kill_player",
-                                 {{"speed_", std::to_string(caught->UpdateValueSpeed())},
-                                  {"jump", std::to_string(caught->UpdateValueJump())},
-                                  {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-            }
+            GameAnalytics::LogWithMode("kill_player", {{"speed_", std::to_string(caught->UpdateValueSpeed())},
+                                                       {"jump", std::to_string(caught->UpdateValueJump())}});
             PlayerBrk_Qv::OnKilled.Invoke();
         });
     };

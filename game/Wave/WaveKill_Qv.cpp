@@ -4,9 +4,9 @@
 
 #include "engine/physics/CharacterController.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/GUI/ReviveGUI_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -16,10 +16,8 @@ void WaveKill_Qv::OnCharacterEnter(engine::CharacterController& character) {
     engine::Ref<PlayerBrk_Qv> caught(player);
     player->Die([caught] {
         if (!caught) return;
-        if (auto* logger = publisher::FirebaseLogger::Ins()) {
-            logger->LogEvent("kill_player", {{"speed_", std::to_string(caught->UpdateValueSpeed())},
-                                             {"jump", std::to_string(caught->UpdateValueJump())}});
-        }
+        GameAnalytics::Log("kill_player", {{"speed_", std::to_string(caught->UpdateValueSpeed())},
+                                           {"jump", std::to_string(caught->UpdateValueJump())}});
         PlayerBrk_Qv::OnKilled.Invoke();
         HjExtension::GUI::GUIController::Ins().Open<ReviveGUI_Qv>();
     });

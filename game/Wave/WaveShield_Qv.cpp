@@ -5,6 +5,7 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 

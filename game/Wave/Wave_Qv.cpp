@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/WeakBind.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
 
@@ -26,14 +27,11 @@ void Wave_Qv::Move(Vector3 startPoint, const std::vector<Vector3>& points, float
     const Vector3 flat{end.x - startPoint.x, 0.f, end.z - startPoint.z};
     if (flat.sqrMagnitude() > 1e-10f) transform().SetRotation(engine::Quaternion::LookRotation(flat));
     moveTween.Kill();
-    engine::Ref<Wave_Qv> self(this);
     moveTween = engine::Tweens::Path(transform(), std::move(path), speed, engine::PathType::Linear, 10)
                     .SetEase(engine::Ease::Linear)
                     .SetSpeedBased()
                     .SetTarget(transform())
-                    .OnComplete([self] {
-                        if (self) self->OnMoveComplete();
-                    });
+                    .OnComplete(engine::WeakBind(this, &Wave_Qv::OnMoveComplete));
 }
 
 void Wave_Qv::OnMoveComplete() {

@@ -13,6 +13,7 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "support/ServicesTest.h"
 

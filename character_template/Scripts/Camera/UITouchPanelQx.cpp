@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WeakBind.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
@@ -44,10 +45,8 @@ void UITouchPanelQx::Update() {
 
 void UITouchPanelQx::OnDisable() {
     // A finger lifted while the panel is off never reaches it; forget the touch a little later.
-    engine::Ref<UITouchPanelQx> self(this);
-    engine::Tweens::DelayedCall(0.1f, [self] {
-        if (self) self->isTouched = false;
-    });
+    engine::Tweens::DelayedCall(0.1f,
+                                engine::WeakBind(this, [](UITouchPanelQx& self) { self.isTouched = false; }));
 }
 
 }  // namespace SimpleCharacter

@@ -4,10 +4,12 @@
 #include "content/Builders/DayNightViews.h"
 #include "content/Builders/HudButton.h"
 #include "content/Builders/HudWidgets.h"
+#include "content/Builders/ModeHud.h"
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Builders/UiKit.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "engine/core/WeakBind.h"
 #include "engine/ui/Image.h"
 #include "foundation/Scripts/GUI/Widgets/ToggleButton.h"
 #include "game/GUI/SlowButton_Qv.h"
@@ -22,14 +24,6 @@ constexpr engine::TextAnchor kCentred = engine::TextAnchor::MiddleCenter;
 engine::GameObject& NoticeMark(engine::Button& button, const char* name) {
     engine::GameObject& go = Panel(button.gameObject(), name, {36.f, 36.f}, {50.f, 50.f});
     go.AddComponent<engine::Image>().color = {1.f, 0.2f, 0.2f, 1.f};
-    go.SetActive(false);
-    return go;
-}
-
-// The carrying controls at the bottom right; each presses the player's own action, as its key does.
-engine::GameObject& CarryControl(engine::GameObject& root, const char* name, engine::Vector2 position,
-                                 const char* action) {
-    engine::GameObject& go = HudActionButton(root, name, position, action);
     go.SetActive(false);
     return go;
 }
@@ -67,19 +61,17 @@ void RegisterPlayGUIBrk_QvPrefab() {
         screen.rebirthButton = HudButton(root, "RebirthButton", {-440.f, 360.f});
         screen.speedUpButton = HudButton(root, "SpeedUpButton", {-440.f, 220.f});
         screen.refreshButton = HudButton(root, "RefreshButton", {440.f, 640.f});
-        engine::Ref<game::PlayGUIBrk_Qv> self(&screen);
-        HudButton(root, "DailyButton", {440.f, 500.f}).onClick.AddListener([self] {
-            if (self) self->ClickDaily();
-        });
-        HudButton(root, "PetButton", {440.f, 360.f}).onClick.AddListener([self] {
-            if (self) self->ClickPet();
-        });
+        HudButton(root, "DailyButton", {440.f, 500.f})
+            .onClick.AddListener(engine::WeakBind(&screen, &game::PlayGUIBrk_Qv::ClickDaily));
+        HudButton(root, "PetButton", {440.f, 360.f})
+            .onClick.AddListener(engine::WeakBind(&screen, &game::PlayGUIBrk_Qv::ClickPet));
         BuildBoosterButtons(root);
         screen.speedNoti = NoticeMark(*screen.speedUpButton, "SpeedNoti");
         screen.rebirthNoti = NoticeMark(*screen.rebirthButton, "RebirthNoti");
         screen.slowButton = SlowToggle(root);
-        screen.dropButton = CarryControl(root, "DropButton", {440.f, -600.f}, "Drop");
-        screen.teleButton = CarryControl(root, "TeleButton", {440.f, -760.f}, "Tele");
+        const HudCarryControls carry = BuildHudCarryControls(root, -600.f, -760.f);
+        screen.dropButton = carry.drop;
+        screen.teleButton = carry.tele;
         screen.lavaWarningText = LavaWarning(root);
         BuildLavaHudWidgets(root);
         BuildDayNightTimer(root);

@@ -6,6 +6,7 @@
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "engine/core/WeakBind.h"
 
 namespace content {
 
@@ -26,10 +27,8 @@ void RegisterPlayGUI_JvPrefab() {
         const HudCarryControls carry = BuildHudCarryControls(root);
         screen.dropButton = carry.drop;
         screen.teleButton = carry.tele;
-        engine::Ref<game::PlayGUI_Jv> self(&screen);
-        HudButton(root, "RefreshButton", {440.f, 640.f}).onClick.AddListener([self] {
-            if (self) self->OnClickRefreshButton();
-        });
+        HudButton(root, "RefreshButton", {440.f, 640.f})
+            .onClick.AddListener(engine::WeakBind(&screen, &game::PlayGUI_Jv::OnClickRefreshButton));
         BuildRollerHudWidgets(root);
     });
 }

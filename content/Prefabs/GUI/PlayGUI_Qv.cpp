@@ -7,6 +7,7 @@
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Prefabs/Prefabs.h"
 #include "content/Registry.h"
+#include "engine/core/WeakBind.h"
 
 namespace content {
 
@@ -26,10 +27,7 @@ void RegisterPlayGUI_QvPrefab() {
         const HudCarryControls carry = BuildHudCarryControls(root);
         screen.dropButton = carry.drop;
         screen.teleButton = carry.tele;
-        engine::Ref<game::PlayGUI_Qv> self(&screen);
-        screen.refreshButton->onClick.AddListener([self] {
-            if (self) self->OnClickRefreshButton();
-        });
+        engine::BindClick(screen.refreshButton, &screen, &game::PlayGUI_Qv::OnClickRefreshButton);
         BuildShieldButton(root);
         BuildJumpHudWidgets(root);
     });

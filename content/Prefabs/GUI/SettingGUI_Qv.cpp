@@ -5,6 +5,7 @@
 #include "content/Prefabs/GUI/SmallPopups.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
+#include "engine/core/WeakBind.h"
 
 namespace content {
 
@@ -15,10 +16,7 @@ void RegisterSettingGUI_QvPrefab() {
         RaiseOverPlayScreens(root);
         PopupLabel(root, "Title", {0.f, 300.f}).text = "SETTINGS";
         engine::Button& home = HudButton(root, "HomeButton", {0.f, 0.f});
-        engine::Ref<variant::SettingGUI_Qv> self(&screen);
-        home.onClick.AddListener([self] {
-            if (self) self->ClickHome();
-        });
+        home.onClick.AddListener(engine::WeakBind(&screen, &variant::SettingGUI_Qv::ClickHome));
         screen.closeButtons.emplace_back(&HudButton(root, "CloseButton", {0.f, -200.f}));
     });
 }

@@ -6,9 +6,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/LevelGrowth.h"
 #include "game/Data/Level/SavedLevel.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 using foundation::BigNumber;
@@ -32,9 +32,7 @@ void StrengthDataBrk_Qv::SetCurrentExp(const BigNumber& value) {
 void StrengthDataBrk_Qv::UpLevel() {
     const int level = Level() + 1;
     SetLevel(level);
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("up_strength_level", {"level", fmt::format("level_{}", level)});
-    }
+    GameAnalytics::Log("up_strength_level", {{"level", fmt::format("level_{}", level)}});
 }
 
 void StrengthDataBrk_Qv::Earn(const BigNumber& amount) {

@@ -4,11 +4,11 @@
 
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/SavedLevel.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/SkinDataBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 namespace {
@@ -34,15 +34,7 @@ struct MoveValues {
 MoveValues PlayerMoveValues(GameMode mode) {
     const PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!player) return {};
-    switch (mode) {
-        case GameMode::WqMode:
-            return {player->UpdateValueSpeedWq(), player->UpdateValueJumpWq()};
-        case GameMode::JvMode:
-            return {player->UpdateValueSpeedJv(), player->UpdateValueJumpJv()};
-        case GameMode::LvMode:
-            break;
-    }
-    return {player->UpdateValueSpeed(), player->UpdateValueJump()};
+    return {player->SpeedValue(mode), player->JumpValue(mode)};
 }
 }  // namespace
 
@@ -65,13 +57,11 @@ bool WorkerDataBrk_Qv::IsBought() const {
 
 void WorkerDataBrk_Qv::Own() {
     SetOwnCount(OwnCount() + 1);
-    auto* logger = publisher::FirebaseLogger::Ins();
-    if (!logger) return;
-    const GameMode mode = WorldLoaderBrk_Qv::CurrentMode();
+    const GameMode mode = CurrentWorld::Mode();
     const MoveValues values = PlayerMoveValues(mode);
-    logger->LogEvent(OwnEventOf(mode), {{"worker_id", ID},
-                                        {"speed_", fmt::format("{}", values.speed)},
-                                        {"jump", fmt::format("{}", values.jump)}});
+    GameAnalytics::Log(OwnEventOf(mode), {{"worker_id", ID},
+                                          {"speed_", fmt::format("{}", values.speed)},
+                                          {"jump", fmt::format("{}", values.jump)}});
 }
 
 foundation::BigNumber WorkerDataBrk_Qv::GetIncome(int level) const {

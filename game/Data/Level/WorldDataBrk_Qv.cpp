@@ -7,10 +7,10 @@
 
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/GameNotice.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Gameplay/Rebirth/ListRebirthData_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 
 namespace game {
 using foundation::BigNumber;
@@ -55,7 +55,7 @@ bool WorldDataBrk_Qv::Spend(const BigNumber& value) {
         SetMoney(money - value);
         return true;
     }
-    AppManagerBrk_Qv::Notify("NOT ENOUGH MONEY!");
+    GameNotice::Show("NOT ENOUGH MONEY!");
     return false;
 }
 

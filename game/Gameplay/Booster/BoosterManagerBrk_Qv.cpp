@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/GUI/GiftGUIYrm_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -29,11 +29,8 @@ void BoosterManagerBrk_Qv::UseBooster(const BoosterBrk_Qv::Ptr& booster, const s
         return;
     }
     const float duration = BoostDuration(*booster);
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("use_booster", {{"id", booster->ID},
-                                         {"placement", placement},
-                                         {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("use_booster", {{"id", booster->ID}, {"placement", placement}});
+
     StartCoroutine(IEUseBooster(booster, duration));
 }
 
@@ -56,15 +53,13 @@ void BoosterManagerBrk_Qv::ShowShield() {
     if (IsBoosting(*shieldBooster) || !showShieldTimer.Call()) return;
     ++rejectShieldCount;
     ResetShieldDelay();
-    engine::Ref<BoosterManagerBrk_Qv> self(this);
-    ShowGetBoosterWq(
-        shieldBooster,
-        [self] {
-            if (!self) return;
-            self->rejectShieldCount = 0;
-            self->ResetShieldDelay();
-        },
-        nullptr);
+    ShowGetBoosterWq(shieldBooster,
+                     engine::WeakBind(this,
+                                      [](BoosterManagerBrk_Qv& self) {
+                                          self.rejectShieldCount = 0;
+                                          self.ResetShieldDelay();
+                                      }),
+                     nullptr);
 }
 
 void BoosterManagerBrk_Qv::ShowStopLava() {
@@ -75,15 +70,13 @@ void BoosterManagerBrk_Qv::ShowStopLava() {
     if (IsBoosting(*stopLavaBooster) || !showStopLavaTimer.Call()) return;
     ++rejectStopLavaCount;
     ResetStopLavaDelay();
-    engine::Ref<BoosterManagerBrk_Qv> self(this);
-    ShowGetBooster(
-        stopLavaBooster,
-        [self] {
-            if (!self) return;
-            self->rejectStopLavaCount = 0;
-            self->ResetStopLavaDelay();
-        },
-        nullptr);
+    ShowGetBooster(stopLavaBooster,
+                   engine::WeakBind(this,
+                                    [](BoosterManagerBrk_Qv& self) {
+                                        self.rejectStopLavaCount = 0;
+                                        self.ResetStopLavaDelay();
+                                    }),
+                   nullptr);
 }
 
 void BoosterManagerBrk_Qv::RemoveShield() {

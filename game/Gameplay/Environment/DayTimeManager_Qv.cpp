@@ -8,9 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/SavedLevel.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ engine::Routine DayTimeManager_Qv::Cycle(float time) {
             environment->SetSettings(environment->defaultSettings);
         }
     } else if (CurrentEvent) {
-        AppManagerBrk_Qv::Notify(CurrentEvent->Name + " started!");
+        GameNotice::Show(CurrentEvent->Name + " started!");
         if (environment) environment->SetSettings(CurrentEvent->EnvSettings);
     } else {
         // An empty event list: the night runs in the look it finds.
@@ -113,9 +113,8 @@ void DayTimeManager_Qv::NextEvent() {
 }
 
 void DayTimeManager_Qv::ChooseEvent(std::shared_ptr<EventData_Qv> data) {
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("select_event", {{"id", data ? data->ID : std::string()}});
-    }
+    GameAnalytics::Log("select_event", {{"id", data ? data->ID : std::string()}});
+
     SetEvent(std::move(data));
 }
 

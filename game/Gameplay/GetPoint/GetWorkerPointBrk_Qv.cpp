@@ -1,6 +1,7 @@
 #include "game/Gameplay/GetPoint/GetWorkerPointBrk_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
@@ -16,10 +17,7 @@ void GetWorkerPointBrk_Qv::Start() {
     }
     if (watchButton) {
         watchButton->location = "get_worker_map_" + data->ID;
-        engine::Ref<GetWorkerPointBrk_Qv> self(this);
-        watchButton->OnGetSucess = [self] {
-            if (self) self->Get();
-        };
+        watchButton->OnGetSucess = engine::WeakBind(this, &GetWorkerPointBrk_Qv::Get);
         watchButton->SetTotal(data->AdsPrice);
     }
     const int rarity = static_cast<int>(data->Rarity);

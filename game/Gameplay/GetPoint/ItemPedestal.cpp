@@ -1,6 +1,7 @@
 #include "game/Gameplay/GetPoint/ItemPedestal.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
 
 namespace game {
 
@@ -24,10 +25,7 @@ void ItemPedestal::Start() {
         model = PlaceModel(*modelParent);
     }
     if (watchButton) {
-        engine::Ref<ItemPedestal> self(this);
-        watchButton->OnGetSucess = [self] {
-            if (self) self->Get();
-        };
+        watchButton->OnGetSucess = engine::WeakBind(this, &ItemPedestal::Get);
     }
     onOwned =
         foundation::LockedFeatureData::OnOwned.Subscribe([this](const std::string& id) { OwnSkin(id); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -18,10 +19,7 @@ void SlotUnlockButton_Qv::SetUnlockVip(bool value) {
 
 void SlotUnlockButton_Qv::Start() {
     if (button) {
-        engine::Ref<SlotUnlockButton_Qv> self(this);
-        button->OnClickEvent = [self] {
-            if (self) self->ClickUnlock();
-        };
+        button->OnClickEvent = engine::WeakBind(this, &SlotUnlockButton_Qv::ClickUnlock);
     }
     gameObject().SetActive(!UnlockVip());
 }
@@ -33,10 +31,7 @@ void SlotUnlockButton_Qv::ClickUnlock() {
         OnVideo(false);
         return;
     }
-    engine::Ref<SlotUnlockButton_Qv> self(this);
-    ads->ShowRewardedVideo(Placement(), [self](bool rewarded) {
-        if (self) self->OnVideo(rewarded);
-    });
+    ads->ShowRewardedVideo(Placement(), engine::WeakBind(this, &SlotUnlockButton_Qv::OnVideo));
 }
 
 void SlotUnlockButton_Qv::OnVideo(bool rewarded) {

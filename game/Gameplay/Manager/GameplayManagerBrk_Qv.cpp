@@ -11,14 +11,14 @@
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -57,7 +57,7 @@ void GameplayManagerBrk_Qv::InitMap(WorldManagerBrk_Qv& worldManager) {
         PutPlayerAtHome();
     } else {
         // The scene is built with a house for the player; without one play goes on homeless, not broken.
-        const auto world = worldManager.data ? worldManager.data : WorldLoaderBrk_Qv::CurrentWorld();
+        const auto world = worldManager.data ? worldManager.data : CurrentWorld::Get();
         engine::Debug::LogErrorFormat("[GameplayManager] world '{}' has no empty house for the player",
                                       world ? world->ID : engine::SceneManager::GetActiveSceneName());
     }
@@ -66,7 +66,7 @@ void GameplayManagerBrk_Qv::InitMap(WorldManagerBrk_Qv& worldManager) {
 }
 
 engine::Routine GameplayManagerBrk_Qv::IEInitBot(engine::Ref<WorldManagerBrk_Qv> world) {
-    const auto current = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto current = CurrentWorld::Get();
     const WorkerHouseBrk_Qv::DataList buyable =
         current ? current->CanBotHaveWorkers() : WorkerHouseBrk_Qv::DataList{};
     const int count = world ? std::min(world->EmptyCount(), world->botHouseNumb) : 0;
@@ -123,7 +123,7 @@ void GameplayManagerBrk_Qv::PutPlayerAtHome() {
 void GameplayManagerBrk_Qv::RefreshPosition() {
     const PlayerBrk_Qv* p = Player();
     if (p && p->WorkerCollector() && p->WorkerCollector()->CollectedWorker) {
-        AppManagerBrk_Qv::Notify("cant reset position!");
+        GameNotice::Show("cant reset position!");
         return;
     }
     PutPlayerAtHome();
@@ -150,7 +150,7 @@ void GameplayManagerBrk_Qv::CheckShortcuts() const {
         if (Input::GetKey(KeyCode::Alpha3)) engine::Time::SetTimeScale(5.f);
     }
     if (!Input::GetKey(KeyCode::C)) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     using foundation::BigNumber;
     const struct {

@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
@@ -12,8 +14,6 @@
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void WorldManagerBrk_Qv::CheckSteal() {
 
 void WorldManagerBrk_Qv::RefreshBotWorkers() {
     if (!refreshWorkerTimer.Call()) return;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) return;
     const auto buyable = world->CanBotHaveWorkers();
     for (const auto& house : houses) {
@@ -110,7 +110,7 @@ engine::Routine WorldManagerBrk_Qv::IEPlayCutScene(std::function<void()> finish)
     if (director) director->gameObject().SetActive(false);
     if (rigObject) rigObject->SetActive(true);
     if (finish) finish();
-    if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent("complete_cut_scene");
+    GameAnalytics::Log("complete_cut_scene");
 }
 
 }  // namespace game

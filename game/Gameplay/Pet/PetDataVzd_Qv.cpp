@@ -5,11 +5,11 @@
 #include "engine/core/Debug.h"
 #include "engine/resources/DataReader.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Pet/ListPetDataVzd_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -30,18 +30,16 @@ void PetDataVzd_Qv::TryEquip() {
     if (manager->UsingCount() < manager->Max) {
         SetIsUsing(true);
     } else {
-        AppManagerBrk_Qv::Notify("Full slot!");
+        GameNotice::Show("Full slot!");
     }
 }
 
 void PetDataVzd_Qv::Own(std::string_view placement) {
     LockedFeatureData::Own(placement);
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        std::vector<engine::AnalyticsParameter> parameters{{"location", std::string(placement)}, {"id", ID}};
-        if (const auto world = WorldLoaderBrk_Qv::CurrentWorld())
-            parameters.push_back(world->StrengthParam());
-        logger->LogEvent("own_pet", std::move(parameters));
-    }
+    GameAnalytics::Parameters parameters{{"location", std::string(placement)}, {"id", ID}};
+    if (const auto world = CurrentWorld::Get()) parameters.push_back(world->StrengthParam());
+    GameAnalytics::Log("own_pet", std::move(parameters));
+
     const auto manager = Manager.lock();
     if (!manager) {
         engine::Debug::LogErrorFormat("[Pet] '{}' belongs to no catalogue; owned but not equipped", ID);

@@ -4,19 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/WorldManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Keeper/WakeZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerInforBarBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
+#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -44,10 +45,7 @@ void WorkerBrk_Qv::Awake() {
 
 void WorkerBrk_Qv::Start() {
     if (buyButton) {
-        engine::Ref<WorkerBrk_Qv> self(this);
-        buyButton->OnClickEvent = [self] {
-            if (self) self->Collect();
-        };
+        buyButton->OnClickEvent = engine::WeakBind(this, &WorkerBrk_Qv::Collect);
     }
 }
 
@@ -156,15 +154,11 @@ void WorkerBrk_Qv::Collect() {
     if (BeCollected || PlayerBrk_Qv::Carrying()) return;
     PlayerBrk_Qv* player = PlayerBrk_Qv::Ins();
     if (!player || !player->WorkerCollector()) return;
-    if (auto* logger = publisher::FirebaseLogger::Ins()) {
-        logger->LogEvent("steal_worker_boss",
-                         {{"worker_id", DataID()},
-                          {"speed_", std::to_string(player->UpdateValueSpeed())},
-                          {"jump", std::to_string(player->UpdateValueJump())},
-                          {"mode", std::string(ToString(WorldLoaderBrk_Qv::CurrentMode()))}});
-    }
+    GameAnalytics::LogWithMode("steal_worker_boss", {{"worker_id", DataID()},
+                                                     {"speed_", std::to_string(player->UpdateValueSpeed())},
+                                                     {"jump", std::to_string(player->UpdateValueJump())}});
     player->Collect(this);  // steps onto the worker and takes it
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(buySound);
+    GameSound::Play(buySound);
 }
 
 void WorkerBrk_Qv::EnterSlot(engine::Transform& slot) {

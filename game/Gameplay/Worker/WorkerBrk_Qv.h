@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Prefab.h"
 #include "game/Data/Level/WorkerDataBrk_Qv.h"
-#include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/CollectableWorker.h"
 
 namespace engine {
@@ -19,6 +18,7 @@ class GameObject;
 
 namespace game {
 
+class CharacterGraphicBrk_Qv;
 class WorldButtonBrk_Qv;
 class WorkerInforBarBrk_Qv;
 class WorkerSlotBrk_Qv;

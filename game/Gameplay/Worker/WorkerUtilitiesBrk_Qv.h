@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Paces the missed-worker offer; for now it only keeps its timer going.
+// The live game's missed-worker check only polls its timer: the offer it paces belongs to the conveyor
+// variant's worker utilities.
 class WorkerUtilitiesBrk_Qv : public foundation::Singleton<WorkerUtilitiesBrk_Qv> {
 public:
     float baseTime = 0.f;

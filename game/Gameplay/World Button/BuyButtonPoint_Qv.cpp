@@ -1,8 +1,8 @@
 #include "game/Gameplay/World Button/BuyButtonPoint_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -13,12 +13,12 @@ void BuyButtonPoint_Qv::SetPrice(const foundation::BigNumber& price) {
 
 void BuyButtonPoint_Qv::OnClickUIButton() {
     WorldButtonPointBrk_Qv::OnClickUIButton();
-    auto* loader = WorldLoaderBrk_Qv::Ins();
-    if (!loader || !loader->currentWorld) {
+    const auto world = CurrentWorld::Get();
+    if (!world) {
         engine::Debug::LogWarning("[BuyButton] " + gameObject().name() + ": no current world to pay from");
         return;
     }
-    if (loader->currentWorld->Spend(currentPrice) && OnBuySuccess) OnBuySuccess();
+    if (world->Spend(currentPrice) && OnBuySuccess) OnBuySuccess();
 }
 
 void BuyButtonPoint_Qv::OnSpawnFollower(BuyButton_Qv& follower) {

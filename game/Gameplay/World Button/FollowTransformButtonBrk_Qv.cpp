@@ -1,5 +1,6 @@
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -7,10 +8,7 @@ namespace game {
 void FollowTransformButtonBrk_Qv::Start() {
     TransformFollowerUI::Start();
     if (button) {
-        engine::Ref<FollowTransformButtonBrk_Qv> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->Click();
-        });
+        engine::BindClick(button, this, &FollowTransformButtonBrk_Qv::Click);
     }
     // A fill begun in the frame the button was spawned keeps its empty start.
     if (fillImage && !fillTween.IsActive()) fillImage->SetFillAmount(1.f);
@@ -30,22 +28,16 @@ void FollowTransformButtonBrk_Qv::DoFill() {
     fillTween.Kill();
     if (!fillImage) {
         // Nothing to show the wait on, but standing still presses after the same time.
-        engine::Ref<FollowTransformButtonBrk_Qv> self(this);
         fillTween = engine::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, kFillSeconds)
                         .SetEase(engine::Ease::Linear)
                         .SetTarget(*this)
-                        .OnComplete([self] {
-                            if (self) self->Click();
-                        });
+                        .OnComplete(engine::WeakBind(this, &FollowTransformButtonBrk_Qv::Click));
         return;
     }
     fillImage->SetFillAmount(0.f);
-    engine::Ref<FollowTransformButtonBrk_Qv> self(this);
     fillTween = engine::Tweens::FillAmount(*fillImage, 1.f, kFillSeconds)
                     .SetEase(engine::Ease::Linear)
-                    .OnComplete([self] {
-                        if (self) self->Click();
-                    });
+                    .OnComplete(engine::WeakBind(this, &FollowTransformButtonBrk_Qv::Click));
 }
 
 void FollowTransformButtonBrk_Qv::StopFill() {

@@ -1,8 +1,8 @@
 #include "game/Gameplay/World Button/PriceTextBrk_Qv.h"
 
 #include "engine/core/TextFormat.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -12,9 +12,8 @@ using foundation::BigNumber;
 namespace {
 
 BigNumber CurrentMoney() {
-    const auto* loader = WorldLoaderBrk_Qv::Ins();
-    if (!loader || !loader->currentWorld) return BigNumber::Zero;
-    return loader->currentWorld->Money();
+    const auto world = CurrentWorld::Get();
+    return world ? world->Money() : BigNumber::Zero;
 }
 
 int PlayerSpeed() {

@@ -1,27 +1,18 @@
 #include "game/Gameplay/World Button/UpgradeStrengthPointBrk_Qv.h"
 
 #include "engine/core/Debug.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/StrengthDataBrk_Qv.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 using foundation::BigNumber;
 
-namespace {
-
-WorldDataBrk_Qv* CurrentWorld() {
-    auto* loader = WorldLoaderBrk_Qv::Ins();
-    return loader ? loader->currentWorld.get() : nullptr;
-}
-
-}  // namespace
-
 void UpgradeStrengthPointBrk_Qv::Start() {
     WorldButtonPointBrk_Qv::Start();
-    WorldDataBrk_Qv* world = CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world) {
         engine::Debug::LogWarning("[StrengthStand] " + gameObject().name() +
                                   ": no current world, so no prices");
@@ -37,7 +28,7 @@ void UpgradeStrengthPointBrk_Qv::Start() {
 void UpgradeStrengthPointBrk_Qv::SetLevel(int /*value*/) { UpdateTexts(); }
 
 void UpgradeStrengthPointBrk_Qv::UpdateTexts() {
-    WorldDataBrk_Qv* world = CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->Strength) return;
     const StrengthDataBrk_Qv& data = *world->Strength;
     level = data.Level();
@@ -54,11 +45,11 @@ void UpgradeStrengthPointBrk_Qv::UpdateMoney(const BigNumber& money) {
 
 void UpgradeStrengthPointBrk_Qv::OnClickUIButton() {
     WorldButtonPointBrk_Qv::OnClickUIButton();
-    WorldDataBrk_Qv* world = CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->Strength) return;
     if (!world->Spend(price)) return;
     world->Strength->UpLevel();
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(upgradeAudio);
+    GameSound::Play(upgradeAudio);
 }
 
 void UpgradeStrengthPointBrk_Qv::OnSpawnFollower(UpgradeStrengthButtonBrk_Qv& follower) {

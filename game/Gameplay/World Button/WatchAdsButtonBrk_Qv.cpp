@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 
 namespace game {
@@ -32,10 +33,9 @@ void WatchAdsButtonBrk_Qv::OnClickUIButton() {
                                 ": no data manager to pay ads to");
         return;
     }
-    engine::Ref<WatchAdsButtonBrk_Qv> self(this);
-    data->SpendAds(total, location, [self] {
-        if (self && self->OnGetSucess) self->OnGetSucess();
-    });
+    data->SpendAds(total, location, engine::WeakBind(this, [](WatchAdsButtonBrk_Qv& self) {
+                       if (self.OnGetSucess) self.OnGetSucess();
+                   }));
 }
 
 void WatchAdsButtonBrk_Qv::StartFill() {

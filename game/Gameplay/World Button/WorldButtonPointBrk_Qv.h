@@ -5,6 +5,7 @@
 #include "character_template/Scripts/Trigger/ICharacterEnterTriggerQx.h"
 #include "character_template/Scripts/Trigger/ICharacterExitTriggerQx.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Packages/Extension/TransformFollower/UIFollowPoint.h"
 #include "game/Gameplay/World Button/FollowTransformButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/IClicktable.h"
@@ -57,10 +58,7 @@ protected:
     void ShowButton() {
         this->RespawnFollower();
         if (T* follower = this->spawnedFollower.get()) {
-            engine::Ref<WorldButtonPointBrk_Qv> self(this);
-            follower->OnClick = [self] {
-                if (self) self->OnClickUIButton();
-            };
+            follower->OnClick = engine::WeakBind(this, &WorldButtonPointBrk_Qv::OnClickUIButton);
         }
     }
 };

@@ -5,26 +5,25 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/WorkerGeneratorBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
 
 void BuyTutorialBrk_Qv::Start() {
-    const WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();
-    if (!loader || !loader->currentWorld) return;
+    const auto world = CurrentWorld::Get();
+    if (!world) return;
     const DataManagerBrk_Qv* data = DataManagerBrk_Qv::Ins();
     if (!data) {
         engine::Debug::LogWarning("[BuyTutorial] no data manager: the field guide stays off");
         return;
     }
     // The lava world has its own first-deposit flag; the roller and jump worlds share one.
-    needShow =
-        loader->currentWorld->IsLvMode ? !data->IsCompleteStealTutorial() : !data->IsCompleteJumpTutorial();
+    needShow = world->IsLvMode ? !data->IsCompleteStealTutorial() : !data->IsCompleteJumpTutorial();
 }
 
 void BuyTutorialBrk_Qv::Update() {

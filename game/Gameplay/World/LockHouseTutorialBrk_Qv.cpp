@@ -2,18 +2,18 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
 void LockHouseTutorialBrk_Qv::Start() {
-    const WorldLoaderBrk_Qv* loader = WorldLoaderBrk_Qv::Ins();
-    if (!loader || !loader->currentWorld) return;
+    const auto world = CurrentWorld::Get();
+    if (!world) return;
     isCompleted = foundation::PlayerPrefsExtension::GetBool(kCompletedKey, false);
     // The first look weighs the money in hand; every later one the total earned that the change carries.
-    CheckShowTutorial(loader->currentWorld->Money());
+    CheckShowTutorial(world->Money());
     totalChanged = WorldDataBrk_Qv::OnChangeTotalMoney.Subscribe(
         [this](const foundation::BigNumber& total) { CheckShowTutorial(total); });
 }

@@ -1,5 +1,6 @@
 #include "content/Builders/WorldGuides.h"
 
+#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
 #include "content/Builders/CameraRig.h"
 #include "content/Content.h"
 #include "engine/camera/Camera.h"

@@ -13,7 +13,9 @@
 #include "game/GUI/GetMoneyGUIBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
+#include "game/Player/CollectableWorker.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 
 namespace {

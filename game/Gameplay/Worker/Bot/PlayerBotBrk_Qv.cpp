@@ -13,9 +13,9 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/GameSound.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayUtilitiesBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/NavmeshAgentControllerBrk_Qv.h"
@@ -241,7 +241,7 @@ void PlayerBotBrk_Qv::KnockBack(engine::Vector3 direction, float distance) {
     DestroyTutorial();
     CanSteal = false;
     NeedBuy = false;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(punchSound);
+    GameSound::Play(punchSound);
     if (workerCollector) workerCollector->TryDrop();
     isKnockedOut = true;
     isAttacking = false;

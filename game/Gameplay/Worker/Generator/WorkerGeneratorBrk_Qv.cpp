@@ -7,18 +7,19 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakBind.h"
 #include "engine/math/Quaternion.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Environment/DayTimeManager_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayUtilitiesBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 
 namespace game {
@@ -82,7 +83,7 @@ void WorkerGeneratorBrk_Qv::CreateWorker() {
 // --- Spawning ---
 
 WorkerBrk_Qv* WorkerGeneratorBrk_Qv::SpawnWorker(float lifetime) {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->WorkerTemplate) {
         engine::Debug::LogWarning(name() + ": no world worker template to spawn from");
         return nullptr;
@@ -106,10 +107,7 @@ WorkerBrk_Qv* WorkerGeneratorBrk_Qv::SpawnWorker(float lifetime) {
     worker->EnterCollectablePool(this, lifetime);
     if (nearestWorkerData && worker->Data && nearestWorkerData->Index == worker->Data->Index)
         botBuyableWorkers.emplace_back(worker);
-    engine::Ref<WorkerGeneratorBrk_Qv> self(this);
-    worker->OnCollected = [self](WorkerBrk_Qv& collected) {
-        if (self) self->OnWorkerCollected(collected);
-    };
+    worker->OnCollected = engine::WeakBind(this, &WorkerGeneratorBrk_Qv::OnWorkerCollected);
     workers.emplace_back(worker);
     return worker;
 }
@@ -135,7 +133,7 @@ void WorkerGeneratorBrk_Qv::SetUpWorkerData(WorkerBrk_Qv& worker) {
 void WorkerGeneratorBrk_Qv::SetUpLuckyBox(WorkerBrk_Qv& worker) {
     worker.SetData(LuckyData);
     if (useFixedSpawnPoints) {
-        AppManagerBrk_Qv::Notify("<rainb>Lucky box</rainb> respawn!");
+        GameNotice::Show("<rainb>Lucky box</rainb> respawn!");
         return;
     }
     const float z = engine::Random::Range(0.f, rangeZ);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/WeakBind.h"
 #include "game/Manager/AppManagerBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
@@ -11,10 +12,7 @@ namespace game {
 
 void AddBarrierTimeBrk_Qv::Start() {
     if (!addTimeButton) return;
-    engine::Ref<AddBarrierTimeBrk_Qv> self(this);
-    addTimeButton->OnClickEvent = [self] {
-        if (self) self->ClickAddTime();
-    };
+    addTimeButton->OnClickEvent = engine::WeakBind(this, &AddBarrierTimeBrk_Qv::ClickAddTime);
 }
 
 void AddBarrierTimeBrk_Qv::OnEnable() { StartCoroutine(IEUpdateTime()); }
@@ -36,10 +34,10 @@ void AddBarrierTimeBrk_Qv::ClickAddTime() {
         engine::Debug::LogWarning("[AddBarrierTime] no ad service; the barrier time is not offered");
         return;
     }
-    engine::Ref<AddBarrierTimeBrk_Qv> self(this);
-    ads->ShowRewardedVideo(kAdLocation, [self](bool success) {
-        if (success && self && self->locker) self->locker->Lock(static_cast<float>(self->timeAdd) * 60.f);
-    });
+    ads->ShowRewardedVideo(kAdLocation, engine::WeakBind(this, [](AddBarrierTimeBrk_Qv& self, bool success) {
+                               if (success && self.locker)
+                                   self.locker->Lock(static_cast<float>(self.timeAdd) * 60.f);
+                           }));
 }
 
 }  // namespace game

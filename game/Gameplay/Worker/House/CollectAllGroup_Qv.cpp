@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Common/BigNumber.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/World Button/TextButtonPoint_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -37,10 +38,9 @@ void CollectAllGroup_Qv::Update() {
 void CollectAllGroup_Qv::ClickGetMore() {
     auto* ads = publisher::AdManager::Ins();
     if (!ads) return;
-    engine::Ref<CollectAllGroup_Qv> self(this);
-    ads->ShowRewardedVideo(kAdLocation, [self](bool success) {
-        if (success && self) self->CollectAll();
-    });
+    ads->ShowRewardedVideo(kAdLocation, engine::WeakBind(this, [](CollectAllGroup_Qv& self, bool success) {
+                               if (success) self.CollectAll();
+                           }));
 }
 
 void CollectAllGroup_Qv::CollectAll() {
@@ -48,8 +48,7 @@ void CollectAllGroup_Qv::CollectAll() {
     if (!home) return;
     foundation::BigNumber sum = home->GetMoneyEarned();
     sum.Normalize();
-    if (const auto world = WorldLoaderBrk_Qv::CurrentWorld())
-        world->Get(sum * static_cast<float>(multiplier), 10);
+    if (const auto world = CurrentWorld::Get()) world->Get(sum * static_cast<float>(multiplier), 10);
     home->ClearMoney();
 }
 

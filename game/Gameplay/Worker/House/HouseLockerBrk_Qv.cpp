@@ -8,17 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
+#include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
+#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
 
 void HouseLockerBrk_Qv::Start() {
     if (unlockButton) {
         unlockButton->location = "unlock_house";
-        engine::Ref<HouseLockerBrk_Qv> self(this);
-        unlockButton->OnGetSucess = [self] {
-            if (self) self->ClickUnlock();
-        };
+        unlockButton->OnGetSucess = engine::WeakBind(this, &HouseLockerBrk_Qv::ClickUnlock);
         unlockButton->SetTotal(kUnlockAdViews);
     }
     SetLock(false);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
-#include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
-#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
+
+class TogglerGroup_Qv;
+class WatchAdsButtonBrk_Qv;
 
 // A house's barrier: while locked, thieves keep out and the visuals count the time down. Not saved:
 // every world load starts unlocked.

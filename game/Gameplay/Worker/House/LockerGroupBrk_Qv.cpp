@@ -1,7 +1,7 @@
 #include "game/Gameplay/Worker/House/LockerGroupBrk_Qv.h"
 
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
+#include "game/Data/GameSound.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void LockerGroupBrk_Qv::UpdateTime(float seconds) {
 
 void LockerGroupBrk_Qv::OnCharacterEnter(engine::CharacterController& /*character*/) {
     if (!locker || locker->IsLocked()) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(lockSound);
+    GameSound::Play(lockSound);
     locker->Lock(locker->baseLockTime());
 }
 

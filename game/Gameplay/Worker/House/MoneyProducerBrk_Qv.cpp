@@ -1,10 +1,10 @@
 #include "game/Gameplay/Worker/House/MoneyProducerBrk_Qv.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -45,8 +45,8 @@ void MoneyProducerBrk_Qv::Activate(bool value) {
 void MoneyProducerBrk_Qv::Collect() {
     if (CurrentValue() <= BigNumber(0.5)) return;
     OnCollect.Invoke();
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(collectSounds);
-    if (auto world = WorldLoaderBrk_Qv::CurrentWorld()) world->Get(CurrentValue(), 3);
+    GameSound::Play(collectSounds);
+    if (auto world = CurrentWorld::Get()) world->Get(CurrentValue(), 3);
     if (collectParticle) collectParticle->Play();
     Clear();
     OnCollected.Invoke(*this);

@@ -7,6 +7,7 @@
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 

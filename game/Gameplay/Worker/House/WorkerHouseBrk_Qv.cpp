@@ -8,15 +8,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/GameNotice.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
+#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
+#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
+#include "game/Gameplay/World/TutorialPointBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
-#include "publisher/Analytics/FirebaseLogger.h"
+#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 
 namespace game {
 
@@ -202,7 +208,7 @@ bool WorkerHouseBrk_Qv::Steal(WorkerCollectorBrk_Qv& collector, bool isPlayer,
     if (!collector.CollectedWorker) return false;
     WorkerSlotBrk_Qv* slot = GetAvailableSlot();
     if (!slot) {
-        if (isPlayer && notifyTimer.Call()) AppManagerBrk_Qv::Notify(kFullSlotNotice);
+        if (isPlayer && notifyTimer.Call()) GameNotice::Show(kFullSlotNotice);
         return false;
     }
     engine::Ref<CollectableWorker> carried = collector.Pop();
@@ -227,8 +233,8 @@ bool WorkerHouseBrk_Qv::Steal(WorkerCollectorBrk_Qv& collector, bool isPlayer,
     slot->InitWorker(data);
     worker->Recycle();
     if (isPlayer) {
-        if (auto* logger = publisher::FirebaseLogger::Ins())
-            logger->LogEvent(eventName, std::move(parameters));
+        GameAnalytics::Log(eventName, std::move(parameters));
+
         StopTutorial();
         if (DataManagerBrk_Qv* dataManager = DataManagerBrk_Qv::Ins()) {
             dataManager->CompleteTutorial();

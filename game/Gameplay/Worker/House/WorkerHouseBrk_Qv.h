@@ -7,21 +7,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
-#include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Common/FixedCooldownTimer.h"
 #include "game/Data/Level/WorkerDataBrk_Qv.h"
-#include "game/Gameplay/Worker/House/HouseLockerBrk_Qv.h"
 #include "game/Gameplay/Worker/House/HouseType.h"
-#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
-#include "game/Gameplay/Worker/WorkerSlot/WorkerSlotSaverBrk_Qv.h"
-#include "game/Gameplay/World/TutorialPointBrk_Qv.h"
-#include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
+
+namespace engine {
+class TextMesh;
+}  // namespace engine
 
 namespace game {
 
+class HouseLockerBrk_Qv;
 class PlayerBotBrk_Qv;
+class TogglerGroup_Qv;
+class TutorialPointBrk_Qv;
 class WorkerCollectorBrk_Qv;
 class WorkerSlotBrk_Qv;
 class WorkerSlotSaverBrk_Qv;

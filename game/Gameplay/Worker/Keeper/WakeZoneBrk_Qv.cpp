@@ -1,5 +1,6 @@
 #include "game/Gameplay/Worker/Keeper/WakeZoneBrk_Qv.h"
 
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -10,13 +11,10 @@ void WakeZoneBrk_Qv::DoWake(float size) {
     wake.Kill();
     engine::Transform& ring = Ring();
     ring.SetLocalScale(engine::Vector3::one);
-    engine::Ref<WakeZoneBrk_Qv> self(this);
     wake = engine::Tweens::CreateSequence();
     wake.Append(engine::Tweens::Scale(ring, size, doTime).SetEase(engine::Ease::InOutSine))
         .Append(engine::Tweens::Scale(ring, 0.f, 2.f * doTime).SetEase(engine::Ease::InOutSine))
-        .AppendCallback([self] {
-            if (self) self->Recycle();
-        });
+        .AppendCallback(engine::WeakBind(this, &WakeZoneBrk_Qv::Recycle));
     wake.SetTarget(gameObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "foundation/Scripts/Extensions/RandomExtension.h"
 #include "foundation/Scripts/Extensions/TransformExtension.h"
 #include "game/Gameplay/Booster/BoosterManagerBrk_Qv.h"
@@ -11,6 +12,7 @@
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CharacterAnimatorBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 
 namespace game {
 
@@ -32,10 +34,7 @@ void WorkerKeeperBrk_Qv::Start() {
     stateMachine->ChangeState<Keeper::PatrolStateBrk_Qv>();
     if (graphic) graphic->ChangeModel(skin);
     if (bossZone) {
-        engine::Ref<WorkerKeeperBrk_Qv> self(this);
-        bossZone->OnPlayerEnterZone = [self](bool entered) {
-            if (self) self->PlayerEnterZone(entered);
-        };
+        bossZone->OnPlayerEnterZone = engine::WeakBind(this, &WorkerKeeperBrk_Qv::PlayerEnterZone);
     }
 }
 
@@ -102,15 +101,9 @@ void WorkerKeeperBrk_Qv::Attack(IStealer& target) {
         return;
     }
     engine::Ref<engine::Component> struck(dynamic_cast<engine::Component*>(&target));
-    engine::Ref<WorkerKeeperBrk_Qv> self(this);
-    animator->Action(
-        ActionType::Attack, nullptr,
-        [self, struck] {
-            if (self) self->Strike(struck);
-        },
-        [self] {
-            if (self) self->EndAttack();
-        });
+    animator->Action(ActionType::Attack, nullptr,
+                     engine::WeakBind(this, [struck](WorkerKeeperBrk_Qv& self) { self.Strike(struck); }),
+                     engine::WeakBind(this, &WorkerKeeperBrk_Qv::EndAttack));
 }
 
 void WorkerKeeperBrk_Qv::Strike(engine::Ref<engine::Component> target) {

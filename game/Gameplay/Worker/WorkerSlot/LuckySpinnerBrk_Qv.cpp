@@ -5,14 +5,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Common/WeightRandomizer.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/EffectSpawnerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 
 namespace game {
 
@@ -24,11 +24,6 @@ constexpr float kDistancePower = 2.f;
 constexpr int kAboveNearest = 4;
 constexpr float kPreviewScale = 0.03f;
 constexpr float kPrizeTime = 0.5f;
-
-void PlaySFX(const engine::AudioClipPtr& clip) {
-    if (!clip) return;
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
-}
 }  // namespace
 
 float LuckySpinnerBrk_Qv::PreviewWait(int i) {
@@ -51,7 +46,7 @@ int LuckySpinnerBrk_Qv::GetRandomIndex(int current, int max, float maxDiff, floa
 
 WorkerDataBrk_Qv::Ptr LuckySpinnerBrk_Qv::GetRandWorker(const DataList& list) {
     if (list.empty()) return nullptr;
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     const WorkerDataBrk_Qv::Ptr nearest = world ? world->GetNearestWorker(list) : list.front();
     int k = -1;
     for (size_t i = 0; nearest && i < list.size(); ++i) {
@@ -87,7 +82,7 @@ void LuckySpinnerBrk_Qv::OnDisable() {
 
 void LuckySpinnerBrk_Qv::ShowWorker(const WorkerDataBrk_Qv::Ptr& data, float time, float scale,
                                     Finish finish) {
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!world || !world->WorkerTemplate) {
         engine::Debug::LogErrorFormat("[LuckySpinner] '{}': no current world worker template to show",
                                       name());
@@ -119,7 +114,7 @@ engine::Routine LuckySpinnerBrk_Qv::LuckyBoxRoutine(DataList randomData, Finish 
     for (int i = 0; i < kPreviewCount; ++i) {
         const float wait = PreviewWait(i);
         ShowWorker(foundation::ListExtension::RandomElement(randomData), wait, kPreviewScale, recycle);
-        PlaySFX(spinSound);
+        GameSound::Play(spinSound);
         co_await engine::WaitSeconds(wait);
     }
     engine::Ref<LuckySpinnerBrk_Qv> self(this);
@@ -130,7 +125,7 @@ engine::Routine LuckySpinnerBrk_Qv::LuckyBoxRoutine(DataList randomData, Finish 
     });
     randomizing = false;
     if (completeEffect) completeEffect->Play();
-    PlaySFX(finishSound);
+    GameSound::Play(finishSound);
 }
 
 }  // namespace game

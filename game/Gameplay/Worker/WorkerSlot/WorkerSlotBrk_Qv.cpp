@@ -5,10 +5,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Extensions/DateTimeExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
+#include "game/Data/GameSound.h"
+#include "game/Data/Level/CurrentWorld.h"
+#include "game/Data/Level/GameAnalytics.h"
 #include "game/Data/Level/LevelGrowth.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
 #include "game/Gameplay/Worker/EffectSpawnerBrk_Qv.h"
@@ -21,11 +24,9 @@
 #include "game/Gameplay/World Button/WatchAdsButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldSellButtonBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "game/Player/PlayerBrk_Qv.h"
 #include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
-#include "publisher/Analytics/FirebaseLogger.h"
 
 namespace game {
 
@@ -38,35 +39,19 @@ void SetInteractable(const engine::Ref<Button>& button, bool value) {
     if (button) button->SetInteractable(value);
 }
 
-std::string ModeName() { return std::string(ToString(WorldLoaderBrk_Qv::CurrentMode())); }
-
-void LogEvent(std::string_view name, std::vector<engine::AnalyticsParameter> parameters) {
-    if (auto* logger = publisher::FirebaseLogger::Ins()) logger->LogEvent(name, std::move(parameters));
-}
-
 const PlayerBrk_Qv* Player() { return PlayerBrk_Qv::Ins(); }
-
-void PlaySound(const engine::AudioClipPtr& clip) {
-    if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(clip);
-}
 
 }  // namespace
 
 void WorkerSlotBrk_Qv::Awake() {
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
-    const auto bind = [self](void (WorkerSlotBrk_Qv::*action)()) {
-        return [self, action] {
-            if (self) (self.get()->*action)();
-        };
-    };
-    if (sellButton) sellButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::SellWorker);
+    if (sellButton) sellButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::SellWorker);
     if (stealButton) {
-        stealButton->OnGetSucess = bind(&WorkerSlotBrk_Qv::StealWorker);
+        stealButton->OnGetSucess = engine::WeakBind(this, &WorkerSlotBrk_Qv::StealWorker);
         stealButton->location = "steal";
     }
-    if (randomButton) randomButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::RandomWorker);
-    if (skipWaitButton) skipWaitButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::Skip);
-    if (upgradeButton) upgradeButton->OnClickEvent = bind(&WorkerSlotBrk_Qv::Upgrade);
+    if (randomButton) randomButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::RandomWorker);
+    if (skipWaitButton) skipWaitButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::Skip);
+    if (upgradeButton) upgradeButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotBrk_Qv::Upgrade);
     if (moneyProducer) moneyProducer->Activate(false);
     OffAllButton();
 }
@@ -87,8 +72,8 @@ void WorkerSlotBrk_Qv::SetOwner(bool isPlayer) {
 
 void WorkerSlotBrk_Qv::InitWorker(WorkerDataBrk_Qv::Ptr data) {
     if (!data) return;
-    engine::Debug::Log("hhh");
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    engine::Debug::Log("hhh");  // a bare trace of every seating, kept as the game has always written it
+    const auto world = CurrentWorld::Get();
     if (!world || !world->WorkerTemplate) {
         engine::Debug::LogError("Slot '" + name() + "' cannot seat '" + data->ID +
                                 "': the world has no worker template");
@@ -112,7 +97,7 @@ void WorkerSlotBrk_Qv::SetWorker(WorkerBrk_Qv& seated) {
     SetInteractable(upgradeButton, active && OwnByPlayer);
     SetInteractable(stealButton, !OwnByPlayer);
     if (!OwnByPlayer && stealButton) {
-        const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+        const auto world = CurrentWorld::Get();
         const auto highest = world ? world->HighestOwnWorker() : nullptr;
         const int gap = data.Index - (highest ? highest->Index : 0);
         stealButton->SetTotal(std::max(1, gap / 5));
@@ -145,17 +130,16 @@ BigNumber WorkerSlotBrk_Qv::GetPriceByFormula(int level) const {
 
 void WorkerSlotBrk_Qv::Upgrade() {
     WorkerBrk_Qv* seated = worker.get();
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     if (!seated || !world || !saver) return;
     if (!world->Spend(upgradePrice)) return;
-    PlaySound(upgradeSound);
+    GameSound::Play(upgradeSound);
     if (upgradeEffect) upgradeEffect->Play();
     if (upgradeAnim) upgradeAnim->Play();
     const int level = saver->CurrentLevel() + 1;
     saver->SetCurrentLevel(level);
-    LogEvent(
-        "upgrade_worker",
-        {{"worker_id", seated->DataID()}, {"level", "level_" + std::to_string(level)}, {"mode", ModeName()}});
+    GameAnalytics::LogWithMode(
+        "upgrade_worker", {{"worker_id", seated->DataID()}, {"level", "level_" + std::to_string(level)}});
     UpdateLevel();
 }
 
@@ -163,12 +147,12 @@ void WorkerSlotBrk_Qv::SellWorker() {
     WorkerBrk_Qv* seated = worker.get();
     if (!seated) return;
     const PlayerBrk_Qv* player = Player();
-    LogEvent("sell_worker", {{"worker_id", seated->DataID()},
-                             {"speed_", std::to_string(player ? player->UpdateValueSpeed() : 0)},
-                             {"jump", std::to_string(player ? player->UpdateValueJump() : 0)},
-                             {"mode", ModeName()}});
-    PlaySound(sellSound);
-    if (auto world = WorldLoaderBrk_Qv::CurrentWorld()) world->Get(sellPrice, 3);
+    GameAnalytics::LogWithMode("sell_worker",
+                               {{"worker_id", seated->DataID()},
+                                {"speed_", std::to_string(player ? player->UpdateValueSpeed() : 0)},
+                                {"jump", std::to_string(player ? player->UpdateValueJump() : 0)}});
+    GameSound::Play(sellSound);
+    if (auto world = CurrentWorld::Get()) world->Get(sellPrice, 3);
     SetInteractable(sellButton, false);
     SetInteractable(upgradeButton, false);
     if (moneyProducer) {
@@ -213,7 +197,7 @@ void WorkerSlotBrk_Qv::StealWorker() {
     if (!stolen) return;
     collector->Collect(stolen);
     StealingPlayer = PlayerBrk_Qv::Ins();
-    LogEvent("steal_worker_friend", {{"worker_id", stolen->DataID()}, {"mode", ModeName()}});
+    GameAnalytics::LogWithMode("steal_worker_friend", {{"worker_id", stolen->DataID()}});
 }
 
 void WorkerSlotBrk_Qv::FinishSteal(bool success) {
@@ -253,15 +237,14 @@ void WorkerSlotBrk_Qv::SetUpLucky() {
     if (moneyProducer) moneyProducer->Activate(false);
     luckyTween.Kill();
     engine::Ref<WorkerBrk_Qv> shown(seated);
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
     luckyTween = engine::Tweens::Value(remaining, 0.f, remaining, [shown](float value) {
         if (shown && shown->inforBar) {
             shown->inforBar->SetLuckyState(foundation::DateTimeExtension::ToMinuteFormat(value));
         }
     });
-    luckyTween.SetEase(engine::Ease::Linear).SetTarget(*this).OnComplete([self] {
-        if (self) self->FinishLuck();
-    });
+    luckyTween.SetEase(engine::Ease::Linear)
+        .SetTarget(*this)
+        .OnComplete(engine::WeakBind(this, &WorkerSlotBrk_Qv::FinishLuck));
 }
 
 void WorkerSlotBrk_Qv::FinishLuck() {
@@ -275,16 +258,15 @@ void WorkerSlotBrk_Qv::Skip() {
     WorkerBrk_Qv* seated = worker.get();
     auto* ads = publisher::AdManager::Ins();
     if (!OwnByPlayer || !seated || !ads) return;
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
     engine::Ref<WorkerBrk_Qv> box(seated);
-    ads->ShowRewardedVideo("skip_wait", [self, box](bool success) {
-        // The box may have been stolen or spun while the video played.
-        if (!success || !self || !box || self->Worker_Qv() != box.get()) return;
-        LogEvent("skip_lucky", {{"worker_id", box->DataID()}});
-        if (self->saver) self->saver->SetSaveTime(self->saver->SaveTime().AddMonths(-1));
-        self->luckyTween.Kill();
-        self->FinishLuck();
-    });
+    ads->ShowRewardedVideo("skip_wait", engine::WeakBind(this, [box](WorkerSlotBrk_Qv& self, bool success) {
+                               // The box may have been stolen or spun while the video played.
+                               if (!success || !box || self.Worker_Qv() != box.get()) return;
+                               GameAnalytics::Log("skip_lucky", {{"worker_id", box->DataID()}});
+                               if (self.saver) self.saver->SetSaveTime(self.saver->SaveTime().AddMonths(-1));
+                               self.luckyTween.Kill();
+                               self.FinishLuck();
+                           }));
 }
 
 void WorkerSlotBrk_Qv::RandomWorker() {
@@ -292,13 +274,9 @@ void WorkerSlotBrk_Qv::RandomWorker() {
     if (!OwnByPlayer || !seated || !seated->Data || !spinner) return;
     SetInteractable(randomButton, false);
     WorkerDataBrk_Qv::Ptr prize;
-    engine::Ref<WorkerSlotBrk_Qv> self(this);
-    spinner->StartLuckyBox(
-        seated->Data->LuckyWorkers,
-        [self](WorkerBrk_Qv& won) {
-            if (self) self->OnSpinFinished(won);
-        },
-        [&prize](const WorkerDataBrk_Qv::Ptr& drawn) { prize = drawn; });
+    spinner->StartLuckyBox(seated->Data->LuckyWorkers,
+                           engine::WeakBind(this, &WorkerSlotBrk_Qv::OnSpinFinished),
+                           [&prize](const WorkerDataBrk_Qv::Ptr& drawn) { prize = drawn; });
     if (!prize) {
         engine::Debug::LogWarning("Slot '" + name() + "': lucky box '" + seated->DataID() +
                                   "' has nothing to win");
@@ -314,7 +292,7 @@ void WorkerSlotBrk_Qv::RandomWorker() {
 void WorkerSlotBrk_Qv::OnSpinFinished(WorkerBrk_Qv& won) {
     awaitingSpin = false;
     SetWorker(won);
-    LogEvent("spin_lucky", {{"worker_id", won.DataID()}});
+    GameAnalytics::Log("spin_lucky", {{"worker_id", won.DataID()}});
 }
 
 }  // namespace game

@@ -4,8 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
+#include "game/Data/Level/CurrentWorld.h"
 #include "game/Data/Level/ListWorkerDataBrk_Qv.h"
 #include "game/Data/Level/SavedLevel.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
@@ -13,7 +15,6 @@
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
 #include "game/Gameplay/World Button/WorldButtonBrk_Qv.h"
-#include "game/Manager/WorldLoaderBrk_Qv.h"
 #include "publisher/Ads/AdManager.h"
 
 namespace game {
@@ -83,15 +84,12 @@ void WorkerSlotSaverBrk_Qv::SetCurrentLevel(int value) {
 
 void WorkerSlotSaverBrk_Qv::Start() {
     if (!unlockButton) return;
-    engine::Ref<WorkerSlotSaverBrk_Qv> self(this);
-    unlockButton->OnClickEvent = [self] {
-        if (self) self->ClickUnlock();
-    };
+    unlockButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotSaverBrk_Qv::ClickUnlock);
 }
 
 void WorkerSlotSaverBrk_Qv::LoadPlayerData() {
     SetPlayer(true);
-    const auto world = WorldLoaderBrk_Qv::CurrentWorld();
+    const auto world = CurrentWorld::Get();
     worldId = world ? world->ID : std::string();
     bound = true;
     SetLock(IsLocked());
@@ -133,10 +131,10 @@ void WorkerSlotSaverBrk_Qv::SetLock(bool value) {
 void WorkerSlotSaverBrk_Qv::ClickUnlock() {
     auto* ads = publisher::AdManager::Ins();
     if (!ads) return;
-    engine::Ref<WorkerSlotSaverBrk_Qv> self(this);
-    ads->ShowRewardedVideo("unlock_slot", [self](bool success) {
-        if (success && self) self->Unlock();
-    });
+    ads->ShowRewardedVideo("unlock_slot",
+                           engine::WeakBind(this, [](WorkerSlotSaverBrk_Qv& self, bool success) {
+                               if (success) self.Unlock();
+                           }));
 }
 
 void WorkerSlotSaverBrk_Qv::Unlock() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "character_template/Scripts/Camera/TPSCameraTargetQx.h"
 #include "content/Content.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/camera/Camera.h"

@@ -1,6 +1,7 @@
 #include "game/Gameplay/Worker/Bot/States/StealStateBrk_Qv.h"
 
 #include "foundation/Scripts/Extensions/ListExtension.h"
+#include "game/Data/GameNotice.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/PlayerBotBrk_Qv.h"
 #include "game/Gameplay/Worker/Bot/States/BringBackStateBrk_Qv.h"
@@ -10,7 +11,6 @@
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerBrk_Qv.h"
 #include "game/Gameplay/Worker/WorkerSlot/WorkerSlotBrk_Qv.h"
-#include "game/Manager/AppManagerBrk_Qv.h"
 
 namespace game::StealBot {
 
@@ -48,9 +48,8 @@ void StealStateBrk_Qv::HandleLogic() {
     WorkerBrk_Qv* worker = slot.Steal();
     if (!worker) return;
     PlayerBotBrk_Qv::OnStealFromPlayer.Invoke(bot, *worker);
-    if (auto* app = AppManagerBrk_Qv::Ins())
-        app->ShowNotify(bot.Name + " is stealing your " +
-                        (worker->Data ? worker->Data->Name : std::string()));
+    GameNotice::Show(bot.Name + " is stealing your " + (worker->Data ? worker->Data->Name : std::string()));
+
     if (bot.workerCollector) bot.workerCollector->Collect(worker);
     stateMachine->ChangeState<BringBackStateBrk_Qv>();
     bot.InitTutorial();

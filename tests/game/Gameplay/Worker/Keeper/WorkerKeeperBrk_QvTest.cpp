@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "character_template/Scripts/CharacterAbility/CharacterMoveForce.h"
 #include "content/Builders/Keeper.h"
 #include "content/Content.h"
 #include "content/Prefabs/Prefabs.h"
@@ -21,7 +22,9 @@
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CharacterAnimatorBrk_Qv.h"
+#include "game/Player/CollectableWorker.h"
 #include "game/Player/PlayerBrk_Qv.h"
+#include "game/Player/WorkerCollectorBrk_Qv.h"
 #include "support/GameDataTest.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "game/Data/GameSound.h"
 
 namespace game {
 
@@ -18,9 +18,7 @@ void TogglerGroup_Qv::Open(BaseToggler_Qv::Finish finish) { Run(true, openSound,
 void TogglerGroup_Qv::Close(BaseToggler_Qv::Finish finish) { Run(false, closeSound, std::move(finish)); }
 
 void TogglerGroup_Qv::Run(bool open, const engine::AudioClipPtr& sound, BaseToggler_Qv::Finish finish) {
-    if (sound) {
-        if (auto* audio = ::HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(sound);
-    }
+    GameSound::Play(sound);
     // One count per call, shared by the members' reports; it lives as long as a report may still come.
     struct Progress {
         int reports = 0;

@@ -1,7 +1,8 @@
 #include "game/Scripts/InGame/Characters/Toggler/Common/OnOffGroupToggler.h"
 
+#include "engine/core/WeakBind.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/Packages/Extension/Audio/AudioManager.h"
+#include "game/Data/GameSound.h"
 
 namespace game {
 
@@ -15,9 +16,7 @@ void OnOffGroupToggler::Open(Finish finish) {
     const engine::Ref<OnOffGroupToggler> self(this);
     engine::Tweens::DelayedCall(timeDelay, [self, finish = std::move(finish)] {
         if (!self) return;
-        if (self->openSound) {
-            if (auto* audio = ::HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(self->openSound);
-        }
+        GameSound::Play(self->openSound);
         self->SetState(true);
         if (finish) finish();
         if (self && self->openEffect) self->openEffect->Play();
@@ -25,12 +24,11 @@ void OnOffGroupToggler::Open(Finish finish) {
 }
 
 void OnOffGroupToggler::Close(Finish finish) {
-    const engine::Ref<OnOffGroupToggler> self(this);
-    engine::Tweens::DelayedCall(timeDelay, [self, finish = std::move(finish)] {
-        if (!self) return;
-        self->SetState(false);
-        if (finish) finish();
-    });
+    engine::Tweens::DelayedCall(timeDelay,
+                                engine::WeakBind(this, [finish = std::move(finish)](OnOffGroupToggler& self) {
+                                    self.SetState(false);
+                                    if (finish) finish();
+                                }));
 }
 
 }  // namespace game

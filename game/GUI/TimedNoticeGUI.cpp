@@ -1,24 +1,25 @@
-#include "game/GUI/NotifyGUIBrk_Qv.h"
+#include "game/GUI/TimedNoticeGUI.h"
 
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
 
-void NotifyGUIBrk_Qv::SetContent(const std::string& content) {
+void TimedNoticeGUI::SetContent(const std::string& content) {
     if (contentText) {
         contentText->text = content;
+        engine::Debug::LogScreenText("[Notify] " + content);
     } else {
-        engine::Debug::LogErrorFormat("[NotifyGUIBrk_Qv] no content label; notice not shown: {}", content);
+        engine::Debug::LogErrorFormat("[{}] no content label; notice not shown: {}", logName, content);
     }
 }
 
-void NotifyGUIBrk_Qv::Open() {
+void TimedNoticeGUI::Open() {
     closeTween.Kill();  // without running: the new opening schedules its own close
     BaseGUI::Open();
 }
 
-void NotifyGUIBrk_Qv::OnOpened() {
+void TimedNoticeGUI::OnOpened() {
     BaseGUI::OnOpened();
     closeTween = engine::Tweens::DelayedCall(timeClose, [this] { Close(); }).SetTarget(*this);
 }
