@@ -25,6 +25,8 @@ void BuildKeeper(engine::GameObject& root) {
     agent.stoppingDistance = 0.5f;
     agent.radius = 0.5f;
     agent.height = 2.f;
+    // Few agents on an open field: a coarse search for a way around the others is enough.
+    agent.obstacleAvoidanceType = engine::ObstacleAvoidanceType::Medium;
     auto& navigation = root.AddComponent<game::NavmeshAgentControllerBrk_Qv>();
     navigation.walkRadius = 10.f;
 

@@ -23,6 +23,8 @@ void BuildPlayerBot(engine::GameObject& root) {
     agent.angularSpeed = 360.f;
     agent.radius = 0.4f;
     agent.height = 2.f;
+    // Few agents on an open field: a coarse search for a way around the others is enough.
+    agent.obstacleAvoidanceType = engine::ObstacleAvoidanceType::Medium;
     agent.stoppingDistance = 0.3f;
     auto& navigation = root.AddComponent<game::NavmeshAgentControllerBrk_Qv>();
     navigation.walkRadius = 12.f;

@@ -38,6 +38,10 @@ void Component::StopCoroutine(const Coroutine& coroutine) { Runtime::Current().R
 
 void Component::StopAllCoroutines() { Runtime::Current().Routines().StopAll(*this); }
 
+bool ComponentHooks::AnyDeclares(const GameObject& go, TriggerHook hook) {
+    return (go.triggerMask & (1u << hook)) != 0;
+}
+
 void ComponentHooks::TriggerEnter(Component& c, Collider& other) {
     Runtime::Current().Guard(&c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
 }

@@ -27,6 +27,10 @@ int ComponentKindOf(const std::type_info& type);
 // cast walks the whole hierarchy comparing type names.
 template <typename T>
 T* ComponentAs(Component& component);
+template <typename T>
+bool IsA(Component& component) {
+    return ComponentAs<T>(component) != nullptr;
+}
 }  // namespace detail
 
 // Behaviour attached to a game object. The engine calls the hooks below in the order of the frame loop;
@@ -99,6 +103,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ComponentHooks;
+    friend class ObjectIndex;
     template <typename T>
     friend T* detail::ComponentAs(Component& component);
 
@@ -111,6 +116,7 @@ private:
     bool enableHookCalled = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying = false;
     unsigned char hookMask = 0;      // the frame hooks this type declares (ComponentHooks::Hook bits)
+    unsigned char triggerMask = 0;   // the trigger hooks it declares (ComponentHooks::TriggerHook bits)
     int hookSlot[3] = {-1, -1, -1};  // place in the runtime's list for each hook
     int behaviourSlot = -1;
     int startSlot = -1;
@@ -138,6 +144,26 @@ public:
         return static_cast<unsigned char>((update ? 1u << kUpdate : 0u) | (late ? 1u << kLateUpdate : 0u) |
                                           (fixed ? 1u << kFixedUpdate : 0u));
     }
+    // The trigger hooks, told the same way: the dispatcher calls only the components that declare one.
+    enum TriggerHook { kTriggerEnter, kTriggerStay, kTriggerExit };
+    template <typename T>
+    static constexpr unsigned char DeclaredTriggerHooks() {
+        constexpr bool enter = !requires {
+            { &T::OnTriggerEnter } -> std::same_as<void (Component::*)(Collider&)>;
+        };
+        constexpr bool stay = !requires {
+            { &T::OnTriggerStay } -> std::same_as<void (Component::*)(Collider&)>;
+        };
+        constexpr bool exit = !requires {
+            { &T::OnTriggerExit } -> std::same_as<void (Component::*)(Collider&)>;
+        };
+        return static_cast<unsigned char>((enter ? 1u << kTriggerEnter : 0u) |
+                                          (stay ? 1u << kTriggerStay : 0u) |
+                                          (exit ? 1u << kTriggerExit : 0u));
+    }
+    static bool Declares(const Component& c, TriggerHook hook) { return (c.triggerMask & (1u << hook)) != 0; }
+    // Whether any component of the object declares it.
+    static bool AnyDeclares(const GameObject& go, TriggerHook hook);
 
     static void Invoke(Component& c, void (Component::*hook)()) { (c.*hook)(); }
     static void TriggerEnter(Component& c, Collider& other);

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -28,15 +30,29 @@ GameObject* GameObject::Parent() const {
 
 bool GameObject::isPersistent() const { return transformComponent->root().gameObject().persistent; }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName,
-                        unsigned char hooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks,
+                        unsigned char triggerHooks) {
     Component& ref = *component;
     ref.owner = this;
     ref.typeName = typeName;
     ref.kind = detail::ComponentKindOf(typeid(ref));
     ref.hookMask = hooks;
+    ref.triggerMask = triggerHooks;
+    triggerMask |= triggerHooks;
     components.push_back(std::move(component));
     Runtime::Current().OnComponentAttached(ref);
+}
+
+void GameObject::SetName(std::string value) {
+    if (value == objectName) return;
+    const std::string previous = std::exchange(objectName, std::move(value));
+    Runtime::Current().Index().Renamed(*this, previous);
+}
+
+void GameObject::SetTag(std::string value) {
+    if (value == tagName) return;
+    const std::string previous = std::exchange(tagName, std::move(value));
+    Runtime::Current().Index().Retagged(*this, previous);
 }
 
 void GameObject::SetActive(bool value) {
@@ -69,37 +85,30 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
+    ObjectIndex& index = Runtime::Current().Index();
     if (name.find('/') != std::string_view::npos) {
         const bool rooted = name.front() == '/';
         std::string_view path = rooted ? name.substr(1) : name;
         const auto slash = path.find('/');
         std::string_view first = path.substr(0, slash);
         GameObject* found = nullptr;
-        Runtime::Current().ForEachObject([&](GameObject& go) {
-            if (found || go.isDestroying() || go.Parent() || go.name() != first) return;
+        index.FirstNamed(first, [&](GameObject& go) {
+            if (go.Parent()) return false;
             Transform* t = go.transform().Find(path.substr(slash + 1));
             if (t && t->gameObject().activeInHierarchy()) found = &t->gameObject();
+            return found != nullptr;
         });
         return found;
     }
-    GameObject* found = nullptr;
-    Runtime::Current().ForEachObject([&](GameObject& go) {
-        if (!found && !go.isDestroying() && go.activeInHierarchy() && go.name() == name) found = &go;
-    });
-    return found;
+    return index.FirstNamed(name, [](GameObject& go) { return go.activeInHierarchy(); });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    return Runtime::Current().Index().FirstTagged(tag, [](GameObject& go) { return go.activeInHierarchy(); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    Runtime::Current().ForEachObject([&](GameObject& go) {
-        if (!go.isDestroying() && go.activeInHierarchy() && go.CompareTag(tag)) out.push_back(&go);
-    });
-    return out;
+    return Runtime::Current().Index().Tagged(tag, [](GameObject& go) { return go.activeInHierarchy(); });
 }
 
 void GameObject::SendMessage(std::string_view message, std::string_view argument) {

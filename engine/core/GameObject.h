@@ -25,7 +25,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return objectName; }
-    void SetName(std::string value) { objectName = std::move(value); }
+    void SetName(std::string value);
     Transform& transform() const { return *transformComponent; }
 
     bool activeSelf() const { return activeFlag; }
@@ -35,7 +35,7 @@ public:
     int layer() const { return layerIndex; }
     void SetLayer(int value) { layerIndex = value; }
     const std::string& tag() const { return tagName; }
-    void SetTag(std::string value) { tagName = std::move(value); }
+    void SetTag(std::string value);
     bool CompareTag(std::string_view value) const { return tagName == value; }
 
     bool isPersistent() const;
@@ -47,7 +47,8 @@ public:
         static_assert(alignof(T) <= alignof(std::max_align_t), "components come from 16-byte pool cells");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), SimpleTypeName<T>(), ComponentHooks::DeclaredHooks<T>());
+        Attach(std::move(component), SimpleTypeName<T>(), ComponentHooks::DeclaredHooks<T>(),
+               ComponentHooks::DeclaredTriggerHooks<T>());
         return ref;
     }
 
@@ -123,10 +124,12 @@ private:
     friend class Runtime;
     friend class Transform;
     friend class Component;
+    friend class ComponentHooks;
     friend void DontDestroyOnLoad(GameObject& object);
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks);
+    void Attach(std::unique_ptr<Component> component, std::string_view typeName, unsigned char hooks,
+                unsigned char triggerHooks);
     GameObject* Parent() const;
     template <typename Visit>
     void VisitHierarchy(bool includeInactive, Visit&& visit) const;
@@ -141,7 +144,8 @@ private:
     bool activeInHierarchyFlag = true;
     bool persistent = false;
     bool destroyRequested = false;
-    bool tearingDown = false;  // inside Runtime::DestroyNow
+    bool tearingDown = false;       // inside Runtime::DestroyNow
+    unsigned char triggerMask = 0;  // the trigger hooks its components declare, together
     int registrySlot = -1;
 };
 
@@ -155,13 +159,13 @@ void DestroyImmediate(GameObject& object);
 // Keeps the object's root alive across scene loads.
 void DontDestroyOnLoad(GameObject& object);
 
+// Components of a type on the objects of the scene (active ones unless asked), in the objects' creation
+// order and then in their order on the object. They come from the runtime's index: a look-up costs what
+// it returns.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <typename T>
-T* FindObjectOfType(bool includeInactive = false) {
-    auto all = FindObjectsOfType<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
-}
+T* FindObjectOfType(bool includeInactive = false);
 
 // --- Component templates (need GameObject complete) ---------------------------------------------------
 
@@ -211,12 +215,19 @@ void GameObject::VisitHierarchy(bool includeInactive, Visit&& visit) const {
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    ObjectIndex& index = Runtime::Current().Index();
+    const std::vector<int>& kinds = index.KindsOf(detail::AskedTypeId<T>(), &detail::IsA<T>);
     std::vector<T*> out;
-    Runtime::Current().ForEachObject([&](GameObject& go) {
-        if (go.isDestroying() || (!includeInactive && !go.activeInHierarchy())) return;
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
-    });
+    for (Component* c : index.Find(kinds, includeInactive)) out.push_back(detail::ComponentAs<T>(*c));
     return out;
+}
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive) {
+    ObjectIndex& index = Runtime::Current().Index();
+    const std::vector<int>& kinds = index.KindsOf(detail::AskedTypeId<T>(), &detail::IsA<T>);
+    Component* first = index.FindFirst(kinds, includeInactive);
+    return first ? detail::ComponentAs<T>(*first) : nullptr;
 }
 
 }  // namespace engine

@@ -64,6 +64,7 @@ Runtime::~Runtime() {
     objects.clear();
     sceneOrder.clear();
     for (auto& list : phaseServices) list.clear();
+    serviceSlots.clear();
     services.clear();
     PlayerPrefs::CommitFrame();  // what the destroy hooks saved
     g_current = previous;
@@ -263,9 +264,16 @@ void Runtime::ForgetHooks(Component& c) {
 
 // --- Services ----------------------------------------------------------------------------------------
 
-void Runtime::AddService(std::type_index type, std::unique_ptr<RuntimeService> service) {
+size_t Runtime::NextServiceSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
+void Runtime::AddService(size_t slot, std::unique_ptr<RuntimeService> service) {
     RuntimeService* raw = service.get();
-    services.push_back({type, std::move(service)});
+    services.push_back(std::move(service));
+    if (slot >= serviceSlots.size()) serviceSlots.resize(slot + 1, nullptr);
+    serviceSlots[slot] = raw;
     const std::vector<FramePhase> phases = raw->Phases();
     size_t rank = kFramePhaseCount;
     for (FramePhase phase : phases) {
@@ -307,8 +315,11 @@ void Runtime::ForEachServiceInOrder(void (RuntimeService::*hook)()) {
 
 GameObject& Runtime::CreateGameObject(std::string name) {
     objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
-    objects.back()->registrySlot = static_cast<int>(objects.size() - 1);
-    return *objects.back();
+    GameObject& go = *objects.back();
+    go.registrySlot = static_cast<int>(objects.size() - 1);
+    index.Add(go);
+    index.Add(go.transform());
+    return go;
 }
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& visit) {
@@ -324,6 +335,7 @@ size_t Runtime::ObjectCount() const {
 }
 
 void Runtime::OnComponentAttached(Component& component) {
+    index.Add(component);
     if (!IsBehaviour(component)) return;
     component.behaviourSlot = static_cast<int>(behaviours.size());
     behaviours.push_back(&component);
@@ -437,9 +449,13 @@ void Runtime::DestroyComponentNow(Component& c) {
     routines.StopAll(c);
     ForgetHooks(c);
     ForgetPending(c);
-    auto& list = c.owner->components;
+    index.Remove(c);
+    GameObject& owner = *c.owner;
+    auto& list = owner.components;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes c
+    owner.triggerMask = 0;
+    for (const auto& rest : list) owner.triggerMask |= rest->triggerMask;
     needsCompact = true;
 }
 
@@ -480,13 +496,17 @@ void Runtime::DestroyNow(GameObject& object) {
             parent->RemoveChild(t);
         t.parentTransform = nullptr;
         for (Transform* child : t.children) {
-            if (!child->gameObject().tearingDown) child->parentTransform = nullptr;  // adopted during a hook
+            if (child->gameObject().tearingDown) continue;
+            child->parentTransform = nullptr;  // adopted during a hook
+            child->Forget();
         }
         t.children.clear();
         for (auto& c : go->components) {
             ForgetHooks(*c);
             ForgetPending(*c);
+            index.Remove(*c);
         }
+        index.Remove(*go);
     }
     for (GameObject* go : hierarchy) {
         objects[static_cast<size_t>(go->registrySlot)].reset();  // deletes it; handles read null

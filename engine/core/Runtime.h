@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -117,21 +117,22 @@ public:
         if (T* found = FindService<T>()) return *found;
         auto created = std::make_unique<T>();
         T& ref = *created;
-        AddService(typeid(T), std::move(created));
+        AddService(ServiceSlot<T>(), std::move(created));
         return ref;
     }
+    // Found by a slot of its type, not by comparing type names: queries reach their service this way.
     template <typename T>
     T* FindService() {
-        for (auto& entry : services) {
-            if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.service.get());
-        }
-        return nullptr;
+        const auto slot = ServiceSlot<T>();
+        return slot < serviceSlots.size() ? static_cast<T*>(serviceSlots[slot]) : nullptr;
     }
 
     // Objects.
     GameObject& CreateGameObject(std::string name);
     void ForEachObject(const std::function<void(GameObject&)>& visit);
     size_t ObjectCount() const;
+    // What look-ups by type, name and tag read.
+    ObjectIndex& Index() { return index; }
     void RequestDestroy(GameObject& object, float delay);
     void RequestDestroy(Component& component, float delay);
     void DestroyNow(GameObject& object);
@@ -162,10 +163,13 @@ private:
     friend class GameObject;
     friend class Component;
 
-    struct ServiceEntry {
-        std::type_index type;
-        std::unique_ptr<RuntimeService> service;
-    };
+    // A dense number for each service type, given at its first use.
+    static size_t NextServiceSlot();
+    template <typename T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     // The components that have one frame hook, in creation order. `live` holds a component while it runs
     // the hook (started, enabled, on an active object), null otherwise, so a pass reads nothing else.
     struct HookList {
@@ -192,7 +196,7 @@ private:
     void OnHierarchyDeactivated(const std::vector<const Component*>& components);
     void RefreshHooks(Component& component);
 
-    void AddService(std::type_index type, std::unique_ptr<RuntimeService> service);
+    void AddService(size_t slot, std::unique_ptr<RuntimeService> service);
     void RunPhase(FramePhase phase);
     void ForEachServiceInOrder(void (RuntimeService::*hook)());
     template <void (Component::*Hook)()>
@@ -208,6 +212,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> objects;
+    ObjectIndex index;
     std::vector<Component*>
         behaviours;                 // every component but transforms, creation order; null where destroyed
     std::array<HookList, 3> hooks;  // indexed by ComponentHooks::Hook
@@ -215,8 +220,9 @@ private:
     std::vector<Ref<Component>> pendingAwake;  // attached while building
     std::vector<Component*>* currentStartBatch = nullptr;
     std::vector<PendingDestroy> pendingDestroys;
-    std::vector<ServiceEntry> services;                                        // creation order
-    std::vector<std::pair<size_t, RuntimeService*>> sceneOrder;                // by first phase
+    std::vector<std::unique_ptr<RuntimeService>> services;       // creation order
+    std::vector<RuntimeService*> serviceSlots;                   // by ServiceSlot, null where none
+    std::vector<std::pair<size_t, RuntimeService*>> sceneOrder;  // by first phase
     std::array<std::vector<RuntimeService*>, kFramePhaseCount> phaseServices;  // each in creation order
     std::unique_ptr<PendingScene> pendingScene;
     RoutineScheduler routines;

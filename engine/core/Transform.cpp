@@ -26,6 +26,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         parentTransform->RemoveChild(*this);
     }
     parentTransform = newParent;
+    Forget();
     if (newParent) {
         newParent->children.push_back(this);
         if (observedBelow > 0) newParent->CountObservers(observedBelow);
@@ -41,6 +42,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         } else {
             localScl = worldScale;
         }
+        Forget();
     }
     if (observedBelow > 0) Notify(true);
     GameObject& go = gameObject();
@@ -111,13 +113,32 @@ void Transform::DetachChildren() {
     for (Transform* child : kids) child->SetParent(nullptr, true);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+void Transform::Forget() {
+    derived = 0;
+    for (Transform* child : children) {
+        if (child->derived != 0) child->Forget();
+    }
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+    if ((derived & kMatrix) == 0) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
+        worldMatrix = parentTransform ? parentTransform->WorldMatrix() * local : local;
+        derived |= kMatrix;
+    }
+    return worldMatrix;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if ((derived & kInverse) == 0) {
+        inverseMatrix = WorldMatrix().inverse();
+        derived |= kInverse;
+    }
+    return inverseMatrix;
 }
 
 Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    return parentTransform ? parentTransform->WorldMatrix().MultiplyPoint3x4(localPos) : localPos;
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -125,8 +146,13 @@ void Transform::SetPosition(const Vector3& value) {
     PoseChanged();
 }
 
+// Roots keep their world values too: their children's are derived from them.
 Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+    if ((derived & kRotation) == 0) {
+        worldRotation = parentTransform ? parentTransform->rotation() * localRot : localRot;
+        derived |= kRotation;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -141,17 +167,20 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
 }
 
 Vector3 Transform::lossyScale() const {
-    if (!parentTransform) return localScl;
-    return Vector3::Scale(parentTransform->lossyScale(), localScl);
+    if ((derived & kScale) == 0) {
+        worldScale = parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
+        derived |= kScale;
+    }
+    return worldScale;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return WorldMatrix().MultiplyPoint3x4(p); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return worldToLocalMatrix().MultiplyPoint3x4(p);
 }
 
-Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::TransformVector(const Vector3& v) const { return WorldMatrix().MultiplyVector(v); }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
     return worldToLocalMatrix().MultiplyVector(v);

@@ -23,7 +23,8 @@ protected:
 };
 
 // Position, rotation and scale in a hierarchy. Local values are stored; world values are derived from
-// the parent chain on each read, so they are always current.
+// the parent chain when read and kept until this transform or a parent changes, so they are always
+// current and a still hierarchy is not derived again at every read.
 class Transform final : public Component {
 public:
     Transform* parent() const { return parentTransform; }
@@ -81,8 +82,8 @@ public:
     void SetUp(const Vector3& value) { SetRotation(Quaternion::FromToRotation(Vector3::up, value)); }
     void SetRight(const Vector3& value) { SetRotation(Quaternion::FromToRotation(Vector3::right, value)); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 localToWorldMatrix() const { return WorldMatrix(); }
+    Matrix4x4 worldToLocalMatrix() const;
 
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -114,8 +115,13 @@ private:
     friend class Runtime;
     void RemoveChild(Transform& child);
     void PoseChanged() {
+        if (derived != 0) Forget();
         if (observedBelow > 0) Notify(false);
     }
+    const Matrix4x4& WorldMatrix() const;
+    // Drops the derived world values here and below. A transform with none has none below either (a
+    // child's are derived from its parent's), so the walk stops there.
+    void Forget();
     void Notify(bool parentChainChanged);
     void CountObservers(int delta);  // on this transform and every parent
 
@@ -126,6 +132,14 @@ private:
     std::vector<Transform*> children;
     std::vector<TransformObserver*> observers;
     int observedBelow = 0;  // observers on this transform and its descendants
+
+    // World values derived since the last change; `derived` says which (the k bits below).
+    enum : unsigned char { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8 };
+    mutable unsigned char derived = 0;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale;
+    mutable Matrix4x4 worldMatrix;
+    mutable Matrix4x4 inverseMatrix;
 };
 
 }  // namespace engine

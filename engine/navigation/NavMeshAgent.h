@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -62,6 +64,11 @@ private:
     bool warnedOffMesh = false;
     Vector3 destinationPoint;
     Vector3 lastWritten;
+    // The point last asked for and the polygon it was found on: asked again, it needs no new search.
+    bool requestKnown = false;
+    Vector3 requestedPoint;
+    std::uint64_t requestedPolygon = 0;
+    int requestedMask = 0;
 };
 
 }  // namespace engine

@@ -139,21 +139,31 @@ struct NavigationWorld::Impl {
     void Unplace(NavMeshAgent& a) {
         if (crowd && a.crowdIndex >= 0) crowd->removeAgent(a.crowdIndex);
         a.crowdIndex = -1;
+        a.requestKnown = false;  // the next crowd, or the next mesh, has polygons of its own
     }
 
     bool RequestTarget(NavMeshAgent& a, Vector3 target) {
+        // Asking again for the point it already walks to keeps the path: a new request would throw away
+        // the search in progress, and callers that repeat it every frame would never get a long path. The
+        // same point asked again lands on the same polygon, so that needs no search either.
+        if (a.hasDestination && a.requestKnown && target == a.requestedPoint &&
+            a.areaMask == a.requestedMask && KeepsTarget(a, static_cast<dtPolyRef>(a.requestedPolygon)))
+            return true;
         Vector3 projected;
         const float* ext = crowd->getQueryHalfExtents();
         const dtPolyRef ref = Nearest(target, FromArray(ext), a.areaMask, projected);
         if (!ref) return false;
-        // Asking again for the point it already walks to keeps the path: a new request would throw away
-        // the search in progress, and callers that repeat it every frame would never get a long path.
-        if (a.hasDestination && projected == a.destinationPoint && KeepsTarget(a, ref)) return true;
-        float pos[3];
-        ToArray(projected, pos);
-        if (!crowd->requestMoveTarget(a.crowdIndex, ref, pos)) return false;
-        a.destinationPoint = projected;
-        a.hasDestination = true;
+        if (!(a.hasDestination && projected == a.destinationPoint && KeepsTarget(a, ref))) {
+            float pos[3];
+            ToArray(projected, pos);
+            if (!crowd->requestMoveTarget(a.crowdIndex, ref, pos)) return false;
+            a.destinationPoint = projected;
+            a.hasDestination = true;
+        }
+        a.requestKnown = true;
+        a.requestedPoint = target;
+        a.requestedPolygon = ref;
+        a.requestedMask = a.areaMask;
         return true;
     }
 

@@ -94,7 +94,13 @@ struct PhysicsWorld::Impl {
 
     // Left immediate, the broadphase would search the tree for new pairs at every moved or added bounds,
     // only to drop them into the null cache; deferred, that search waits for a pair pass we never run.
-    Impl() { broadphase.m_deferedcollide = true; }
+    // Bounds that move are kept stretched ahead along their motion by a quarter of their size, so a body
+    // walking or a wave rolling is put back into the tree every few steps instead of at each one; queries
+    // test the shapes themselves, so the looser bounds change no answer.
+    Impl() {
+        broadphase.m_deferedcollide = true;
+        broadphase.m_prediction = 0.5f;
+    }
 
     void SyncQueued() {
         for (ColliderProxy* p : selfMovers) {

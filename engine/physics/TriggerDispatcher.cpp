@@ -11,20 +11,38 @@ namespace engine::detail {
 namespace {
 using Hook = void (*)(Component&, Collider&);
 
-// Components added or destroyed by a hook are settled through handles.
-void Notify(Collider& self, Collider& other, Hook hook) {
+// Only the components that declare the hook are told: most pairs have none on either side, and an
+// object without one is not even walked. Components added or destroyed by a hook are settled through
+// handles.
+void Notify(Collider& self, Collider& other, Hook hook, ComponentHooks::TriggerHook declared) {
     GameObject& go = self.gameObject();
-    if (!go.activeInHierarchy()) return;
+    if (!ComponentHooks::AnyDeclares(go, declared) || !go.activeInHierarchy()) return;
     std::vector<Ref<Component>> targets;
-    for (const auto& c : go.Components()) targets.emplace_back(c.get());
+    for (const auto& c : go.Components()) {
+        if (ComponentHooks::Declares(*c, declared)) targets.emplace_back(c.get());
+    }
     for (auto& t : targets) {
         if (t && other.IsAlive()) hook(*t, other);
     }
 }
+
+void Both(const Ref<Collider>& a, const Ref<Collider>& b, Hook hook, ComponentHooks::TriggerHook declared) {
+    if (!a || !b) return;
+    Notify(*a, *b, hook, declared);
+    if (a && b) Notify(*b, *a, hook, declared);
+}
 }  // namespace
 
 void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider*>& bodies) {
-    std::vector<Pair> current;
+    // This step's touches, found before any hook runs, so plain pointers hold.
+    struct Touch {
+        Collider* a;
+        Collider* b;
+        int idA, idB;
+        bool operator<(const Touch& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+        bool operator==(const Touch& o) const { return idA == o.idA && idB == o.idB; }
+    };
+    std::vector<Touch> touches;
     for (Collider* body : bodies) {
         PhysicsWorld::Filter filter;
         filter.layerMask = Physics::CollisionMask(body->layer());
@@ -38,28 +56,43 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
             Collider* a = body;
             Collider* b = other;
             if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
-            current.push_back({a, b, a->GetInstanceID(), b->GetInstanceID()});
+            touches.push_back({a, b, a->GetInstanceID(), b->GetInstanceID()});
         }
     }
-    std::sort(current.begin(), current.end());
-    current.erase(std::unique(current.begin(), current.end(),
-                              [](const Pair& x, const Pair& y) { return x.SameKey(y); }),
-                  current.end());
+    std::sort(touches.begin(), touches.end());
+    touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
 
-    const auto both = [](const Pair& pair, Hook hook) {
-        if (!pair.a || !pair.b) return;
-        Notify(*pair.a, *pair.b, hook);
-        if (pair.a && pair.b) Notify(*pair.b, *pair.a, hook);
-    };
-    const std::vector<Pair> previous = std::exchange(pairs, current);
-    for (const Pair& pair : current) {
-        const bool known = std::binary_search(previous.begin(), previous.end(), pair);
-        both(pair, known ? &ComponentHooks::TriggerStay : &ComponentHooks::TriggerEnter);
+    // Both lists are sorted by key, so one walk tells the pairs that go on (their handles carried over)
+    // from those that begin and those that ended.
+    std::vector<Pair> previous = std::exchange(pairs, {});
+    std::vector<bool> known(touches.size(), false);
+    std::vector<Pair> ended;
+    pairs.reserve(touches.size());
+    size_t p = 0;
+    for (size_t i = 0; i < touches.size(); ++i) {
+        const Touch& t = touches[i];
+        const auto before = [&t](const Pair& pair) {
+            return pair.idA < t.idA || (pair.idA == t.idA && pair.idB < t.idB);
+        };
+        while (p < previous.size() && before(previous[p])) ended.push_back(std::move(previous[p++]));
+        if (p < previous.size() && previous[p].idA == t.idA && previous[p].idB == t.idB) {
+            known[i] = true;
+            pairs.push_back(std::move(previous[p++]));
+        } else {
+            pairs.push_back({t.a, t.b, t.idA, t.idB});
+        }
     }
-    for (const Pair& pair : previous) {
-        if (!std::binary_search(current.begin(), current.end(), pair))
-            both(pair, &ComponentHooks::TriggerExit);
+    while (p < previous.size()) ended.push_back(std::move(previous[p++]));
+
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (known[i]) {
+            Both(pairs[i].a, pairs[i].b, &ComponentHooks::TriggerStay, ComponentHooks::kTriggerStay);
+        } else {
+            Both(pairs[i].a, pairs[i].b, &ComponentHooks::TriggerEnter, ComponentHooks::kTriggerEnter);
+        }
     }
+    for (const Pair& pair : ended)
+        Both(pair.a, pair.b, &ComponentHooks::TriggerExit, ComponentHooks::kTriggerExit);
 }
 
 }  // namespace engine::detail

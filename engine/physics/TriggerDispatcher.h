@@ -12,8 +12,8 @@ class PhysicsWorld;
 namespace engine::detail {
 
 // Trigger contacts from one fixed step to the next: a pair of colliders touching where at least one is a
-// trigger and at least one a moving body. Enter, stay and exit go to every component of both objects,
-// in the order of the pairs' instance IDs.
+// trigger and at least one a moving body. Enter, stay and exit go to the components of both objects that
+// declare the hook, in the order of the pairs' instance IDs.
 class TriggerDispatcher {
 public:
     // `bodies` are the moving bodies in the world, synced to their transforms.
@@ -23,8 +23,6 @@ private:
     struct Pair {
         Ref<Collider> a, b;
         int idA = 0, idB = 0;
-        bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
-        bool SameKey(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
     std::vector<Pair> pairs;  // sorted by key
 };

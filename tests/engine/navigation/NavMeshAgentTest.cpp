@@ -102,6 +102,9 @@ TEST_F(NavMeshAgentTest, AskingForTheSameDestinationKeepsThePath) {
     EXPECT_TRUE(agent.SetDestination(far));
     EXPECT_FALSE(agent.pathPending());  // no new search
     EXPECT_FLOAT_EQ(agent.remainingDistance(), remaining);
+    agent.areaMask = 0;  // no area left to walk: the same point is looked up again, and refused
+    EXPECT_FALSE(agent.SetDestination(far));
+    agent.areaMask = -1;
     EXPECT_TRUE(agent.SetDestination(far + Vector3(0.f, 0.f, -2.f)));
     EXPECT_TRUE(agent.pathPending());  // a new point is searched for
     StepFrames(3);

@@ -29,6 +29,21 @@ private:
     }
 };
 
+// Inherits the recorder's hooks and adds nothing: it must still be told.
+class InheritedRecorder : public TriggerRecorder {};
+// Hears only where a contact begins.
+class EnterOnly : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        g_events.push_back(name() + ":enter-only:" + other.gameObject().name());
+    }
+};
+// The dispatcher tells only the components that declare a hook.
+static_assert(ComponentHooks::DeclaredTriggerHooks<Rigidbody>() == 0);
+static_assert(ComponentHooks::DeclaredTriggerHooks<TriggerRecorder>() == 7);
+static_assert(ComponentHooks::DeclaredTriggerHooks<InheritedRecorder>() == 7);
+static_assert(ComponentHooks::DeclaredTriggerHooks<EnterOnly>() == 1u << ComponentHooks::kTriggerEnter);
+
 class Triggers : public testsupport::EngineTest {
 protected:
     Triggers() { g_events.clear(); }
@@ -53,6 +68,22 @@ TEST_F(Triggers, EnterStayExitFireOnceEachInOrderOnBothObjects) {
     FixedStep();
     EXPECT_EQ(g_events, (std::vector<std::string>{"Zone:enter:Mover", "Mover:enter:Zone", "Zone:stay:Mover",
                                                   "Mover:stay:Zone", "Zone:exit:Mover", "Mover:exit:Zone"}));
+}
+
+TEST_F(Triggers, OnlyTheComponentsThatDeclareAHookHearIt) {
+    auto& zone = MakeBox("Zone", {0.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, 0, true);
+    zone.gameObject().AddComponent<EnterOnly>();
+    auto& mover = MakeSphere("Mover", {0.f, 0.f, 0.f}, 0.5f);
+    mover.gameObject().AddComponent<Rigidbody>();
+    mover.gameObject().AddComponent<InheritedRecorder>();
+    FixedStep();
+    zone.gameObject().AddComponent<TriggerRecorder>();  // joins a contact under way
+    FixedStep();
+    mover.transform().SetPosition({5.f, 0.f, 0.f});
+    FixedStep();
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"Zone:enter-only:Mover", "Mover:enter:Zone", "Zone:stay:Mover",
+                                        "Mover:stay:Zone", "Zone:exit:Mover", "Mover:exit:Zone"}));
 }
 
 TEST_F(Triggers, ACharacterControllerCountsAsAMovingBody) {
