@@ -141,7 +141,7 @@ void AppManagerBrk_Qv::ToggleMode(GameMode mode) {
 
 void AppManagerBrk_Qv::ShowNotify(const std::string& content) {
     lastNotice = content;
-    engine::Debug::LogScreenText("[Notify] " + content);
+    engine::Debug::LogFormat("[Notify] {}", content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUIBrk_Qv>()) notify->SetContent(content);
 }
 

@@ -107,12 +107,12 @@ void AppManager_Qv::FirstPlay() {
 }
 
 void AppManager_Qv::ShowNotify(const std::string& content) {
-    engine::Debug::LogScreenText("[Notify] " + content);
+    engine::Debug::LogFormat("[Notify] {}", content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUI_Qv>()) notify->SetContent(content);
 }
 
 void AppManager_Qv::ShowNotify(const std::string& content, engine::Color color, float duration) {
-    engine::Debug::LogScreenText("[Notify] " + content);
+    engine::Debug::LogFormat("[Notify] {}", content);
     if (auto* notify = GUIController::Ins().Open<NotifyGUI_Qv>())
         notify->SetContent(content, color, duration);
 }
