@@ -146,6 +146,7 @@ Debug shortcuts, with --dev only:
   I                     end the day or night                      X with 1, 2      the day or night look
   O                     the get-money popup
   the variant (--variant): C with 1..3  money 1K, 1M, 1B;  F with 1, 2, 3  time scale 0.1, 1, 15;
+                        F  the player's speed-up on or off;  I  his invisibility on or off;
                         T  30 frames a second
 )";
 

@@ -76,6 +76,11 @@ void RegisterAll() {
     RegisterSettingGUI_QvPrefab();
     RegisterFlashGUI_QvPrefab();
     RegisterCurrencyGUI_QvPrefab();
+    RegisterVariantBoosterPrefabs();
+    RegisterGiftGUI_QvPrefab();
+    RegisterJetpackGUI_QvPrefab();
+    RegisterGetSkinGUI_QvPrefab();
+    RegisterSkinGUI_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

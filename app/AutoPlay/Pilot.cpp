@@ -11,6 +11,12 @@
 
 namespace app {
 
+void Pilot::NewFrame() {
+    look.Forget();
+    for (const engine::KeyCode key : keysDown) input.ReleaseKey(key);
+    keysDown.clear();
+}
+
 void Pilot::Steer(const engine::Vector3& at, const engine::Vector3& to) {
     // The stick is read relative to the camera's view, flattened; without a camera, world axes.
     engine::Vector3 forward{0.f, 0.f, 1.f};
@@ -58,6 +64,11 @@ void Pilot::Tap(const engine::Button& button) {
     input.TouchUp(0);
     lastTapAt = Now();
     ++taps;
+}
+
+void Pilot::TapKey(engine::KeyCode key) {
+    input.PressKey(key);
+    keysDown.push_back(key);
 }
 
 bool Pilot::TapDue(double seconds) const { return lastTapAt < 0.0 || Now() - lastTapAt >= seconds; }

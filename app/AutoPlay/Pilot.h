@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/AutoPlay/Sight.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -20,8 +22,8 @@ class Pilot {
 public:
     explicit Pilot(engine::InputService& input) : input(input) {}
 
-    // Before the behaviours act on a frame.
-    void NewFrame() { look.Forget(); }
+    // Before the behaviours act on a frame: the keys tapped last frame come up.
+    void NewFrame();
     Sight& sight() { return look; }
 
     // The stick toward `to` as seen from `at`, relative to the main camera's view.
@@ -41,6 +43,8 @@ public:
     // stands in its reach.
     void TapWorldButton(const engine::Button& shown) { Tap(shown); }
     int Taps() const { return taps; }
+    // A key pressed for one frame, as a finger taps it on the desktop's keyboard (Space jumps).
+    void TapKey(engine::KeyCode key);
     // Before the first tap, or `seconds` after the last one.
     bool TapDue(double seconds) const;
 
@@ -56,6 +60,7 @@ private:
     int stops = 0;
     int taps = 0;
     double lastTapAt = -1.0;
+    std::vector<engine::KeyCode> keysDown;
 };
 
 }  // namespace app

@@ -5,14 +5,21 @@
 #include <fmt/format.h>
 
 #include "engine/core/Transform.h"
+#include "variant/Scripts/Datas/Booster_Qv.h"
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
+#include "variant/Scripts/Datas/ShopData_Qv.h"
+#include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/GetBoosterPoint_Qv.h"
+#include "variant/Scripts/InGame/Map/GetPoint_Qv.h"
+#include "variant/Scripts/InGame/Map/GetSkinPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
 
 namespace app {
@@ -40,8 +47,36 @@ float PlayTime() {
 }  // namespace
 
 VariantRunTally::VariantRunTally() {
+    CountBoostersAndPickups();
+    CountSkins();
     CountCoins();
     CountTimeOfDay();
+}
+
+void VariantRunTally::CountBoostersAndPickups() {
+    subscriptions.push_back(variant::BoosterManager_Qv::OnUpdateBoosterState.Subscribe(
+        [this](variant::Booster_Qv&, bool running) { boostersUsed += running ? 1 : 0; }));
+    subscriptions.push_back(
+        variant::GetBoosterPoint_Qv::OnTaken.Subscribe([this](variant::GetBoosterPoint_Qv&) { ++pickups; }));
+    subscriptions.push_back(
+        variant::GetSkinPoint_Qv::OnTaken.Subscribe([this](variant::GetSkinPoint_Qv&) { ++pickups; }));
+    subscriptions.push_back(
+        variant::GetPoint_Qv::OnGranted.Subscribe([this](variant::GetPoint_Qv&) { ++pickups; }));
+}
+
+void VariantRunTally::CountSkins() {
+    subscriptions.push_back(variant::ShopData_Qv::OnOwnShopItem.Subscribe([this](variant::ShopData_Qv& item) {
+        if (dynamic_cast<variant::SkinData_Qv*>(&item)) ++skinsBought;
+    }));
+}
+
+// The player is made by the boot scene and lives for the run; his deaths are his own event.
+void VariantRunTally::WatchPlayer() {
+    const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
+    variant::Player_Qv* player = gameplay ? gameplay->player.get() : nullptr;
+    if (!player || player == watchedPlayer) return;
+    watchedPlayer = player;
+    onDie = player->OnDie.Subscribe([this](const std::string&, bool) { ++deaths; });
 }
 
 void VariantRunTally::CountCoins() {
@@ -66,6 +101,7 @@ void VariantRunTally::CountWeather(int index) {
 }
 
 void VariantRunTally::AfterFrame() {
+    WatchPlayer();
     const variant::Player_Qv* player = ThePlayer();
     odometer.Step(player ? std::optional(player->transform().position()) : std::nullopt);
 }
@@ -78,6 +114,11 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("boosters_used", boostersUsed);
+    count("pickups", pickups);
+    count("skins_bought", skinsBought);
+    count("deaths", deaths);
+    count("revives", revives);
     count("coins", coins);
     count("nights", nights);
     count("weather_changes", weatherChanges);

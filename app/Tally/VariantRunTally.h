@@ -24,9 +24,19 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountBoostersAndPickups();
+    void CountSkins();
+    void WatchPlayer();
 
     Odometer odometer;
 
+    int boostersUsed = 0;  // boosters that began to run, wherever they were taken
+    int pickups = 0;       // boosters and skins taken at the map's pickup points, gifts granted at them
+    int skinsBought = 0;   // skins owned during the run, by any way
+    int deaths = 0;
+    // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
+    // one of them does; the line shows it beside the deaths all the same.
+    int revives = 0;
     int coins = 0;  // map coins the player touched
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
@@ -39,6 +49,8 @@ private:
     std::optional<Weather> weather;  // the last that began
 
     std::vector<engine::Subscription> subscriptions;
+    const void* watchedPlayer = nullptr;  // the player whose deaths are counted
+    engine::Subscription onDie;
 };
 
 }  // namespace app

@@ -70,6 +70,14 @@ void BuildRoomManager(const VariantWorldLayout& layout, const std::vector<GameOb
     auto& manager = GameObject::Create(kVariantRoomManagerName).AddComponent<variant::WorldManager_Qv>();
     manager.data = Resources::Load<variant::WorldData_Qv>(layout.worldData);
     manager.botHouseNumb = layout.botHouseNumb;
+    manager.nameData = Resources::Load<ZdBot::NameDatas>("Datas/Bots/Names");
+    // Bots go out one at a time every minute or so, once the world has earned a little; after two
+    // steals in a wave they rest a minute.
+    manager.maxBotSteal = 1;
+    manager.updateStealTimer = foundation::RandomCooldownTimer(45.f, 90.f);
+    manager.stealThreshold = foundation::BigNumber(500.0);
+    manager.maxTimeSteal = 2;
+    manager.delaySteal = 60.f;
     for (GameObject* house : houses)
         manager.houses.emplace_back(house->GetComponent<variant::WorkerHouse_Qv>());
 }

@@ -1,4 +1,6 @@
+#include "content/Builders/VariantBoosters.h"
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
@@ -34,6 +36,16 @@ void BuildVariantTown() {
     collectables.loot.push_back({"2e3a4060949e45339098e082bbcbafeb", {-31.f, 0.f, -6.f}, 90.f});
     collectables.loot.push_back({"b43f97f5f69f4347aa85edb42a54c30f", {31.f, 0.f, -6.f}, -90.f});
     BuildVariantCollectables(collectables);
+    // The boosters stand between the conveyor and the road; the gifts by the east wall, off the road, as
+    // walking into one offers it.
+    VariantPickupsLayout pickups;
+    pickups.boosters = {{VariantSpeedBooster(), {6.f, 0.f, 5.f}},
+                        {VariantShieldBooster(), {10.f, 0.f, 5.f}},
+                        {VariantHoverBikeBooster(), {14.f, 0.f, 5.f}}};
+    pickups.vehiclePoint = {28.f, 0.f, 3.f};
+    pickups.skin = "diver";
+    pickups.skinPoint = {28.f, 0.f, -1.f};
+    BuildVariantPickups(pickups);
 }
 
 }  // namespace

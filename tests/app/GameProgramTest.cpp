@@ -201,6 +201,7 @@ TEST(GameProgram, VariantAutoplayReachesPlayAndRepeatsItsRunFromTheSameStart) {
         EXPECT_NE(summary.find(key), std::string::npos) << key << " in " << summary;
     // The information popup pauses the game from the start of play until it is closed.
     EXPECT_GT(std::stod("0" + Value(summary, "play_time")), 50.0) << summary;
+    EXPECT_GT(std::stod("0" + Value(summary, "walked")), 50.0) << "the walk along the road: " << summary;
 }
 
 // The two games' saves share key names; a variant run keeps to its own folder.

@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "app/AutoPlay/OfferAnswer.h"
+#include "app/AutoPlay/Variant/BoosterPickup.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
+#include "app/AutoPlay/Variant/RoadWalk.h"
+#include "app/AutoPlay/Variant/SkinShopping.h"
+#include "variant/Scripts/GUI/GiftGUI_Qv.h"
 
 namespace app::variant {
 
@@ -11,6 +16,10 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());
+    list.push_back(std::make_unique<SkinShopping>());
+    list.push_back(std::make_unique<BoosterPickup>());
+    list.push_back(std::make_unique<RoadWalk>());
     return list;
 }
 

@@ -1,11 +1,17 @@
 #include "app/AutoPlay/Variant/VariantAutoPlay.h"
 
+#include <cmath>
+#include <functional>
+
 #include "app/AutoPlay/AutoPlayer.h"
+#include "content/Builders/VariantRoadPieces.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 
@@ -21,10 +27,11 @@ protected:
     VariantAutoPlay() { content::RegisterAll(); }
     // Steps the real variant with the autoplay after each frame, noting any tap made while a loading
     // screen covered the game.
-    void Play(double seconds) {
+    void Play(double seconds, const std::function<void()>& afterFrame = {}) {
         const double end = engine::Time::unscaledTimeAsDouble() + seconds;
         while (engine::Time::unscaledTimeAsDouble() < end) {
             StepFrame();
+            if (afterFrame) afterFrame();
             const bool covered = ScreenOpen("LoadingGUI") || ScreenOpen("LoadWorldGUI_Qv");
             const int taps = player.Taps();
             player.AfterFrame();
@@ -62,6 +69,34 @@ TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
     ExpectPlaying();
     EXPECT_EQ(player.Taps(), 2);
     EXPECT_FALSE(tappedUnderCover);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// Past the popup the player walks the road with the stick: out of his house, up the ledge with a jump
+// where it stands in the way, through the wind to the gate and home again.
+TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
+    runtime().Boot(content::kVariantBootScene);
+    int jumps = 0;
+    auto sub = variant::Player_Qv::OnJump.Subscribe([&] { ++jumps; });
+    bool climbed = false;
+    bool onLedge = false;
+    bool teleported = false;
+    Play(25.0);
+    variant::Player_Qv* body = variant::GameplayManager_Qv::Ins()->player.get();
+    auto tele = body->OnTele.Subscribe([&] { teleported = true; });
+    const engine::Transform* ledge =
+        engine::GameObject::Find(content::kVariantRoadPiecesName)->transform().Find("Blocks/Ledge");
+    ASSERT_NE(ledge, nullptr);
+    Play(60.0, [&] {
+        climbed = climbed || body->Mover()->IsClimbing;
+        const engine::Vector3 at = body->transform().position();
+        onLedge = onLedge || (at.y > 1.5f && std::abs(at.x - ledge->position().x) < 2.f &&
+                              std::abs(at.z - ledge->position().z) < 1.5f);
+    });
+    EXPECT_GE(jumps, 1);
+    EXPECT_TRUE(climbed) << "the jump reaches the ledge, which the player climbs";
+    EXPECT_TRUE(onLedge);
+    EXPECT_TRUE(teleported) << "the gate at the road's end";
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
