@@ -65,6 +65,7 @@ void RegisterAll() {
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
     RegisterVariantCharacterPrefab();
+    RegisterVariantBotPrefab();
     RegisterVariantVehiclePrefabs();
     RegisterVariantWeaponBoxPrefab();
     RegisterVariantCoinPrefab();

@@ -10,7 +10,9 @@
 #include "variant/Scripts/Datas/ShopData_Qv.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
@@ -20,7 +22,11 @@
 #include "variant/Scripts/InGame/Map/GetBoosterPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/GetPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/GetSkinPoint_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace app {
 namespace {
@@ -47,10 +53,51 @@ float PlayTime() {
 }  // namespace
 
 VariantRunTally::VariantRunTally() {
+    CountConveyor();
+    CountHouse();
     CountBoostersAndPickups();
     CountSkins();
     CountCoins();
     CountTimeOfDay();
+    CountBots();
+}
+
+void VariantRunTally::CountBots() {
+    using variant::PlayerBot_Qv;
+    subscriptions.push_back(PlayerBot_Qv::OnBuyWorker.Subscribe(
+        [this](PlayerBot_Qv&, const variant::WorkerData_Qv&) { ++botBuys; }));
+    subscriptions.push_back(PlayerBot_Qv::OnStealWorker.Subscribe(
+        [this](PlayerBot_Qv&, const variant::WorkerData_Qv&) { ++botSteals; }));
+    // The worker is back in the slot it was carried off from: the player's, unless he was the thief.
+    subscriptions.push_back(
+        PlayerBot_Qv::OnDropWorker.Subscribe([this](PlayerBot_Qv&, variant::Worker_Qv& worker) {
+            if (worker.CurrentSlot && worker.CurrentSlot->OwnByPlayer) ++stealsWon;
+        }));
+}
+
+void VariantRunTally::CountConveyor() {
+    subscriptions.push_back(
+        variant::Worker_Qv::OnBoughtByPlayer.Subscribe([this](const variant::WorkerData_Qv&) { ++bought; }));
+    subscriptions.push_back(
+        variant::Worker_Qv::OnMissed.Subscribe([this](const variant::WorkerData_Qv&) { ++missed; }));
+}
+
+void VariantRunTally::CountHouse() {
+    subscriptions.push_back(variant::MoneyProducer_Qv::OnPadCollected.Subscribe(
+        [this](const foundation::BigNumber&) { ++collected; }));
+    subscriptions.push_back(variant::WorkerSlot_Qv::OnPlayerSold.Subscribe(
+        [this](const variant::WorkerData_Qv&, const foundation::BigNumber&) { ++sold; }));
+    subscriptions.push_back(
+        variant::WorkerSlot_Qv::OnEggHatched.Subscribe([this](const variant::WorkerData_Qv&) { ++eggs; }));
+    subscriptions.push_back(
+        variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([this](variant::HouseLocker_Qv&) { ++locks; }));
+}
+
+// Workers in the player's house now, those still walking in included: they are his.
+int VariantRunTally::Seated() const {
+    const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
+    const variant::WorkerHouse_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    return house ? static_cast<int>(house->GetUsingSlots().size()) : 0;
 }
 
 void VariantRunTally::CountBoostersAndPickups() {
@@ -114,6 +161,16 @@ RunTally::Labels VariantRunTally::Describe() const {
     };
     out.emplace_back("world", world ? world->Name : "-");
     out.emplace_back("money", world ? world->Money().ToString() : "-");
+    count("bought", bought);
+    count("missed", missed);
+    count("seated", Seated());
+    count("collected", collected);
+    count("sold", sold);
+    count("eggs", eggs);
+    count("locks", locks);
+    count("bot_buys", botBuys);
+    count("bot_steals", botSteals);
+    count("steals_won", stealsWon);
     count("boosters_used", boostersUsed);
     count("pickups", pickups);
     count("skins_bought", skinsBought);

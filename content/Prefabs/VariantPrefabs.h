@@ -47,6 +47,10 @@ void RegisterVariantCharacterPrefabs();
 inline constexpr const char* kVariantCharacterPrefab = "Prefabs/Variant/Character";
 void BuildVariantCharacter(engine::GameObject& root);
 void RegisterVariantCharacterPrefab();
+// A rival bot of a variant world: agent, trigger capsule on the characters' layer, body rig, carry slot
+// and name board.
+inline constexpr const char* kVariantBotPrefab = "Prefabs/Variant/PlayerBot";
+void RegisterVariantBotPrefab();
 // The pooled pieces of the rides: two jetpack tanks (one per back mount) and the hover bike's deck.
 inline constexpr const char* kVariantJetpackPrefab = "Prefabs/Variant/Vehicles/Jetpack";
 inline constexpr const char* kVariantHoverBikePrefab = "Prefabs/Variant/Vehicles/HoverBike";

@@ -15,6 +15,7 @@ void BuildVariantHarbour() {
     VariantWorldLayout layout;
     layout.worldData = "Datas/Variant/Worlds/Harbour";
     layout.botHouseNumb = 5;
+    layout.stealThreshold = 100.;
     layout.groundColour = {0.6f, 0.55f, 0.45f};
     layout.wallColour = {0.25f, 0.35f, 0.5f};
     layout.conveyor.luckyData = "Datas/Variant/Workers/Harbour/Lucky";

@@ -15,6 +15,7 @@ void BuildVariantTown() {
     VariantWorldLayout layout;
     layout.worldData = "Datas/Variant/Worlds/Town";
     layout.botHouseNumb = 5;
+    layout.stealThreshold = 10.;
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
     layout.conveyor.luckyData = "Datas/Variant/Workers/Town/Lucky";

@@ -197,7 +197,8 @@ TEST(GameProgram, VariantAutoplayReachesPlayAndRepeatsItsRunFromTheSameStart) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string summary = SummaryLine(first.output);
     EXPECT_EQ(summary, SummaryLine(second.output));
-    for (const char* key : {"scene=VariantTown", "world=VariantTown", "money=20", "exceptions=0"})
+    // Money is spent on the conveyor now; that the two runs match is the test of it.
+    for (const char* key : {"scene=VariantTown", "world=VariantTown", "money=", "exceptions=0"})
         EXPECT_NE(summary.find(key), std::string::npos) << key << " in " << summary;
     // The information popup pauses the game from the start of play until it is closed.
     EXPECT_GT(std::stod("0" + Value(summary, "play_time")), 50.0) << summary;
@@ -228,7 +229,8 @@ TEST(GameProgram, AVariantRunLeavesTheLiveSaveAlone) {
     const Result variant = RunGame(
         "--variant --seconds 60 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir " + save.string());
     ASSERT_EQ(variant.exitCode, 0) << variant.output;
-    EXPECT_EQ(Value(SummaryLine(variant.output), "money"), "20") << "a fresh variant save's";
+    // A fresh save's 20, less what the autoplay bought with it.
+    EXPECT_LE(std::stod("0" + Value(SummaryLine(variant.output), "money")), 20.0) << "a fresh variant save's";
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "prefs.db"));
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "events.jsonl")) << "its services' output";
     EXPECT_EQ(liveFiles(), before) << "not a byte of the live save changed";

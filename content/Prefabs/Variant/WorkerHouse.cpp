@@ -31,7 +31,8 @@ namespace {
 
 // Local space: the plot's centre on the ground, the open front facing +z.
 constexpr float kHalf = kVariantHouseSize * 0.5f;
-constexpr float kPlotTop = 0.2f;  // a step its owner walks up without climbing
+// The plot is painted on the ground: the variant's walkers do not step up ledges, they jump them.
+constexpr float kPlotTop = 0.f;
 constexpr float kWallHeight = 2.5f;
 constexpr float kWallThickness = 0.3f;
 constexpr float kFlagY = kPlotTop + kWallHeight + 0.5f;
@@ -47,12 +48,14 @@ constexpr int kFirstLockedSlot = 9;
 // A lock lasts a minute; bots draw theirs from 15 s up to it.
 constexpr float kBaseLockTime = 60.f;
 constexpr float kPadSide = 1.2f;
+// The player is told of what his body touches above the knees: a pad's volume rises that high.
+constexpr float kPadTriggerHeight = 3.f;
 // Inside the open front, on either side of the door: the lock pad and the add-time point.
 constexpr Vector3 kLockPadAt{2.6f, kPlotTop, kHalf - 0.9f};
 constexpr Vector3 kAddTimeAt{-2.6f, kPlotTop, kHalf - 0.9f};
 // Outside the front, where the player stands to break a bot's lock.
 constexpr Vector3 kUnlockAt{0.f, 0.f, kHalf + 1.5f};
-constexpr Vector3 kUnlockAreaSize{3.f, 2.f, 2.f};
+constexpr Vector3 kUnlockAreaSize{3.f, 3.f, 2.f};
 
 const Color kPlotColour{0.75f, 0.8f, 0.85f};
 const Color kWallColour{0.3f, 0.45f, 0.6f};
@@ -62,9 +65,15 @@ const Color kBarrierColour{0.9f, 0.2f, 0.2f, 0.5f};
 const Color kLockPadColour{0.3f, 0.3f, 0.9f};
 const Color kAddTimeColour{0.6f, 0.3f, 0.9f};
 
+GameObject& Point(GameObject& root, const char* name, Vector3 local) {
+    GameObject& point = CreateChild(root, name);
+    point.transform().SetLocalPosition(local);
+    return point;
+}
+
 void BuildShell(GameObject& root) {
-    CreateBlock(root, "Plot", {0.f, kPlotTop * 0.5f, 0.f}, {kVariantHouseSize, kPlotTop, kVariantHouseSize},
-                kPlotColour);
+    GameObject& plot = Point(root, "Plot", {0.f, 0.01f, 0.f});
+    AddLook(plot, Primitive::Quad, {kVariantHouseSize, 0.f, kVariantHouseSize}, kPlotColour);
     const float wallY = kPlotTop + kWallHeight * 0.5f;
     const float inset = kHalf - kWallThickness * 0.5f;
     CreateBlock(root, "WallBack", {0.f, wallY, -inset}, {kVariantHouseSize, kWallHeight, kWallThickness},
@@ -73,12 +82,6 @@ void BuildShell(GameObject& root) {
                 kWallColour);
     CreateBlock(root, "WallRight", {inset, wallY, 0.f}, {kWallThickness, kWallHeight, kVariantHouseSize},
                 kWallColour);
-}
-
-GameObject& Point(GameObject& root, const char* name, Vector3 local) {
-    GameObject& point = CreateChild(root, name);
-    point.transform().SetLocalPosition(local);
-    return point;
 }
 
 variant::PlayerTriggerArea_Qv& TriggerArea(GameObject& object, Vector3 size) {
@@ -125,7 +128,7 @@ void BuildLockPad(GameObject& marks, variant::HouseLocker_Qv& locker) {
     AddLook(pad, Primitive::Quad, {kPadSide, 0.f, kPadSide}, kLockPadColour);
     auto& volume = pad.AddComponent<BoxCollider>();
     volume.isTrigger = true;
-    volume.SetSize({kPadSide, 1.f, kPadSide});
+    volume.SetSize({kPadSide, kPadTriggerHeight, kPadSide});
     auto& group = pad.AddComponent<variant::LockerGroup_Qv>();
     group.locker = locker;
     GameObject* lockedLook = nullptr;
@@ -138,7 +141,7 @@ void BuildLockPad(GameObject& marks, variant::HouseLocker_Qv& locker) {
 void BuildAddTime(GameObject& marks, variant::HouseLocker_Qv& locker) {
     GameObject& point = Point(marks, "AddTime", kAddTimeAt);
     AddLook(point, Primitive::Quad, {kPadSide, 0.f, kPadSide}, kAddTimeColour);
-    auto& area = TriggerArea(point, {kPadSide, 2.f, kPadSide});
+    auto& area = TriggerArea(point, {kPadSide, kPadTriggerHeight, kPadSide});
     auto& addTime = point.AddComponent<variant::AddBarrierTime_Qv>();
     addTime.locker = locker;
     addTime.timeText = Sign(point, {0.f, 2.f, 0.f});

@@ -28,6 +28,8 @@ constexpr float kApproach = 1.2f;  // the move point, in front of the seat
 constexpr float kMoneyPadSize = 1.f;
 constexpr Vector3 kButtonAreaSize{1.2f, 2.f, 2.6f};
 constexpr float kTextHeight = 2.2f;
+// The player is told of what his body touches above the knees: a pad's volume rises that high.
+constexpr float kPadTriggerHeight = 3.f;
 const Color kPadColour{0.9f, 0.85f, 0.6f};
 const Color kMoneyPadColour{0.95f, 0.8f, 0.2f};
 const Color kLockColour{0.4f, 0.4f, 0.45f};
@@ -57,7 +59,7 @@ variant::MoneyProducer_Qv& BuildMoneyPad(GameObject& root) {
     GameObject& pad = Point(root, "MoneyPad", {0.f, 0.02f, kApproach});
     AddLook(pad, Primitive::Quad, {kMoneyPadSize, 0.f, kMoneyPadSize}, kMoneyPadColour);
     auto& producer = pad.AddComponent<variant::MoneyProducer_Qv>();
-    producer.triggerArea = TriggerArea(pad, {kMoneyPadSize, 1.f, kMoneyPadSize});
+    producer.triggerArea = TriggerArea(pad, {kMoneyPadSize, kPadTriggerHeight, kMoneyPadSize});
     GameObject& text = Point(pad, "MoneyText", {0.f, kTextHeight, 0.f});
     auto& label = text.AddComponent<TextMesh>();
     label.color = Color::yellow;

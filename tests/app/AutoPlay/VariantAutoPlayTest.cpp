@@ -10,10 +10,14 @@
 #include "engine/core/Time.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
 namespace {
 
@@ -45,16 +49,24 @@ protected:
         EXPECT_EQ(engine::Time::timeScale(), 1.f) << "nothing pauses the game";
     }
 
+    // The taps made by the time play shows, before the road's errands (buying) tap their own buttons.
+    void NoteTapsToPlay() {
+        if (tapsToPlay < 0 && !ScreenOpen("InformationGUI_Qv") && ScreenOpen("PlayGUI_Qv") &&
+            variant::AppManager_Qv::Ins()->IsInitialized)
+            tapsToPlay = player.Taps();
+    }
+
     app::AutoPlayer player{testsupport::InputDriver::Service(), app::variant::Behaviours()};
     bool tappedUnderCover = false;
+    int tapsToPlay = -1;
 };
 
 TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPlay) {
     runtime().Boot(content::kVariantBootScene);
-    Play(25.0);
+    Play(25.0, [this] { NoteTapsToPlay(); });
     ASSERT_TRUE(variant::AppManager_Qv::Ins()->IsInitialized) << "the loading screen closed";
     ExpectPlaying();
-    EXPECT_EQ(player.Taps(), 1) << "one tap on the close button";
+    EXPECT_EQ(tapsToPlay, 1) << "one tap on the close button";
     EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -62,12 +74,14 @@ TEST_F(VariantAutoPlay, WaitsOutTheLoadingScreenAndClosesTheInformationPopupToPl
 // A restart loads the first world again behind the load popup, and play opens the popup once more.
 TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
     runtime().Boot(content::kVariantBootScene);
-    Play(25.0);
-    ASSERT_EQ(player.Taps(), 1);
+    Play(25.0, [this] { NoteTapsToPlay(); });
+    ASSERT_EQ(tapsToPlay, 1);
     variant::GameplayManager_Qv::Ins()->RestartGame();
-    Play(15.0);
+    const int before = player.Taps();
+    tapsToPlay = -1;
+    Play(15.0, [this] { NoteTapsToPlay(); });
     ExpectPlaying();
-    EXPECT_EQ(player.Taps(), 2);
+    EXPECT_EQ(tapsToPlay - before, 1);
     EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -82,6 +96,10 @@ TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
     bool onLedge = false;
     bool teleported = false;
     Play(25.0);
+    // Nothing to buy or tend at home: the road is all the player has left to do.
+    variant::WorldLoader_Qv::CurrentWorld()->SetMoney(foundation::BigNumber());
+    for (variant::WorkerSlot_Qv* slot : variant::GameplayManager_Qv::Ins()->PlayerHouse->GetUsingSlots())
+        slot->RemoveWorker();
     variant::Player_Qv* body = variant::GameplayManager_Qv::Ins()->player.get();
     auto tele = body->OnTele.Subscribe([&] { teleported = true; });
     const engine::Transform* ledge =

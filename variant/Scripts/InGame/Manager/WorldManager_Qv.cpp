@@ -1,13 +1,13 @@
 #include "variant/Scripts/InGame/Manager/WorldManager_Qv.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
-#include "foundation/Scripts/Pool/RecyclableObject.h"
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
@@ -39,6 +39,13 @@ std::vector<WorkerHouse_Qv*> WorldManager_Qv::GetBotHouses() const {
     return HousesWhere(houses, [](const WorkerHouse_Qv& house) { return house.type == HouseType::Bot_Qv; });
 }
 
+bool WorldManager_Qv::HasStealingBot() const {
+    for (const WorkerHouse_Qv* house : GetBotHouses()) {
+        if (house->OwnerBot && house->OwnerBot->CanSteal) return true;
+    }
+    return false;
+}
+
 void WorldManager_Qv::AddTimeSteal() {
     ++stealCount;
     lastTimeSteal = engine::Time::time();
@@ -65,12 +72,11 @@ engine::Routine WorldManager_Qv::IEInitBot() {
     } else {
         const int count = std::min(EmptyCount(), botHouseNumb);
         const auto world = WorldLoader_Qv::CurrentWorld();
-        std::vector<WorkerData_Qv::Ptr> buyable;
-        if (world && world->Workers) buyable = world->Workers->GetBotBuyableWorkers();
+        const std::vector<WorkerData_Qv::Ptr> buyable = world && world->Workers
+                                                            ? world->Workers->GetBotBuyableWorkers()
+                                                            : std::vector<WorkerData_Qv::Ptr>{};
         for (int i = 0; i < count; ++i) {
-            WorkerHouse_Qv* house = GetEmptyHouse();
-            if (!house) break;
-            co_await InitBotHouse(engine::Ref<WorkerHouse_Qv>(house), buyable);
+            co_await InitBotHouse(engine::Ref<WorkerHouse_Qv>(GetEmptyHouse()), buyable);
             co_await engine::EndOfFrame();
         }
     }
@@ -80,27 +86,25 @@ engine::Routine WorldManager_Qv::IEInitBot() {
 
 engine::Routine WorldManager_Qv::InitBotHouse(engine::Ref<WorkerHouse_Qv> botHouse,
                                               std::vector<WorkerData_Qv::Ptr> buyableWorkers) {
-    engine::GameObject* bot = nullptr;
-    if (botTemplate && botHouse) {
-        auto* body =
-            foundation::PoolObjects::Ins().Spawn<foundation::RecyclableObject>(botTemplate, &transform());
-        if (body && botHouse->StartPoint) body->transform().SetPosition(botHouse->StartPoint->position());
-        if (body) bot = &body->gameObject();
+    if (!botHouse) co_return;
+    auto* bot = foundation::PoolObjects::Ins().Spawn<PlayerBot_Qv>(botTemplate, &transform());
+    if (!bot) {
+        engine::Debug::LogErrorFormat("[WorldManager] '{}' has no bot template; house '{}' stays empty",
+                                      name(), botHouse->name());
+        co_return;
     }
-    const engine::Ref<engine::GameObject> botRef(bot);
+    const engine::Ref<PlayerBot_Qv> held(bot);
+    bot->Init(botHouse->StartPoint ? botHouse->StartPoint->position() : botHouse->transform().position());
+    bot->SetHouse(*botHouse);
     co_await engine::EndOfFrame();
-    if (!botHouse) co_return;
-    // The house is claimed before its first frame's wait, so the next draw never picks it again.
-    co_await botHouse->IEInitBotHouse({}, std::move(buyableWorkers));
-    if (!botHouse) co_return;
-    const std::string botName = RandomName();
+    if (!held || !botHouse) co_return;
+    co_await botHouse->IEInitBotHouse(*held, std::move(buyableWorkers));
+    if (!held || !botHouse) co_return;
+    // An empty name list names nobody.
+    const std::string botName =
+        nameData ? foundation::ListExtension::RandomElement(nameData->Names) : std::string();
     botHouse->SetName(botName);
-    OnBotHouseReady.Invoke(*botHouse, botRef.get(), botName);
-}
-
-std::string WorldManager_Qv::RandomName() const {
-    if (!nameData || nameData->Names.empty()) return "";
-    return foundation::ListExtension::RandomElement(nameData->Names);
+    held->SetName(botName);
 }
 
 void WorldManager_Qv::CheckSteal() {
@@ -114,8 +118,8 @@ void WorldManager_Qv::CheckSteal() {
     stealCount = 0;
     for (WorkerHouse_Qv* house :
          foundation::ListExtension::RandomElements(GetBotHouses(), maxBotSteal, false)) {
+        if (house->OwnerBot) house->OwnerBot->CanSteal = true;
         if (house->locker) house->locker->Lock();
-        OnSendStealers.Invoke(*house);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/render/TextMesh.h"
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
@@ -18,10 +19,7 @@ void AddBarrierTime_Qv::SetupAds() {
     typeWatchAds =
         AppRemoteDatas_Qv::Current().TriggerAds ? TypeWatchAds::TriggerAds : TypeWatchAds::ButtonAds;
     const bool trigger = typeWatchAds == TypeWatchAds::TriggerAds;
-    engine::Ref<AddBarrierTime_Qv> self(this);
-    auto addTime = [self] {
-        if (self) self->ClickAddTime();
-    };
+    const auto addTime = engine::WeakBind(this, &AddBarrierTime_Qv::ClickAddTime);
     if (addTimeButton) {
         addTimeButton->gameObject().SetActive(trigger);
         if (trigger) addTimeButton->OnGetSucess = addTime;

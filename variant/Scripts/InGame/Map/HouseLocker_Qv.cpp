@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WeakBind.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
 #include "variant/Scripts/Datas/GameConfigs_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
@@ -13,10 +14,7 @@ namespace variant {
 
 void HouseLocker_Qv::Start() {
     if (unlockButton) {
-        engine::Ref<HouseLocker_Qv> self(this);
-        unlockButton->OnGetSucess = [self] {
-            if (self) self->ClickUnlock();
-        };
+        unlockButton->OnGetSucess = engine::WeakBind(this, &HouseLocker_Qv::ClickUnlock);
         const GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
         if (gameplay && gameplay->configs) unlockButton->SetTotal(gameplay->configs->TotalAdsToUnlockHouse);
     }

@@ -19,7 +19,9 @@ constexpr int kCoinIcons = 3;
 void MoneyProducer_Qv::Start() {
     if (triggerArea) {
         onEnter = triggerArea->OnPlayerEnterEvent.Subscribe([this](Player_Qv&) {
-            if (IsCollectable) Collect();
+            if (!IsCollectable) return;
+            const foundation::BigNumber pile = currentValue;
+            if (CollectPile()) OnPadCollected.Invoke(pile);
         });
     }
     onUnlockPet = DataManager_Qv::UnlockPet.Subscribe([this] { MoneyBonus(); });
@@ -55,12 +57,14 @@ void MoneyProducer_Qv::Activate(bool on) {
     IsActivated = on;
 }
 
-void MoneyProducer_Qv::Collect() {
-    if (currentValue <= foundation::BigNumber(kCollectFloor)) return;
+void MoneyProducer_Qv::Collect() { CollectPile(); }
+
+bool MoneyProducer_Qv::CollectPile() {
+    if (currentValue <= foundation::BigNumber(kCollectFloor)) return false;
     const auto world = WorldLoader_Qv::CurrentWorld();
     if (!world) {
         engine::Debug::LogWarningFormat("[MoneyProducer] '{}': no current world to pay into", name());
-        return;
+        return false;
     }
     if (auto* audio = HjExtension::Audio::AudioManager::Ins()) audio->PlaySFX(collectSound);
     const foundation::BigNumber paid = currentValue;
@@ -68,7 +72,7 @@ void MoneyProducer_Qv::Collect() {
     if (collectParticle) collectParticle->Play();
     SetCurrentValue(foundation::BigNumber(0));
     OnCollected.Invoke(*this);
-    OnAnyCollected.Invoke(paid);
+    return true;
 }
 
 void MoneyProducer_Qv::ShowValue() {

@@ -38,8 +38,8 @@ public:
 
     engine::Event<const foundation::BigNumber&> OnUpdateMoney;
     engine::Event<MoneyProducer_Qv&> OnCollected;
-    // Any player's pile was collected, with the amount paid.
-    static inline engine::Event<const foundation::BigNumber&> OnAnyCollected;
+    // The player stepped on a pad and collected its pile, of this amount.
+    static inline engine::Event<const foundation::BigNumber&> OnPadCollected;
 
     const foundation::BigNumber& CurrentValue() const { return currentValue; }
     void SetCurrentValue(const foundation::BigNumber& value);
@@ -56,6 +56,7 @@ protected:
 
 private:
     void ShowValue();
+    bool CollectPile();  // whether it paid
 
     foundation::BigNumber currentValue;
     engine::Subscription onEnter;

@@ -8,8 +8,10 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/Scripts/Extensions/ListExtension.h"
 #include "game/Scripts/InGame/Characters/Toggler/Base/TogglerGroup_Qv.h"
+#include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/VariantAnalytics.h"
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlotSaver_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
@@ -148,6 +150,21 @@ engine::Routine WorkerHouse_Qv::IEInitBotHouse(engine::Ref<PlayerBot_Qv> bot,
         slot->SetOwner(false);
         co_await engine::EndOfFrame();
     }
+}
+
+void WorkerHouse_Qv::Steal(WorkerCollector_Qv& collector, const std::string& characterID) {
+    WorkerSlot_Qv* target = GetAvailableSlot();
+    if (!collector.CollectedWorker || !target) return;
+    const engine::Ref<Worker_Qv> carried = collector.Pop();
+    Worker_Qv* worker = carried.get();
+    if (!worker) return;
+    if (WorkerSlot_Qv* from = worker->CurrentSlot.get()) from->FinishSteal();
+    const WorkerData_Qv::Ptr data = worker->Data;
+    if (data && target->OwnByPlayer) data->BeBought();
+    target->InitWorker(data);
+    VariantAnalytics::LogWithMode("steal_worker_complete", {{"worker_id", data ? data->ID : std::string()},
+                                                            {"character_id", characterID}});
+    worker->Recycle();
 }
 
 void WorkerHouse_Qv::ClearMoney() {

@@ -23,6 +23,7 @@ namespace variant {
 
 class HouseLocker_Qv;
 class PlayerBot_Qv;
+class WorkerCollector_Qv;
 class WorkerSlotSaver_Qv;
 class WorkerSlot_Qv;
 
@@ -79,6 +80,9 @@ public:
     foundation::BigNumber GetTotalIncome() const;
 
     void ClearMoney();
+    // Seats the collector's worker in the first free slot; nothing when it carries none or every slot is
+    // taken. `characterID` says who delivered it: "player" or "bot".
+    void Steal(WorkerCollector_Qv& collector, const std::string& characterID);
     // A slot of the player's house for a reward: a free one, else the cheapest sold; null when neither.
     static WorkerSlot_Qv* AcquireAvailableSlot();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/Extensions/PlayerPrefsExtension.h"
 #include "publisher/Ads/AdManager.h"
@@ -19,10 +20,7 @@ using foundation::PlayerPrefsExtension;
 
 void WorkerSlotSaver_Qv::Start() {
     if (!unlockButton) return;
-    engine::Ref<WorkerSlotSaver_Qv> self(this);
-    unlockButton->OnClickEvent = [self] {
-        if (self) self->ClickUnlock();
-    };
+    unlockButton->OnClickEvent = engine::WeakBind(this, &WorkerSlotSaver_Qv::ClickUnlock);
 }
 
 std::string WorkerSlotSaver_Qv::WorkerID() const { return engine::PlayerPrefs::GetString(WorkerKey(), ""); }
@@ -52,6 +50,8 @@ void WorkerSlotSaver_Qv::LoadPlayerData() {
     onSetWorker =
         slot->OnSetWorker.Subscribe([this](Worker_Qv& w) { SetWorkerID(w.Data ? w.Data->ID : ""); });
     onRemoveWorker = slot->OnRemoveWorker.Subscribe([this](Worker_Qv*) { SetWorkerID(""); });
+    onPrizeDrawn =
+        slot->OnPrizeDrawn.Subscribe([this](const WorkerData_Qv& prize) { SetWorkerID(prize.ID); });
     if (producer)
         onUpdateMoney =
             producer->OnUpdateMoney.Subscribe([this](const foundation::BigNumber& m) { SetMoney(m); });

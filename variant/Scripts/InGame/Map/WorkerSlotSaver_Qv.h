@@ -56,6 +56,7 @@ private:
 
     engine::Subscription onSetWorker;
     engine::Subscription onRemoveWorker;
+    engine::Subscription onPrizeDrawn;
     engine::Subscription onUpdateMoney;
 };
 

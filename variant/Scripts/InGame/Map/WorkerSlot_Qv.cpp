@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/Packages/Extension/Audio/AudioManager.h"
 #include "foundation/Scripts/Pool/PoolObjects.h"
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/GUI/CountDownGroup_Qv.h"
 #include "variant/Scripts/InGame/Characters/WorkerInforBar_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/VariantAnalytics.h"
@@ -30,14 +33,9 @@ void SetInteractable(const engine::Ref<Button>& button, bool value) {
     if (button) button->SetInteractable(value);
 }
 
-// Binds a button's click to a slot operation; the slot may be gone before the button is.
 template <typename Button>
 void BindClick(const engine::Ref<Button>& button, WorkerSlot_Qv& slot, void (WorkerSlot_Qv::*action)()) {
-    if (!button) return;
-    engine::Ref<WorkerSlot_Qv> self(&slot);
-    button->OnClickEvent = [self, action] {
-        if (self) (self.get()->*action)();
-    };
+    if (button) button->OnClickEvent = engine::WeakBind(&slot, action);
 }
 
 constexpr int kCoinIcons = 3;
@@ -150,9 +148,14 @@ void WorkerSlot_Qv::StealWorker() {
     engine::Debug::LogWarningFormat("[WorkerSlot] '{}': the player has nothing to carry a worker in", name());
 }
 
+void WorkerSlot_Qv::CancelEggWait(Worker_Qv& w) {
+    if (w.inforBar && w.inforBar->countDown) w.inforBar->countDown->tween.Kill();
+}
+
 Worker_Qv* WorkerSlot_Qv::Steal() {
     Worker_Qv* taken = worker.get();
-    if (!taken) return nullptr;
+    if (!taken || spinning) return nullptr;  // a spinning egg is the slot's until it hatches
+    CancelEggWait(*taken);
     IsStealing = true;
     SetInteractable(stealButton, false);
     ButtonsOff();
@@ -178,6 +181,7 @@ void WorkerSlot_Qv::RemoveWorker() {
     if (!seated) return;
     StopAllCoroutines();
     spinning = false;
+    CancelEggWait(*seated);
     seated->Recycle();
     worker.reset();
     OnRemoveWorker.Invoke(seated);
@@ -203,6 +207,7 @@ engine::DateTime WorkerSlot_Qv::SaveTime() const {
                              ? engine::DateTime::FromBinary(binary)
                              : std::nullopt;
     if (!decoded) {
+        if (std::exchange(warnedSaveTime, true)) return engine::DateTime();
         engine::Debug::LogWarningFormat("[WorkerSlot] '{}' holds no time ('{}'); the egg is ready", Id_House,
                                         text);
         return engine::DateTime();
@@ -306,6 +311,10 @@ void WorkerSlot_Qv::ClearSpawn() {
 
 engine::Routine WorkerSlot_Qv::IESpin(WorkerData_Qv::Ptr egg) {
     spinning = true;
+    // Drawn and saved before the show: closing the game mid-spin cannot draw again.
+    const LuckyWorker* result = GetRandomLucky(egg->luckyWorkers);
+    const WorkerData_Qv::Ptr prize = result ? result->luckyWorker : nullptr;
+    if (prize) OnPrizeDrawn.Invoke(*prize);
     if (vfxBegin && vfxPoint)
         foundation::PoolObjects::Ins().Spawn<foundation::RecyclableObject>(vfxBegin, vfxPoint->position());
     auto* audio = HjExtension::Audio::AudioManager::Ins();
@@ -319,10 +328,9 @@ engine::Routine WorkerSlot_Qv::IESpin(WorkerData_Qv::Ptr egg) {
         ClearSpawn();
     }
     spinning = false;
-    const LuckyWorker* result = GetRandomLucky(egg->luckyWorkers);
-    if (!result || !result->luckyWorker) co_return;
-    ShowWorker(result->luckyWorker, true);
-    VariantAnalytics::LogWithMode("random_worker", {{"worker_id", result->luckyWorker->ID}});
+    if (!prize) co_return;
+    ShowWorker(prize, true);
+    VariantAnalytics::LogWithMode("random_worker", {{"worker_id", prize->ID}});
     if (audio) audio->PlaySFX(finishSound);
 }
 

@@ -66,7 +66,8 @@ public:
     engine::Ref<Player_Qv> StealingPlayer;
     engine::Ref<Worker_Qv> worker;
     engine::Event<Worker_Qv&> OnSetWorker;
-    engine::Event<Worker_Qv*> OnRemoveWorker;  // the worker let go for good; none after a steal
+    engine::Event<Worker_Qv*> OnRemoveWorker;          // the worker let go for good; none after a steal
+    engine::Event<const WorkerData_Qv&> OnPrizeDrawn;  // an egg's spin drew what it will seat
 
     // The player sold a worker (its data and what the sale paid, pile included).
     static inline engine::Event<const WorkerData_Qv&, const foundation::BigNumber&> OnPlayerSold;
@@ -131,11 +132,14 @@ protected:
 private:
     void EggEnter(Worker_Qv& w);
     void EggReady();
+    // An egg leaving the slot takes no count-down with it.
+    static void CancelEggWait(Worker_Qv& w);
     void ButtonsOff();
     void ActivateProducer(bool on);
     engine::Routine IESpin(WorkerData_Qv::Ptr egg);
 
     bool spinning = false;
+    mutable bool warnedSaveTime = false;
 };
 
 }  // namespace variant
