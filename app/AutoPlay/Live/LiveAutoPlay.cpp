@@ -49,7 +49,7 @@ AutoPlayer::Behaviours Behaviours(const Plan& plan) {
     list.push_back(std::make_unique<DisasterDodge>());
     list.push_back(std::make_unique<UpgradeWindows>());
     list.push_back(std::make_unique<PetShop>());
-    list.push_back(std::make_unique<WorldButtons>());
+    list.push_back(std::make_unique<WorldButtons>(door));
     list.push_back(std::move(chores));
     list.push_back(std::move(field));
     list.push_back(std::make_unique<Wander>());

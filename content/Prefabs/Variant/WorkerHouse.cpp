@@ -1,5 +1,7 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
 #include "content/Prefabs/VariantPrefabs.h"
@@ -212,7 +214,7 @@ void BuildSlots(GameObject& root, variant::WorkerHouse_Qv& house) {
             house.slots.emplace_back(slot->GetComponent<variant::WorkerSlot_Qv>());
             auto* saver = slot->GetComponent<variant::WorkerSlotSaver_Qv>();
             // The same ids in every house: whichever house is the player's finds his seats.
-            saver->ID = "s" + std::to_string(number);
+            saver->ID = fmt::format("s{}", number);
             saver->defaultLock = number >= kFirstLockedSlot;
             house.savers.emplace_back(saver);
         }

@@ -1,5 +1,7 @@
 #include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -76,7 +78,7 @@ bool MoneyProducer_Qv::CollectPile() {
 }
 
 void MoneyProducer_Qv::ShowValue() {
-    if (moneyText) moneyText->text = "$" + currentValue.ToString();
+    if (moneyText) moneyText->text = fmt::format("${}", currentValue.ToString());
 }
 
 }  // namespace variant
