@@ -30,6 +30,9 @@ constexpr float kOnPad = 0.6f;        // the pad's volume holds him from here
 constexpr float kByButton = 0.6f;
 constexpr float kStandingOn = 0.9f;
 constexpr double kWorthCollecting = 1.0;
+// Piles are picked up in rounds: when what lies there would buy a worker on the belt the money alone does
+// not, or now and then; between rounds the player walks the world.
+constexpr double kCollectEverySeconds = 40.0;
 constexpr const char* kLockPadPath = "Toggler/PlayerMarks/LockPad";
 
 bool IsEgg(const WorkerSlot_Qv& slot) {
@@ -67,7 +70,22 @@ bool BetterOnTheBelt(const WorkerSlot_Qv& weakest) {
 }
 }  // namespace
 
-HouseErrands::Errand HouseErrands::Next(bool lockDue, const engine::Vector3& at) {
+bool HouseErrands::PilesWouldBuy() {
+    const ::variant::WorkerHouse_Qv* house = PlayerHouse();
+    const auto world = ::variant::WorldLoader_Qv::CurrentWorld();
+    const ::variant::WorkerGenerator_Qv* generator = ::variant::WorkerGenerator_Qv::Ins();
+    if (!house || !world || !generator || !house->HasAvailableSlot()) return false;
+    const foundation::BigNumber money = world->Money();
+    const foundation::BigNumber budget = money + house->GetMoneyEarned();
+    for (const auto& worker : generator->workers) {
+        if (worker && !worker->isBought && worker->Data && money < worker->Data->Price &&
+            worker->Data->Price <= budget)
+            return true;
+    }
+    return false;
+}
+
+HouseErrands::Errand HouseErrands::Next(bool lockDue, bool collectRound, const engine::Vector3& at) {
     ::variant::WorkerHouse_Qv* house = PlayerHouse();
     if (!house) return {};
     for (WorkerSlot_Qv* slot : house->GetUsingSlots()) {
@@ -83,6 +101,7 @@ HouseErrands::Errand HouseErrands::Next(bool lockDue, const engine::Vector3& at)
             pad && pad->gameObject().activeInHierarchy())
             return {Kind::Lock, nullptr, pad->position()};
     }
+    if (!collectRound) return {};
     WorkerSlot_Qv* fullest = nullptr;
     for (WorkerSlot_Qv* slot : house->GetUsingSlots()) {
         if (!slot->moneyProducer || slot->GetMoneyEarned() <= foundation::BigNumber(kWorthCollecting))
@@ -109,7 +128,16 @@ bool HouseErrands::Act(Pilot& pilot) {
     }
     const engine::Vector3 at = ThePlayer()->transform().position();
     // Chosen afresh each frame: a pile grows, an egg gets ready, the belt brings a better worker.
-    const Errand next = Next(Due(lastLockAt, kLockEverySeconds), at);
+    if (!collecting && (PilesWouldBuy() || Due(lastRoundAt, kCollectEverySeconds))) collecting = true;
+    const Errand next = Next(Due(lastLockAt, kLockEverySeconds), collecting, at);
+    if (collecting && next.kind != Kind::Collect) {
+        // Nothing left worth picking up: the round is over.
+        const Errand onlyPiles = Next(false, true, at);
+        if (onlyPiles.kind != Kind::Collect) {
+            collecting = false;
+            lastRoundAt = Pilot::Now();
+        }
+    }
     if (next.kind == Kind::None) {
         errand.reset();
         return false;

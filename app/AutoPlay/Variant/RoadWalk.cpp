@@ -63,6 +63,13 @@ bool RoadWalk::Act(Pilot& pilot) {
     }
     const engine::Vector3 at = player->transform().position();
     const double now = Pilot::Now();
+    // Another errand had the player meanwhile: the leg goes on from where he stands now.
+    const bool resumed = pilot.sight().Frame() != actedFrame + 1;
+    actedFrame = pilot.sight().Frame();
+    if (leg && resumed) {
+        bestDistance = Flat(at, leg->to);
+        legSince = now;
+    }
     if (leg) {
         const float distance = Flat(at, leg->to);
         if (distance < bestDistance - 0.1f) {

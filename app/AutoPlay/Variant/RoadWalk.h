@@ -31,6 +31,7 @@ private:
     size_t next = 0;
     std::optional<Leg> leg;
     double legSince = 0.0;
+    int actedFrame = -1;  // the last frame it had the player
     double jumpedAt = -1.0;
     float bestDistance = 0.f;
     int stopsSeen = 0;

@@ -20,6 +20,7 @@
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/LockerGroup_Qv.h"
 #include "variant/Scripts/InGame/Map/PlayerTriggerArea_Qv.h"
+#include "variant/Scripts/InGame/Map/StealTrigger_Qv.h"
 #include "variant/Scripts/InGame/Map/WatchAdsButton_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlotSaver_Qv.h"
@@ -58,6 +59,9 @@ constexpr Vector3 kAddTimeAt{-2.6f, kPlotTop, kHalf - 0.9f};
 // Outside the front, where the player stands to break a bot's lock.
 constexpr Vector3 kUnlockAt{0.f, 0.f, kHalf + 1.5f};
 constexpr Vector3 kUnlockAreaSize{3.f, 3.f, 2.f};
+// The aisle between the rows of seats, short of the start point by the front.
+constexpr Vector3 kDropOffAt{0.f, 0.f, -1.f};
+constexpr Vector3 kDropOffSize{2.4f, 3.f, 5.f};
 
 const Color kPlotColour{0.75f, 0.8f, 0.85f};
 const Color kWallColour{0.3f, 0.45f, 0.6f};
@@ -157,6 +161,15 @@ void BuildAddTime(GameObject& marks, variant::HouseLocker_Qv& locker) {
     addTime.watchAds = tap;
 }
 
+// The player's drop-off zone: the aisle between the two rows of seats, where a carried worker is seated.
+void BuildDropOff(GameObject& marks, variant::WorkerHouse_Qv& house) {
+    GameObject& zone = Point(marks, "DropOff", kDropOffAt);
+    auto& volume = zone.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.SetSize(kDropOffSize);
+    zone.AddComponent<variant::StealTrigger_Qv>().workerHouse = house;
+}
+
 // On every other house: the button that breaks its lock for videos, and what they cost.
 void BuildUnlock(GameObject& marks, variant::HouseLocker_Qv& locker) {
     GameObject& point = Point(marks, "Unlock", kUnlockAt);
@@ -170,7 +183,8 @@ void BuildUnlock(GameObject& marks, variant::HouseLocker_Qv& locker) {
 }
 
 // One flag shown on the player's house, another on every other house.
-game::TogglerGroup_Qv& BuildToggler(GameObject& root, variant::HouseLocker_Qv& locker) {
+game::TogglerGroup_Qv& BuildToggler(GameObject& root, variant::WorkerHouse_Qv& house) {
+    variant::HouseLocker_Qv& locker = *house.locker;
     GameObject& togglerObject = CreateChild(root, "Toggler");
     auto& group = togglerObject.AddComponent<game::TogglerGroup_Qv>();
     const struct {
@@ -187,6 +201,7 @@ game::TogglerGroup_Qv& BuildToggler(GameObject& root, variant::HouseLocker_Qv& l
         AddLook(flag, Primitive::Box, {2.f, 1.f, 0.1f}, mark.colour);
         if (mark.shownForPlayer) {
             BuildLockPad(marksObject, locker);
+            BuildDropOff(marksObject, house);
             BuildAddTime(marksObject, locker);
         } else {
             BuildUnlock(marksObject, locker);
@@ -226,7 +241,7 @@ void BuildHouse(GameObject& root) {
     BuildShell(root);
     auto& house = root.AddComponent<variant::WorkerHouse_Qv>();
     house.locker = BuildLocker(root);
-    house.toggler = BuildToggler(root, *house.locker);
+    house.toggler = BuildToggler(root, house);
     GameObject& board = Point(root, "NameBoard", {0.f, kFlagY + 1.f, -kHalf + 0.5f});
     AddLook(board, Primitive::Quad, {4.f, 0.8f, 0.f}, Color::white);
     auto& text = board.AddComponent<TextMesh>();

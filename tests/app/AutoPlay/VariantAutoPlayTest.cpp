@@ -13,9 +13,12 @@
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 
@@ -115,6 +118,28 @@ TEST_F(VariantAutoPlay, WalksTheRoadAndJumpsOntoTheLedgeOnItsWay) {
     EXPECT_TRUE(climbed) << "the jump reaches the ledge, which the player climbs";
     EXPECT_TRUE(onLedge);
     EXPECT_TRUE(teleported) << "the gate at the road's end";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(VariantAutoPlay, BuysOffTheConveyorSeatsWhatItBuysCollectsItsPilesAndLocksItsHouse) {
+    runtime().Boot(content::kVariantBootScene);
+    int bought = 0;
+    int collected = 0;
+    int locked = 0;
+    auto onBought =
+        variant::Worker_Qv::OnBoughtByPlayer.Subscribe([&](const variant::WorkerData_Qv&) { ++bought; });
+    auto onCollected = variant::MoneyProducer_Qv::OnPadCollected.Subscribe(
+        [&](const foundation::BigNumber&) { ++collected; });
+    auto onLocked =
+        variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([&](variant::HouseLocker_Qv&) { ++locked; });
+    Play(120.0);
+    const variant::WorkerHouse_Qv* house = variant::GameplayManager_Qv::Ins()->PlayerHouse.get();
+    ASSERT_NE(house, nullptr);
+    EXPECT_GE(bought, 3);
+    EXPECT_GE(static_cast<int>(house->GetUsingSlots().size()), 3) << "what it bought walked home";
+    EXPECT_GE(collected, 1);
+    EXPECT_GE(locked, 1);
+    EXPECT_FALSE(tappedUnderCover);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

@@ -152,25 +152,26 @@ engine::Routine WorkerHouse_Qv::IEInitBotHouse(engine::Ref<PlayerBot_Qv> bot,
     }
 }
 
-void WorkerHouse_Qv::Steal(WorkerCollector_Qv& collector, const std::string& characterID) {
-    WorkerSlot_Qv* target = GetAvailableSlot();
-    if (!collector.CollectedWorker || !target) return;
-    const engine::Ref<Worker_Qv> carried = collector.Pop();
-    Worker_Qv* worker = carried.get();
-    if (!worker) return;
-    if (WorkerSlot_Qv* from = worker->CurrentSlot.get()) from->FinishSteal();
-    const WorkerData_Qv::Ptr data = worker->Data;
-    if (data && target->OwnByPlayer) data->BeBought();
-    target->InitWorker(data);
-    VariantAnalytics::LogWithMode("steal_worker_complete", {{"worker_id", data ? data->ID : std::string()},
-                                                            {"character_id", characterID}});
-    worker->Recycle();
-}
-
 void WorkerHouse_Qv::ClearMoney() {
     for (const auto& slot : slots) {
         if (slot) slot->ClearMoney();
     }
+}
+
+void WorkerHouse_Qv::Steal(WorkerCollector_Qv& collector, const std::string& characterID) {
+    Worker_Qv* carried = collector.CollectedWorker.get();
+    // A worker that is no kind of worker cannot be seated anew: it stays carried.
+    WorkerSlot_Qv* slot = carried && carried->Data ? GetAvailableSlot() : nullptr;
+    if (!slot) return;
+    const engine::Ref<Worker_Qv> worker = collector.Pop();
+    const WorkerData_Qv::Ptr data = worker->Data;
+    if (WorkerSlot_Qv* from = worker->CurrentSlot.get()) from->FinishSteal();
+    if (slot->OwnByPlayer) data->BeBought();
+    slot->InitWorker(data);
+    VariantAnalytics::LogWithMode("steal_worker_complete",
+                                  {{"worker_id", data->ID}, {"character_id", characterID}});
+    worker->Recycle();
+    OnDelivered.Invoke(*this, characterID);
 }
 
 WorkerSlot_Qv* WorkerHouse_Qv::AcquireAvailableSlot() {

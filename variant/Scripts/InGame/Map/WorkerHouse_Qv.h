@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/resources/Prefab.h"
@@ -32,7 +33,7 @@ class WorkerSlot_Qv;
 // slot query answers in the order of `slots`.
 //
 // For the bots: GetAvailableSlot/GetAvailableSlots to buy into, GetStealableSlots and BeStealedSlot to
-// steal from and defend, GetCheapestSlot to make room, locker to lock.
+// steal from and defend, GetCheapestSlot to make room, Steal to deliver a carried worker, locker to lock.
 class WorkerHouse_Qv : public engine::Component {
 public:
     static constexpr const char* kPlayerHouseName = "YOUR HOUSE";
@@ -52,6 +53,8 @@ public:
     HouseType type = HouseType::Empty;
     bool IsUsing = false;  // not used
     engine::Ref<PlayerBot_Qv> OwnerBot;
+    // A carried worker was seated here, brought by "player" or "bot".
+    static inline engine::Event<WorkerHouse_Qv&, const std::string&> OnDelivered;
 
     // Nobody's: no name, the plain look, the slots hidden.
     void Empty();

@@ -16,8 +16,11 @@
 #include "publisher/Ads/AdManager.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/GUI/CountDownGroup_Qv.h"
+#include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Characters/WorkerInforBar_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
+#include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/VariantAnalytics.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
@@ -144,8 +147,15 @@ void WorkerSlot_Qv::SellWorker() {
 }
 
 void WorkerSlot_Qv::StealWorker() {
-    // The player's carry slot joins with his carrying; until then nobody can take the worker.
-    engine::Debug::LogWarningFormat("[WorkerSlot] '{}': the player has nothing to carry a worker in", name());
+    const GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
+    Player_Qv* player = gameplay ? gameplay->player.get() : nullptr;
+    WorkerCollector_Qv* collector = player ? player->WorkerCollector_Qv() : nullptr;
+    if (!collector || collector->CollectedWorker || !Stealable()) return;
+    Worker_Qv* taken = Steal();
+    if (!taken) return;
+    collector->Collect(taken);
+    StealingPlayer = player;
+    if (taken->Data) VariantAnalytics::LogWithMode("steal_worker_start", {{"worker_id", taken->Data->ID}});
 }
 
 void WorkerSlot_Qv::CancelEggWait(Worker_Qv& w) {

@@ -7,7 +7,10 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/variant/HouseSupport.h"
+#include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/StealTrigger_Qv.h"
 
 namespace {
 
@@ -124,6 +127,57 @@ TEST_F(WorkerHouse_QvTest, ASavedWorkerThisWorldHasNotLeavesItsSeatEmpty) {
     Launch();
     EXPECT_FALSE(Slot(1).HasWorker());
     EXPECT_EQ(log.Count("which this world has not"), 1);
+}
+
+// The player takes a worker off a rival's seat and walks it into his own aisle; a rival's aisle takes
+// nothing from him.
+TEST_F(WorkerHouse_QvTest, AWorkerStolenFromABotSeatIsSeatedAnewInThePlayersFirstFreeSeatAndCountedBought) {
+    AddAnalytics();
+    InitPlayer();
+    engine::GameObject* rivalObject = engine::Instantiate(engine::Prefab::Find(content::kVariantHousePrefab),
+                                                          {20.f, 0.f, 0.f}, engine::Quaternion::identity);
+    WorkerHouse_Qv& rival = *rivalObject->GetComponent<WorkerHouse_Qv>();
+    rival.Empty();
+    StepFrame();
+    rival.StartCoroutine(rival.IEInitBotHouse({}, {Worker(2)}));
+    StepFrames(8);
+    ASSERT_TRUE(rival.HasWorker());
+    engine::GameObject* playerObject =
+        engine::Instantiate(engine::Prefab::Find(content::kVariantPlayerPrefab));
+    auto& player = *playerObject->GetComponent<variant::Player_Qv>();
+    gameplay->player = player;
+    StepFrame();
+    ASSERT_NE(player.WorkerCollector_Qv(), nullptr);
+
+    Slot(0).InitWorker(Worker(0));
+    WorkerSlot_Qv& source = *rival.GetStealableSlots().front();
+    source.StealWorker();
+    ASSERT_TRUE(player.WorkerCollector_Qv()->CollectedWorker);
+    EXPECT_EQ(rival.BeStealedSlot(), &source);
+    EXPECT_FALSE(source.CanGetWorker());
+
+    // Into the rival's own aisle first: it stays carried.
+    auto* rivalAisle = rival.transform().Find("Toggler/PlayerMarks/DropOff");
+    ASSERT_NE(rivalAisle, nullptr);
+    rivalAisle->GetComponent<variant::StealTrigger_Qv>()->OnPlayerStay(player);
+    EXPECT_TRUE(player.WorkerCollector_Qv()->CollectedWorker);
+
+    const int bought = Worker(2)->BoughtCount();
+    house->transform()
+        .Find("Toggler/PlayerMarks/DropOff")
+        ->GetComponent<variant::StealTrigger_Qv>()
+        ->OnPlayerStay(player);
+    EXPECT_FALSE(player.WorkerCollector_Qv()->CollectedWorker);
+    ASSERT_TRUE(Slot(1).HasWorker()) << "the first free seat";
+    EXPECT_EQ(Slot(1).worker->Data, Worker(2));
+    EXPECT_EQ(Worker(2)->BoughtCount(), bought + 1);
+    EXPECT_FALSE(source.HasWorker());
+    EXPECT_FALSE(source.IsStealing);
+    EXPECT_EQ(rival.BeStealedSlot(), nullptr);
+    const auto sent = SentEvents("steal_worker_complete");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent.front().find("character_id=player"), std::string::npos) << sent.front();
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
 }  // namespace
