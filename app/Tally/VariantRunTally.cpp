@@ -10,6 +10,9 @@
 #include "variant/Scripts/Datas/ShopData_Qv.h"
 #include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/GUI/ButtonTutorial_Qv.h"
+#include "variant/Scripts/GUI/ClickButtonTutorial_Qv.h"
+#include "variant/Scripts/GUI/MovingTutorial_Qv.h"
 #include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
@@ -18,11 +21,14 @@
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/BuyTutorial_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/CollectMoneyTutorial_Qv.h"
 #include "variant/Scripts/InGame/Map/GetBoosterPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/GetPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/GetSkinPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/LockBaseTutorials_Qv.h"
 #include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
@@ -55,6 +61,7 @@ float PlayTime() {
 VariantRunTally::VariantRunTally() {
     CountConveyor();
     CountHouse();
+    CountTutorials();
     CountBoostersAndPickups();
     CountSkins();
     CountCoins();
@@ -91,6 +98,16 @@ void VariantRunTally::CountHouse() {
         variant::WorkerSlot_Qv::OnEggHatched.Subscribe([this](const variant::WorkerData_Qv&) { ++eggs; }));
     subscriptions.push_back(
         variant::HouseLocker_Qv::OnPlayerLocked.Subscribe([this](variant::HouseLocker_Qv&) { ++locks; }));
+}
+
+void VariantRunTally::CountTutorials() {
+    const auto done = [this](auto&&...) { ++tutorialsDone; };
+    subscriptions.push_back(variant::MovingTutorial_Qv::OnHidden.Subscribe(done));
+    subscriptions.push_back(variant::ButtonTutorial_Qv::OnDone.Subscribe(done));
+    subscriptions.push_back(variant::ClickButtonTutorial_Qv::OnClicked.Subscribe(done));
+    subscriptions.push_back(variant::BuyTutorial_Qv::OnFinished.Subscribe(done));
+    subscriptions.push_back(variant::CollectMoneyTutorial_Qv::OnCompleted.Subscribe(done));
+    subscriptions.push_back(variant::LockBaseTutorials_Qv::OnCompleted.Subscribe(done));
 }
 
 // Workers in the player's house now, those still walking in included: they are his.
@@ -177,6 +194,7 @@ RunTally::Labels VariantRunTally::Describe() const {
     count("deaths", deaths);
     count("revives", revives);
     count("coins", coins);
+    count("tutorials_done", tutorialsDone);
     count("nights", nights);
     count("weather_changes", weatherChanges);
     out.emplace_back("play_time", fmt::format("{:.1f}", PlayTime()));

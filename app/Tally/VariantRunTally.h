@@ -26,6 +26,7 @@ private:
     void CountCoins();
     void CountConveyor();
     void CountHouse();
+    void CountTutorials();
     int Seated() const;
     void CountBots();
     void CountBoostersAndPickups();
@@ -48,7 +49,8 @@ private:
     // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
     // one of them does; the line shows it beside the deaths all the same.
     int revives = 0;
-    int coins = 0;  // map coins the player touched
+    int coins = 0;          // map coins the player touched
+    int tutorialsDone = 0;  // first-step hints and guides the player saw through
     int botBuys = 0;
     int botSteals = 0;  // stolen workers the bots brought home
     int stealsWon = 0;  // the player's workers won back by hitting the thief

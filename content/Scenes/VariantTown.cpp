@@ -2,6 +2,7 @@
 #include "content/Builders/VariantCollectables.h"
 #include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
+#include "content/Builders/VariantTutorials.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
@@ -47,6 +48,14 @@ void BuildVariantTown() {
     pickups.skin = "diver";
     pickups.skinPoint = {28.f, 0.f, -1.f};
     BuildVariantPickups(pickups);
+    // The first road teaches: a strip across the whole road, between the conveyor and the road pieces,
+    // which every walk out to them crosses.
+    VariantRoadTutorialsLayout tutorials;
+    tutorials.buyWorker = "Datas/Variant/Workers/Town/t0";
+    tutorials.buyShowNumb = 1;
+    tutorials.zoneCenter = {0.f, 1.5f, 6.f};
+    tutorials.zoneSize = {60.f, 3.f, 1.f};
+    BuildVariantRoadTutorials(tutorials);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/AutoPlay/OfferAnswer.h"
 #include "app/AutoPlay/Variant/BoosterPickup.h"
 #include "app/AutoPlay/Variant/BotDefence.h"
+#include "app/AutoPlay/Variant/ClickHint.h"
 #include "app/AutoPlay/Variant/ConveyorBuy.h"
 #include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
@@ -19,6 +20,7 @@ AutoPlayer::Behaviours Behaviours() {
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
+    list.push_back(std::make_unique<ClickHint>());
     list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());
     // A buy under way goes first: a thief that comes meanwhile may get away.
     list.push_back(std::make_unique<ConveyorBuy>());

@@ -7,6 +7,7 @@
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Builders/UiKit.h"
 #include "content/Builders/VariantBoosters.h"
+#include "content/Builders/VariantTutorials.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
 #include "engine/core/WeakBind.h"
@@ -133,6 +134,7 @@ void RegisterCurrencyGUI_QvPrefab() {
         auto& timeCounter = counter.AddComponent<variant::TimeCounter_Qv>();
         timeCounter.text = Label(counter, "Time", {200.f, 80.f}, {}, kHudText);
         counter.SetActive(false);
+        BuildVariantHudTutorials(root);
     });
 }
 

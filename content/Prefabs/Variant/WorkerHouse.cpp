@@ -4,6 +4,7 @@
 
 #include "content/Builders/ChildObject.h"
 #include "content/Builders/Look.h"
+#include "content/Builders/VariantTutorials.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
 #include "engine/math/Quaternion.h"
@@ -251,6 +252,12 @@ void BuildHouse(GameObject& root) {
     house.StealPoint = Point(root, "StealPoint", {0.f, kPlotTop, -kHalf + 1.5f}).transform();
     house.boosterParent = Point(root, "BoosterParent", {-kHalf + 1.5f, kPlotTop, kHalf - 1.5f}).transform();
     BuildSlots(root, house);
+    // The first steps' guides go with the player's marks, so only his house shows them.
+    if (Transform* marks = root.transform().Find("Toggler/PlayerMarks")) {
+        Transform* pad = marks->Find("LockPad");
+        if (auto* group = pad ? pad->gameObject().GetComponent<variant::LockerGroup_Qv>() : nullptr)
+            BuildVariantHouseTutorials(marks->gameObject(), house, *group);
+    }
 }
 
 }  // namespace

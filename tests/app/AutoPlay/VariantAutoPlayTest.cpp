@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
@@ -140,6 +141,21 @@ TEST_F(VariantAutoPlay, BuysOffTheConveyorSeatsWhatItBuysCollectsItsPilesAndLock
     EXPECT_GE(collected, 1);
     EXPECT_GE(locked, 1);
     EXPECT_FALSE(tappedUnderCover);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// Moving, buying, collecting, locking and the attack hint on the way to the road: every first step of
+// the first road is seen through, and its saved flags say so.
+TEST_F(VariantAutoPlay, SeesEveryFirstStepOfTheFirstRoadThroughAndTapsThroughTheAttackHint) {
+    runtime().Boot(content::kVariantBootScene);
+    Play(180.0);  // the piles are collected in rounds, the first a while into play
+    for (const char* flag : {"tutorial_done_attack", "is_clicked_button_attack",
+                             "completed_collect_money_tutorial", "completed_lock_base_tutorial"})
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(flag, 0), 1) << flag;
+    EXPECT_GE(engine::PlayerPrefs::GetInt("worker_bought_count_t0", 0), 1) << "the buy guide's worker";
+    const engine::GameObject* hand = engine::GameObject::Find("MovingTutorial");
+    EXPECT_TRUE(!hand || !hand->activeInHierarchy()) << "the moving hand went with the first move";
+    ExpectPlaying();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
