@@ -62,7 +62,7 @@ void AppManager_Qv::Start() {
 }
 
 void AppManager_Qv::Update() {
-    if (!engine::Input::keyboardPresent()) return;
+    if (!engine::Input::debugShortcuts()) return;
     // O opens the get-money popup once the variant has one.
     if (engine::Input::GetKeyDown(engine::KeyCode::T)) engine::Application::SetTargetFrameRate(30);
 }
