@@ -49,13 +49,18 @@ void Pilot::Stop() {
     ++stops;
 }
 
-void Pilot::Tap(const engine::Button& button) {
+std::optional<engine::Vector2> Pilot::CentreOf(const engine::Button& button) {
     const engine::RectTransform* rect = engine::RectTransform::Find(button.transform());
-    if (!rect) return;
+    if (!rect) return std::nullopt;
     engine::Vector3 sum;
     for (const auto& corner : rect->GetWorldCorners()) sum = sum + corner;
-    const engine::Vector2 centre{sum.x / 4.f, sum.y / 4.f};
-    input.TouchDown(0, centre);
+    return engine::Vector2{sum.x / 4.f, sum.y / 4.f};
+}
+
+void Pilot::Tap(const engine::Button& button) {
+    const auto centre = CentreOf(button);
+    if (!centre) return;
+    input.TouchDown(0, *centre);
     input.TouchUp(0);
     lastTapAt = Now();
     ++taps;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/AutoPlay/Sight.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -35,6 +37,8 @@ public:
 
     // A tap at the button's centre on the screen.
     void Tap(const engine::Button& button);
+    // Where a finger taps the button, in screen pixels from the bottom left; nothing off any canvas.
+    static std::optional<engine::Vector2> CentreOf(const engine::Button& button);
     // A world button is tapped through the screen button it shows over its point while the player
     // stands in its reach.
     void TapWorldButton(const engine::Button& shown) { Tap(shown); }

@@ -181,7 +181,8 @@ void Player_Qv::Update() {
 void Player_Qv::GetActionInput() {
     using engine::Input;
     using engine::KeyCode;
-    if (Input::keyboardPresent()) {
+    // Debug keys: a desktop always has a keyboard, so they wait for the debug shortcuts too.
+    if (Input::debugShortcuts()) {
         if (Input::GetKeyDown(KeyCode::F)) {
             IsSpeedUp = !IsSpeedUp;
             UpdateAnimatorSpeed();

@@ -63,7 +63,7 @@ void AppManager_Qv::Start() {
 }
 
 void AppManager_Qv::Update() {
-    if (!engine::Input::keyboardPresent()) return;
+    if (!engine::Input::debugShortcuts()) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::O)) GUIController::Ins().Open<GetMoneyGUI_Qv>();
     if (engine::Input::GetKeyDown(engine::KeyCode::T)) engine::Application::SetTargetFrameRate(30);
 }

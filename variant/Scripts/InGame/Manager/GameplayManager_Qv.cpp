@@ -74,7 +74,7 @@ engine::Routine GameplayManager_Qv::IEPlayTime() {
 }
 
 void GameplayManager_Qv::Update() {
-    if (engine::Input::keyboardPresent()) CheckShortcuts();
+    if (engine::Input::debugShortcuts()) CheckShortcuts();
     UpdateTimePlay();
 }
 

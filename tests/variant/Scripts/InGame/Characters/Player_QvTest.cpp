@@ -571,20 +571,28 @@ TEST_F(PlayerTest, ANewSkinKeepsTheCarriedWorkerOnTheNewBodysCarrySlot) {
     EXPECT_EQ(counter.disables, 0) << "not sent to the pool with the old body";
 }
 
-TEST_F(PlayerTest, TheSpeedUpAndInvisibilityKeysActOnlyWithAKeyboard) {
-    for (const bool keyboard : {false, true}) {
-        SCOPED_TRACE(keyboard);
-        engine::Input::SetKeyboardPresent(keyboard);
+// Debug keys: a desktop's keyboard alone is not enough, the debug shortcuts must be on too.
+TEST_F(PlayerTest, TheSpeedUpAndInvisibilityKeysActOnlyWithTheDebugShortcuts) {
+    struct Case {
+        bool keyboard;
+        bool debug;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "keyboard " << c.keyboard << ", debug " << c.debug);
+        engine::Input::SetKeyboardPresent(c.keyboard);
+        engine::Input::SetDebugShortcuts(c.debug);
         InputDriver::Press(KeyCode::F);
         InputDriver::Press(KeyCode::I);
         StepFrame();
         InputDriver::Release(KeyCode::F);
         InputDriver::Release(KeyCode::I);
         StepFrame();
-        EXPECT_EQ(player->IsSpeedUp, keyboard);
-        EXPECT_EQ(player->IsInvisible, keyboard);
-        EXPECT_EQ(player->Graphic()->isInvisible, keyboard);
+        const bool acts = c.keyboard && c.debug;
+        EXPECT_EQ(player->IsSpeedUp, acts);
+        EXPECT_EQ(player->IsInvisible, acts);
+        EXPECT_EQ(player->Graphic()->isInvisible, acts);
     }
+    engine::Input::SetDebugShortcuts(false);
     engine::Input::SetKeyboardPresent(false);
 }
 

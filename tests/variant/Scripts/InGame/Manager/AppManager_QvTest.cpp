@@ -96,17 +96,17 @@ TEST_F(AppManager, ARatingIsLoggedWithItsStars) {
     EXPECT_EQ(SentEvents("rate_app"), (std::vector<std::string>{"star=4 ", "star=0 "}));
 }
 
-// The testers' key opens the get-money popup, only where a keyboard is present.
-TEST_F(AppManager, OOpensTheGetMoneyPopupOnlyWithAKeyboard) {
+// The testers' key opens the get-money popup, only with the debug shortcuts on.
+TEST_F(AppManager, OOpensTheGetMoneyPopupOnlyWithTheDebugShortcuts) {
     app->gameObject().SetActive(true);
     StepFrame();
-    for (const bool keyboard : {false, true}) {
-        engine::Input::SetKeyboardPresent(keyboard);
+    for (const bool shortcuts : {false, true}) {
+        engine::Input::SetDebugShortcuts(shortcuts);
         testsupport::InputDriver::Press(engine::KeyCode::O);
         StepFrame();
         testsupport::InputDriver::Release(engine::KeyCode::O);
         StepFrame();
-        EXPECT_EQ(ScreenOpen("GetMoneyGUI_Qv"), keyboard) << keyboard;
+        EXPECT_EQ(ScreenOpen("GetMoneyGUI_Qv"), shortcuts) << shortcuts;
     }
 }
 
