@@ -232,7 +232,8 @@ TEST(GameProgram, AVariantRunLeavesTheLiveSaveAlone) {
     // A fresh save's 20, less what the autoplay bought with it and more what its bonus claims paid: under a
     // thousand, shown without a suffix, where the live store's key holds nine million.
     const std::string money = Value(SummaryLine(variant.output), "money");
-    EXPECT_EQ(money.find_first_not_of("0123456789."), std::string::npos) << "a fresh variant save's: " << money;
+    EXPECT_EQ(money.find_first_not_of("0123456789."), std::string::npos)
+        << "a fresh variant save's: " << money;
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "prefs.db"));
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "events.jsonl")) << "its services' output";
     EXPECT_EQ(liveFiles(), before) << "not a byte of the live save changed";
