@@ -100,6 +100,7 @@ TEST_F(AppManager, ARatingIsLoggedWithItsStars) {
 TEST_F(AppManager, OOpensTheGetMoneyPopupOnlyWithTheDebugShortcuts) {
     app->gameObject().SetActive(true);
     StepFrame();
+    engine::Input::SetKeyboardPresent(true);
     for (const bool shortcuts : {false, true}) {
         engine::Input::SetDebugShortcuts(shortcuts);
         testsupport::InputDriver::Press(engine::KeyCode::O);
