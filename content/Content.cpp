@@ -77,6 +77,9 @@ void RegisterAll() {
     RegisterSettingGUI_QvPrefab();
     RegisterFlashGUI_QvPrefab();
     RegisterCurrencyGUI_QvPrefab();
+    RegisterGetMoneyGUI_QvPrefab();
+    RegisterGetMissingGUI_QvPrefab();
+    RegisterSelectCharGUI_QvPrefab();
     RegisterVariantBoosterPrefabs();
     RegisterGiftGUI_QvPrefab();
     RegisterJetpackGUI_QvPrefab();

@@ -12,6 +12,8 @@
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/GUI/ButtonTutorial_Qv.h"
 #include "variant/Scripts/GUI/ClickButtonTutorial_Qv.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/GUI/MovingTutorial_Qv.h"
 #include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
@@ -27,6 +29,7 @@
 #include "variant/Scripts/InGame/Map/GetBoosterPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/GetPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/GetSkinPoint_Qv.h"
+#include "variant/Scripts/InGame/Map/GetWorkerPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/LockBaseTutorials_Qv.h"
 #include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
@@ -67,6 +70,7 @@ VariantRunTally::VariantRunTally() {
     CountCoins();
     CountTimeOfDay();
     CountBots();
+    CountOffers();
 }
 
 void VariantRunTally::CountBots() {
@@ -115,6 +119,17 @@ int VariantRunTally::Seated() const {
     const variant::GameplayManager_Qv* gameplay = variant::GameplayManager_Qv::Ins();
     const variant::WorkerHouse_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     return house ? static_cast<int>(house->GetUsingSlots().size()) : 0;
+}
+
+void VariantRunTally::CountOffers() {
+    subscriptions.push_back(variant::GetMoneyGUI_Qv::OnClaimed.Subscribe(
+        [this](const foundation::BigNumber&, bool) { ++bonusClaims; }));
+    subscriptions.push_back(variant::GetMissingGUI_Qv::OnOffered.Subscribe(
+        [this](const variant::WorkerData_Qv&) { ++missedOffers; }));
+    subscriptions.push_back(variant::GetMissingGUI_Qv::OnTaken.Subscribe(
+        [this](const variant::WorkerData_Qv&) { ++offersTaken; }));
+    subscriptions.push_back(variant::GetWorkerPoint_Qv::OnGot.Subscribe(
+        [this](const variant::WorkerData_Qv&) { ++offersTaken; }));
 }
 
 void VariantRunTally::CountBoostersAndPickups() {
@@ -191,6 +206,9 @@ RunTally::Labels VariantRunTally::Describe() const {
     count("boosters_used", boostersUsed);
     count("pickups", pickups);
     count("skins_bought", skinsBought);
+    count("bonus_claims", bonusClaims);
+    count("missed_offers", missedOffers);
+    count("offers_taken", offersTaken);
     count("deaths", deaths);
     count("revives", revives);
     count("coins", coins);

@@ -32,6 +32,7 @@ private:
     void CountBoostersAndPickups();
     void CountSkins();
     void WatchPlayer();
+    void CountOffers();
 
     Odometer odometer;
 
@@ -49,7 +50,11 @@ private:
     // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
     // one of them does; the line shows it beside the deaths all the same.
     int revives = 0;
-    int coins = 0;          // map coins the player touched
+    int coins = 0;         // map coins the player touched
+    int bonusClaims = 0;   // get-money claims paid, plain or by video
+    int missedOffers = 0;  // missed-worker offers opened
+    // Workers got for videos: missed-worker offers taken and the ad worker point's.
+    int offersTaken = 0;
     int tutorialsDone = 0;  // first-step hints and guides the player saw through
     int botBuys = 0;
     int botSteals = 0;  // stolen workers the bots brought home

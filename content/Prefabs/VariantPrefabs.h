@@ -86,5 +86,12 @@ void RegisterGiftGUI_QvPrefab();
 void RegisterJetpackGUI_QvPrefab();
 void RegisterGetSkinGUI_QvPrefab();
 void RegisterSkinGUI_QvPrefab();
+// The offers: the get-money popup with its ladder step, the missed-worker popup; and the testers' conveyor
+// filter with its item.
+inline constexpr const char* kVariantGetMoneyItemPrefab = "GUI/Items/GetMoneyItem_Qv";
+void RegisterGetMoneyGUI_QvPrefab();
+void RegisterGetMissingGUI_QvPrefab();
+inline constexpr const char* kVariantSelectCharItemPrefab = "GUI/Items/SelectCharItem_Qv";
+void RegisterSelectCharGUI_QvPrefab();
 
 }  // namespace content

@@ -25,6 +25,7 @@
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
+#include "variant/Scripts/InGame/Manager/BonusMoneyManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
@@ -36,6 +37,8 @@ namespace {
 using namespace engine;
 
 constexpr foundation::Pair<float> kVoicePause{20.f, 40.f};  // seconds between two of the player's voices
+constexpr float kBonusLookEvery = 1.f;                      // seconds between two looks at the offer rules
+constexpr float kBonusQuietAfterBuy = 10.f;                 // no bonus offer this soon after a purchase
 
 // The publisher's services live for the whole run, as the managers that bind to them do.
 void BuildServices() {
@@ -66,6 +69,9 @@ void BuildManagers(variant::Player_Qv* player) {
     auto& app = go.AddComponent<variant::AppManager_Qv>();
     app.bgSound = AudioClip::Create("variant_bg", 90.f);
     SetColours(app);
+    auto& bonus = go.AddComponent<variant::BonusMoneyManager_Qv>();
+    bonus.delayTimer = foundation::FixedCooldownTimer(kBonusLookEvery);
+    bonus.delayAfterBuy = kBonusQuietAfterBuy;
     // Its own object: the player is parented back under it before each world change.
     GameObject& gameplayObject = GameObject::Create("GameplayManager");
     DontDestroyOnLoad(gameplayObject);

@@ -1,5 +1,6 @@
 #include "content/Builders/VariantBoosters.h"
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantOffers.h"
 #include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
@@ -47,6 +48,16 @@ void BuildVariantHarbour() {
     pickups.skin = "pumpkin";
     pickups.skinPoint = {28.f, 0.f, -1.f};
     BuildVariantPickups(pickups);
+    // Eight workers are climbed in a few minutes: the missed-worker offer comes early and reaches three
+    // past the best one bought, or it would seldom find a worker to offer.
+    VariantOffersLayout offers;
+    offers.missedBaseTime = 20.f;
+    offers.missedIncreaseTime = 30.f;
+    offers.missedMaxGap = 3;
+    offers.pointWorker = "Datas/Variant/Workers/Harbour/h3";
+    offers.pointPosition = {22.f, 0.f, 5.f};
+    offers.pointRespawn = 30.f;
+    BuildVariantOffers(offers);
 }
 
 }  // namespace

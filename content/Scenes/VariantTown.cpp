@@ -1,5 +1,6 @@
 #include "content/Builders/VariantBoosters.h"
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantOffers.h"
 #include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantTutorials.h"
@@ -56,6 +57,16 @@ void BuildVariantTown() {
     tutorials.zoneCenter = {0.f, 1.5f, 6.f};
     tutorials.zoneSize = {60.f, 3.f, 1.f};
     BuildVariantRoadTutorials(tutorials);
+    // Eight workers are climbed in a few minutes: the missed-worker offer comes early and reaches three
+    // past the best one bought, or it would seldom find a worker to offer.
+    VariantOffersLayout offers;
+    offers.missedBaseTime = 20.f;
+    offers.missedIncreaseTime = 30.f;
+    offers.missedMaxGap = 3;
+    offers.pointWorker = "Datas/Variant/Workers/Town/t3";
+    offers.pointPosition = {22.f, 0.f, 5.f};
+    offers.pointRespawn = 30.f;
+    BuildVariantOffers(offers);
 }
 
 }  // namespace

@@ -229,8 +229,11 @@ TEST(GameProgram, AVariantRunLeavesTheLiveSaveAlone) {
     const Result variant = RunGame(
         "--variant --seconds 60 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir " + save.string());
     ASSERT_EQ(variant.exitCode, 0) << variant.output;
-    // A fresh save's 20, less what the autoplay bought with it.
-    EXPECT_LE(std::stod("0" + Value(SummaryLine(variant.output), "money")), 20.0) << "a fresh variant save's";
+    // A fresh save's 20, less what the autoplay bought with it and more what its bonus claims paid: under a
+    // thousand, shown without a suffix, where the live store's key holds nine million.
+    const std::string money = Value(SummaryLine(variant.output), "money");
+    EXPECT_EQ(money.find_first_not_of("0123456789."), std::string::npos)
+        << "a fresh variant save's: " << money;
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "prefs.db"));
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "events.jsonl")) << "its services' output";
     EXPECT_EQ(liveFiles(), before) << "not a byte of the live save changed";

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/TimeEventManager_Qv.h"
@@ -33,6 +35,19 @@ protected:
             30.0));
         HjExtension::GUI::GUIController::Ins().Close<variant::InformationGUI_Qv>();  // it pauses the game
     }
+    // Plays on for `seconds`, refusing the offers that pause the game, as a player in a hurry does.
+    void PlayRefusingOffers(double seconds) {
+        for (double played = 0.0; played < seconds; played += 1.0) {
+            StepSeconds(1.0, 0.05f);
+            RefuseIfOpen<variant::GetMoneyGUI_Qv>();
+            RefuseIfOpen<variant::GetMissingGUI_Qv>();
+        }
+    }
+    template <typename Popup>
+    static void RefuseIfOpen() {
+        auto* popup = engine::FindObjectOfType<Popup>();
+        if (popup && popup->gameObject().activeSelf()) popup->Close();
+    }
 
     int nights = 0;
     int weatherChanges = 0;
@@ -52,7 +67,7 @@ TEST_F(TimeAndWeatherScenario, NightsFallOnTheRemoteIntervalAndTheWeatherChanges
     EXPECT_TRUE(manager->isDay);
     ASSERT_GE(weatherChanges, 1) << "review mode is off by the time the world starts";
     const int atStart = weatherChanges;
-    StepSeconds(620.0, 0.05f);
+    PlayRefusingOffers(620.0);
     EXPECT_EQ(nights, 1);
     EXPECT_TRUE(TimeEventManager_Qv::Ins()->isDay) << "night, then day again";
     EXPECT_GT(weatherChanges, atStart);

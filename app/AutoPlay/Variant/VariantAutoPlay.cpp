@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/AutoPlay/OfferAnswer.h"
+#include "app/AutoPlay/Variant/AdWorkerPointVisit.h"
+#include "app/AutoPlay/Variant/BonusMoneyPopup.h"
 #include "app/AutoPlay/Variant/BoosterPickup.h"
 #include "app/AutoPlay/Variant/BotDefence.h"
 #include "app/AutoPlay/Variant/ClickHint.h"
@@ -10,6 +12,7 @@
 #include "app/AutoPlay/Variant/HouseErrands.h"
 #include "app/AutoPlay/Variant/InformationPopup.h"
 #include "app/AutoPlay/Variant/LoadingScreens.h"
+#include "app/AutoPlay/Variant/MissedWorkerPopup.h"
 #include "app/AutoPlay/Variant/RoadWalk.h"
 #include "app/AutoPlay/Variant/SkinShopping.h"
 #include "variant/Scripts/GUI/GiftGUI_Qv.h"
@@ -21,10 +24,14 @@ AutoPlayer::Behaviours Behaviours() {
     list.push_back(std::make_unique<LoadingScreens>());
     list.push_back(std::make_unique<InformationPopup>());
     list.push_back(std::make_unique<ClickHint>());
+    list.push_back(std::make_unique<BonusMoneyPopup>());
+    list.push_back(std::make_unique<MissedWorkerPopup>());
     list.push_back(std::make_unique<OfferAnswer<::variant::GiftGUI_Qv>>());
     // A buy under way goes first: a thief that comes meanwhile may get away.
     list.push_back(std::make_unique<ConveyorBuy>());
     list.push_back(std::make_unique<BotDefence>());
+    // Short and now and then: a free worker is worth a walk before the chores at home.
+    list.push_back(std::make_unique<AdWorkerPointVisit>());
     list.push_back(std::make_unique<HouseErrands>());
     list.push_back(std::make_unique<SkinShopping>());
     list.push_back(std::make_unique<BoosterPickup>());

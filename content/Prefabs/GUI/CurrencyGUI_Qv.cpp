@@ -7,6 +7,7 @@
 #include "content/Builders/ScreenTemplate.h"
 #include "content/Builders/UiKit.h"
 #include "content/Builders/VariantBoosters.h"
+#include "content/Builders/VariantDevPanel.h"
 #include "content/Builders/VariantTutorials.h"
 #include "content/Prefabs/VariantPrefabs.h"
 #include "content/Registry.h"
@@ -135,6 +136,7 @@ void RegisterCurrencyGUI_QvPrefab() {
         timeCounter.text = Label(counter, "Time", {200.f, 80.f}, {}, kHudText);
         counter.SetActive(false);
         BuildVariantHudTutorials(root);
+        BuildVariantDevPanel(root);
     });
 }
 

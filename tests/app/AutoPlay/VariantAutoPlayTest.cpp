@@ -11,7 +11,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/InputDriver.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/Datas/WorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
@@ -87,6 +90,24 @@ TEST_F(VariantAutoPlay, ClosesTheInformationPopupAgainAfterARestart) {
     ExpectPlaying();
     EXPECT_EQ(tapsToPlay - before, 1);
     EXPECT_FALSE(tappedUnderCover);
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+// The offers pause the game until answered: bonuses claimed, the first missed worker taken for a video,
+// and play goes on. Out of review mode, as a shipped game is. A missed worker is offered only when one
+// rides off just ahead of the player's progress as the wait ends, so the run is long.
+TEST_F(VariantAutoPlay, ClaimsTheBonusMoneyAndTakesTheFirstMissedWorker) {
+    services().backend.remoteValues["review_config"] = "false";
+    int claims = 0;
+    int taken = 0;
+    auto claimed =
+        variant::GetMoneyGUI_Qv::OnClaimed.Subscribe([&](const foundation::BigNumber&, bool) { ++claims; });
+    auto took = variant::GetMissingGUI_Qv::OnTaken.Subscribe([&](const variant::WorkerData_Qv&) { ++taken; });
+    runtime().Boot(content::kVariantBootScene);
+    Play(600.0);
+    EXPECT_GE(claims, 1);
+    EXPECT_GE(taken, 1);
+    ExpectPlaying();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 

@@ -10,11 +10,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "support/ServicesTest.h"
+#include "variant/Scripts/Datas/WorkerData_Qv.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Map/CoinCollect_Qv.h"
+#include "variant/Scripts/InGame/Map/GetWorkerPoint_Qv.h"
 #include "variant/Scripts/InGame/Map/WeatherManager_Qv.h"
 
 namespace {
@@ -142,6 +146,22 @@ TEST_F(VariantRunTallyCoins, CountsEachCollectorThePlayerSpentOnce) {
         coin.OnPlayerEnter(player);
     }
     EXPECT_EQ(Label(tally, "coins"), "2");
+}
+
+// Claims paid, missed-worker offers opened, and the workers got for videos from either offer.
+class VariantRunTallyOffers : public testsupport::ServicesTest {};
+TEST_F(VariantRunTallyOffers, CountsClaimsOffersAndWorkersGotForVideos) {
+    app::VariantRunTally tally;
+    const variant::WorkerData_Qv worker;
+    variant::GetMoneyGUI_Qv::OnClaimed.Invoke(foundation::BigNumber(100.0), false);
+    variant::GetMoneyGUI_Qv::OnClaimed.Invoke(foundation::BigNumber(600.0), true);
+    variant::GetMissingGUI_Qv::OnOffered.Invoke(worker);
+    variant::GetMissingGUI_Qv::OnOffered.Invoke(worker);
+    variant::GetMissingGUI_Qv::OnTaken.Invoke(worker);
+    variant::GetWorkerPoint_Qv::OnGot.Invoke(worker);
+    EXPECT_EQ(Label(tally, "bonus_claims"), "2");
+    EXPECT_EQ(Label(tally, "missed_offers"), "2");
+    EXPECT_EQ(Label(tally, "offers_taken"), "2");
 }
 
 }  // namespace

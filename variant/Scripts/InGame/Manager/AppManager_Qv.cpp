@@ -13,6 +13,7 @@
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/ListWorldData_Qv.h"
 #include "variant/Scripts/GUI/CurrencyGUI_Qv.h"
+#include "variant/Scripts/GUI/GetMoneyGUI_Qv.h"
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
 #include "variant/Scripts/GUI/NotifyGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
@@ -63,7 +64,7 @@ void AppManager_Qv::Start() {
 
 void AppManager_Qv::Update() {
     if (!engine::Input::debugShortcuts()) return;
-    // O opens the get-money popup once the variant has one.
+    if (engine::Input::GetKeyDown(engine::KeyCode::O)) GUIController::Ins().Open<GetMoneyGUI_Qv>();
     if (engine::Input::GetKeyDown(engine::KeyCode::T)) engine::Application::SetTargetFrameRate(30);
 }
 

@@ -27,6 +27,7 @@ void WatchAdsButton_Qv::OnSpawnFollower(TextButton_Qv& follower) {
 
 void WatchAdsButton_Qv::OnClickUIButton() {
     WorldButtonPoint_Qv::OnClickUIButton();
+    if (CanPay && !CanPay()) return;
     DataManager_Qv* data = DataManager_Qv::Ins();
     if (!data) {
         engine::Debug::LogErrorFormat("[WatchAdsButton] '{}': no data manager to pay the videos to", name());

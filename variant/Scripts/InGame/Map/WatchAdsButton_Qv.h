@@ -16,6 +16,8 @@ public:
     int total = 0;
     std::string location;
     std::function<void()> OnGetSucess;
+    // Asked before any video plays; none lets every click pay.
+    std::function<bool()> CanPay;
 
     void SetTotal(int value);
     void OnClickUIButton() override;

@@ -184,6 +184,12 @@ WorkerSlot_Qv* WorkerHouse_Qv::AcquireAvailableSlot() {
     return cheapest;
 }
 
+bool WorkerHouse_Qv::CanAcquireSlot() {
+    const GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
+    const WorkerHouse_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
+    return house && (house->GetAvailableSlot() || house->GetCheapestSlot());
+}
+
 void WorkerHouse_Qv::SetLook(bool playerLook) {
     if (toggler) {
         toggler->SetState(playerLook);

@@ -88,6 +88,9 @@ public:
     void Steal(WorkerCollector_Qv& collector, const std::string& characterID);
     // A slot of the player's house for a reward: a free one, else the cheapest sold; null when neither.
     static WorkerSlot_Qv* AcquireAvailableSlot();
+    // Whether AcquireAvailableSlot would give a slot now, selling nothing: asked before a reward is paid
+    // for.
+    static bool CanAcquireSlot();
 
 protected:
     void Awake() override;

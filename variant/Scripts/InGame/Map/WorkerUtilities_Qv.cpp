@@ -1,8 +1,11 @@
 #include "variant/Scripts/InGame/Map/WorkerUtilities_Qv.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/WeakBind.h"
+#include "foundation/Scripts/GUI/GUIController.h"
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/GUI/GetMissingGUI_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 
@@ -30,7 +33,19 @@ void WorkerUtilities_Qv::CheckShowMissWorker(const WorkerData_Qv::Ptr& data) {
     const int highest = highestBought ? highestBought->Index : 0;
     engine::Debug::LogFormat("Check: {} {}", data->Index, highest);
     if (!Qualifies(data->Index, highest)) return;
-    // A qualifying worker is offered here through the missing-worker popup once the popup joins.
+    auto* popup = HjExtension::GUI::GUIController::Ins().Open<GetMissingGUI_Qv>();
+    if (!popup) return;
+    popup->SetData(data, engine::WeakBind(this, &WorkerUtilities_Qv::OnOfferClosed));
+}
+
+void WorkerUtilities_Qv::OnOfferClosed(bool completed) {
+    if (!timer) return;
+    if (!completed) {
+        ++rejectCount;
+        timer->timeDelay = baseTime + increaseTime * static_cast<float>(rejectCount);
+    }
+    // The next offer waits a full delay from this close.
+    timer->ResetNextTime();
 }
 
 }  // namespace variant

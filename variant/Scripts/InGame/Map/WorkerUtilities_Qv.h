@@ -18,8 +18,11 @@ public:
     std::optional<foundation::FixedCooldownTimer> timer;
     int rejectCount = 0;
 
-    // A conveyor worker rode off unbought. The offer itself opens once its popup joins.
+    // A conveyor worker rode off unbought: when the wait is over and it is just ahead of the player's
+    // progress, the missing-worker popup offers it.
     void CheckShowMissWorker(const WorkerData_Qv::Ptr& data);
+    // The offer's outcome; a refusal lengthens the wait.
+    void OnOfferClosed(bool completed);
     // Whether a missed worker of `index` may be offered with `highest` the highest bought worker's Index.
     bool Qualifies(int index, int highest) const;
 

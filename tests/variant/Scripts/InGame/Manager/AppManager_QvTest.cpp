@@ -4,7 +4,9 @@
 
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "publisher/GUI/RateGUI.h"
+#include "support/InputDriver.h"
 #include "support/VariantTest.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
@@ -92,6 +94,21 @@ TEST_F(AppManager, ARatingIsLoggedWithItsStars) {
     publisher::RateGUI::OnRate.Invoke(4);
     publisher::RateGUI::OnRate.Invoke(0);
     EXPECT_EQ(SentEvents("rate_app"), (std::vector<std::string>{"star=4 ", "star=0 "}));
+}
+
+// The testers' key opens the get-money popup, only with the debug shortcuts on.
+TEST_F(AppManager, OOpensTheGetMoneyPopupOnlyWithTheDebugShortcuts) {
+    app->gameObject().SetActive(true);
+    StepFrame();
+    engine::Input::SetKeyboardPresent(true);
+    for (const bool shortcuts : {false, true}) {
+        engine::Input::SetDebugShortcuts(shortcuts);
+        testsupport::InputDriver::Press(engine::KeyCode::O);
+        StepFrame();
+        testsupport::InputDriver::Release(engine::KeyCode::O);
+        StepFrame();
+        EXPECT_EQ(ScreenOpen("GetMoneyGUI_Qv"), shortcuts) << shortcuts;
+    }
 }
 
 }  // namespace
