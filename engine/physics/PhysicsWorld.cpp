@@ -78,6 +78,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
     std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
     detail::TriggerDispatcher triggers;
+    std::vector<Collider*> movingBodies;  // the room of each step's list, kept
 
     // Left immediate, the broadphase would search the tree for new pairs at every moved or added bounds,
     // only to drop them into the null cache; deferred, that search waits for a pair pass we never run.
@@ -316,7 +317,8 @@ std::vector<Collider*> PhysicsWorld::Touching(const Collider& collider, const Fi
 
 void PhysicsWorld::RunPhase(FramePhase /*phase*/) {
     SyncTransforms();
-    std::vector<Collider*> bodies;
+    std::vector<Collider*>& bodies = impl->movingBodies;
+    bodies.clear();
     for (ColliderProxy* p : impl->queue.bodies) {
         if (p->inWorld()) bodies.push_back(&p->collider());
     }
