@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Debug.h"
+
 namespace app {
 
 struct GameOptions {
@@ -19,6 +21,10 @@ struct GameOptions {
     // The world ID ("lava", "jump", "roller") whose card the autoplay plays first in the mode menu.
     std::optional<std::string> autoplayWorld;
     bool dev = false;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::optional<std::filesystem::path> summaryJson;
+    // Seconds between the report lines of the player's whereabouts; none without the option.
+    std::optional<double> reportEvery;
     // The conveyor variant instead of the live game, on its own save beside the live one.
     bool variant = false;
     // Play in a window (keyboard and mouse) instead of headless.

@@ -1,20 +1,25 @@
-#include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <memory>
+#include <optional>
 #include <random>
 
-#include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/AutoPlay/AutoPlayer.h"
 #include "app/DevelopmentServices.h"
 #include "app/GameFamily.h"
 #include "app/GameOptions.h"
+#include "app/Run/ModeMenuPrompt.h"
+#include "app/Run/RunId.h"
+#include "app/Run/RunReport.h"
+#include "app/Run/RunSummary.h"
+#include "app/Run/SaveFolder.h"
+#include "app/Run/StopSignal.h"
 #include "content/Content.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputService.h"
 #include "engine/net/WebHosts.h"
@@ -27,122 +32,80 @@
 #include "engine/window/GameDisplay.h"
 
 namespace {
-std::atomic<bool> g_stopSignal{false};
-
-void OnSignal(int) { g_stopSignal = true; }
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "game: %s\n", message.c_str());
     return 1;
 }
 
-// The save folder must exist and take a file, or nothing the player does could be kept.
-std::string CheckSaveDir(const std::filesystem::path& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return fmt::format("save folder '{}' can't be created: {}", dir.string(), ec.message());
-    if (!std::filesystem::is_directory(dir, ec))
-        return fmt::format("save folder '{}' is not a folder", dir.string());
-    const auto probe = dir / ".write-probe";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) return fmt::format("save folder '{}' is not writable", dir.string());
-    }
-    std::filesystem::remove(probe, ec);
-    return {};
-}
+// --- Options to settings ---
 
-std::string DescribeRun(const engine::Runtime& runtime, const app::RunTally& tally) {
-    std::string line = fmt::format("scene={} frame={} time={:.2f}s unscaled={:.2f}s objects={} exceptions={}",
-                                   engine::SceneManager::GetActiveSceneName(), engine::Time::frameCount(),
-                                   engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(),
-                                   runtime.ObjectCount(), runtime.ExceptionCount());
-    for (const auto& [label, value] : tally.Describe()) line += fmt::format(" {}={}", label, value);
-    return line;
-}
-}  // namespace
-
-int main(int argc, char** argv) {
-    app::GameOptions options;
-    if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
-
-    const app::GameFamily family(options);
-    if (auto error = CheckSaveDir(family.SaveDir()); !error.empty()) return Fail(error);
-    engine::ServiceSettings services;
-    if (options.settings) {
-        try {
-            services = engine::ServiceSettings::Load(*options.settings);
-        } catch (const engine::ServiceSettingsError& e) {
-            return Fail(e.what());
-        }
-    } else {
-        services = app::DevelopmentServices();
-    }
-    // What the game sends to the services is written beside the player's save.
+// The file's settings, or, without one, a development build's. Throws ServiceSettingsError.
+engine::ServiceSettings ServicesOf(const app::GameOptions& options, const app::GameFamily& family,
+                                   const std::string& runId) {
+    engine::ServiceSettings services =
+        options.settings ? engine::ServiceSettings::Load(*options.settings) : app::DevelopmentServices();
+    // What the game sends to the services is written beside the player's save, each line naming the run.
     services.saveDir = family.SaveDir();
-    engine::WebHosts::Set(services.hosts);
-    engine::ServiceSettings::Install(std::move(services));
-    try {
-        engine::PlayerPrefs::Open(family.SaveDir() / "prefs.db");
-    } catch (const engine::PlayerPrefsError& e) {
-        return Fail(e.what());
-    }
-    std::optional<engine::InputScript> inputScript;
-    if (options.input) {
-        try {
-            inputScript = engine::InputScript::Load(*options.input);
-        } catch (const engine::InputScriptError& e) {
-            return Fail(e.what());
-        }
-    }
-    engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+    services.runId = runId;
+    return services;
+}
 
-    // Drawing starts before the first scene, so every picture the game takes has pixels.
-    std::unique_ptr<engine::GameDisplay> display;
-    if (options.window || options.screenshot) {
-        std::string error;
-        display = engine::GameDisplay::Open(options.window, error);
-        if (!display) {
-            engine::PlayerPrefs::Close();
-            return Fail(error);
-        }
-    }
+// --- The run ---
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+// What ends a run before its frames or seconds: a stop signal, or the player closing the window.
+std::optional<std::string> Interrupted(const engine::GameDisplay* display) {
+    if (app::StopSignal::Received() == SIGINT) return "SIGINT";
+    if (app::StopSignal::Received() == SIGTERM) return "SIGTERM";
+    if (display && display->closeRequested()) return "window";
+    return std::nullopt;
+}
 
-    int exitCode = 0;
+bool Done(const app::GameOptions& options, const engine::GameDisplay* display) {
+    if (Interrupted(display) || engine::Resources::Broken()) return true;
+    if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
+    return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
+}
+
+std::string StoppedBy(const app::GameOptions& options, const engine::GameDisplay* display) {
+    if (auto interrupted = Interrupted(display)) return *interrupted;
+    return options.frames && engine::Time::frameCount() >= *options.frames ? "frames" : "seconds";
+}
+
+// Boots the game and steps it until the run is done, then prints and writes its summary (and its last
+// frame's picture when asked). Returns the exit code: 0, or 1 with a message on stderr.
+int Run(const app::GameOptions& options, const app::GameFamily& family,
+        std::optional<engine::InputScript> script, engine::GameDisplay* display, app::RunEnd end) {
     try {
         engine::Runtime runtime;
         auto& input = runtime.Service<engine::InputService>();
-        // On a desktop every player has a keyboard; the debug shortcuts act only with --dev.
-        input.SetKeyboardPresent(options.dev);
-        if (inputScript) input.Play(std::move(*inputScript));
+        // A desktop has a keyboard: the player's keys always act, the debug shortcuts only with --dev.
+        input.SetKeyboardPresent(true);
+        input.SetDebugShortcuts(options.dev);
+        if (script) input.Play(std::move(*script));
         content::RegisterAll();
+
         const auto tally = family.MakeTally();
         std::optional<app::AutoPlayer> autoPlayer;
-        if (options.autoplay) autoPlayer.emplace(input, family.Behaviours());
-        runtime.Boot(family.BootScene());
-        std::printf("[start] %s\n", DescribeRun(runtime, *tally).c_str());
+        std::optional<app::ModeMenuPrompt> prompt;
+        if (options.autoplay) {
+            autoPlayer.emplace(input, family.Behaviours());
+        } else if (!options.window) {
+            // In a window the player sees the menu and clicks it; headless, nothing shows it.
+            prompt.emplace(input);
+        }
+        app::RunReport report(runtime, *tally,
+                              {options.reportEvery, options.summaryJson, ::isatty(STDOUT_FILENO) == 1});
 
-        const auto done = [&] {
-            // A closed window ends the run as a stop signal does: summary printed, save kept.
-            if (g_stopSignal || (display && display->closeRequested())) return true;
-            if (engine::Resources::Broken()) return true;
-            if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
-            return options.seconds && engine::Time::unscaledTimeAsDouble() >= *options.seconds - 1e-9;
-        };
-        double nextProgress = 5.0;
+        runtime.Boot(family.BootScene());
+        report.Start();
         const auto afterFrame = [&] {
             if (display) display->AfterFrame(input);
             tally->AfterFrame();
             if (autoPlayer) autoPlayer->AfterFrame();
-            if (engine::Time::unscaledTimeAsDouble() >= nextProgress) {
-                std::printf("[progress] %s\n", DescribeRun(runtime, *tally).c_str());
-                std::fflush(stdout);
-                nextProgress += 5.0;
-            }
-            if (done()) runtime.Quit();
+            if (prompt) prompt->AfterFrame();
+            report.AfterFrame();
+            if (Done(options, display)) runtime.Quit();
         };
         if (options.fixedDt) {
             while (!runtime.QuitRequested()) {
@@ -155,20 +118,61 @@ int main(int argc, char** argv) {
             runtime.RunRealtime(-1.0, fps > 0 ? fps : 60, afterFrame);
         }
         if (const std::string* broken = engine::Resources::Broken()) throw engine::ResourceError(*broken);
-        std::printf("[summary] %s\n", DescribeRun(runtime, *tally).c_str());
+        end.stoppedBy = StoppedBy(options, display);
+        report.Finish(std::move(end));
         if (options.screenshot) {
-            try {
-                display->SaveScreenshot(*options.screenshot);
-                std::printf("[screenshot] %s\n", options.screenshot->string().c_str());
-            } catch (const engine::PngError& e) {
-                exitCode = Fail(e.what());
-            }
+            display->SaveScreenshot(*options.screenshot);
+            std::printf("[screenshot] %s\n", options.screenshot->string().c_str());
         }
     } catch (const engine::ResourceError& e) {
-        exitCode = Fail(std::string("a data file of the game is broken: ") + e.what());
+        return Fail(std::string("a data file of the game is broken: ") + e.what());
     } catch (const std::exception& e) {
-        exitCode = Fail(e.what());
+        return Fail(e.what());
     }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::GameOptions options;
+    if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
+    engine::Debug::SetLevel(options.logLevel);
+
+    const app::GameFamily family(options);
+    // One run per save folder: held until the process ends.
+    std::optional<app::SaveFolder> saveFolder;
+    std::optional<engine::InputScript> script;
+    app::RunEnd end{.runId = app::NewRunId()};
+    try {
+        saveFolder.emplace(family.SaveDir());
+        if (options.summaryJson) app::RunSummary::CheckWritable(*options.summaryJson);
+        auto services = ServicesOf(options, family, end.runId);
+        engine::WebHosts::Set(services.hosts);
+        engine::ServiceSettings::Install(std::move(services));
+        engine::PlayerPrefs::Open(family.SaveDir() / "prefs.db");
+        if (options.input) script = engine::InputScript::Load(*options.input);
+    } catch (const std::exception& e) {
+        engine::PlayerPrefs::Close();
+        return Fail(e.what());
+    }
+    // A run without --seed draws one, and its summary says which, so it can be played again.
+    end.seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Random::InitState(end.seed);
+
+    // Drawing starts before the first scene, so every picture the game takes has pixels.
+    std::unique_ptr<engine::GameDisplay> display;
+    if (options.window || options.screenshot) {
+        std::string error;
+        display = engine::GameDisplay::Open(options.window, error);
+        if (!display) {
+            engine::PlayerPrefs::Close();
+            return Fail(error);
+        }
+    }
+
+    app::StopSignal::Install();
+    const int exitCode = Run(options, family, std::move(script), display.get(), std::move(end));
     engine::PlayerPrefs::Close();
-    return exitCode;
+    return exitCode != 0 ? exitCode : app::StopSignal::ExitCode();
 }

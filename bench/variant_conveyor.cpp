@@ -1,7 +1,9 @@
 // The conveyor variant's spawner: one draw of what comes next over a catalogue of 200 workers (the
 // highest bought worker searched from the top through the store, the distance weights, the pity
-// counters), and one whole frame of the town world booted from the variant's boot scene with its conveyor
-// running and the player standing still.
+// counters), and one whole frame of the town world booted from the variant's boot scene: every house, a
+// bot in each bot house, its conveyor running and the player standing still, with the fast-forward speed
+// that frame allows (game seconds a wall second at 60 frames a game second).
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "variant/Scripts/Datas/ListWorkerData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerGenerator_Qv.h"
@@ -35,6 +38,7 @@ public:
         engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
         engine::ServiceSettings services;
         services.saveDir = folder.path();
+        services.backend.remoteValues["review_config"] = "false";  // as `game` serves it: the bots play
         engine::ServiceSettings::Install(std::move(services));
         engine::PlayerPrefs::Open(folder.path() / "prefs.db");
     }
@@ -100,17 +104,24 @@ void BM_ConveyorWorldFrame(benchmark::State& state) {
         runtime.Boot(content::kVariantBootScene);
         for (int i = 0; i < 60 * 30 && !Playing(); ++i) runtime.Step(kFrame);
         HjExtension::GUI::GUIController::Ins().Close<variant::InformationGUI_Qv>();  // it pauses the game
-        // A full conveyor: rides of 48 s, a worker every few seconds.
+        // A full conveyor: rides of 48 s, a worker every few seconds, less what the bots take.
         for (int i = 0; i < 60 * 50; ++i) runtime.Step(kFrame);
         const auto* generator = variant::WorkerGenerator_Qv::Ins();
-        if (!generator || generator->workers.size() < 8) state.SkipWithError("the conveyor did not fill");
+        if (!generator || generator->workers.size() < 4) state.SkipWithError("the conveyor did not fill");
+        const size_t bots = engine::FindObjectsOfType<variant::PlayerBot_Qv>().size();
+        if (bots == 0) state.SkipWithError("no bots: the world played in review mode");
         double riding = 0.0;
+        const auto started = std::chrono::steady_clock::now();
         for (auto _ : state) {
             runtime.Step(kFrame);
             riding += static_cast<double>(variant::WorkerGenerator_Qv::Ins()->workers.size());
         }
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
         state.SetItemsProcessed(state.iterations());
         state.counters["workers"] = riding / static_cast<double>(state.iterations());
+        state.counters["bots"] = static_cast<double>(bots);
+        state.counters["game_s_per_wall_s"] =
+            static_cast<double>(kFrame) * static_cast<double>(state.iterations()) / wall.count();
     }
 }
 BENCHMARK(BM_ConveyorWorldFrame)->Unit(benchmark::kMicrosecond);

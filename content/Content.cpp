@@ -65,6 +65,7 @@ void RegisterAll() {
     RegisterVariantHousePrefab();
     RegisterVariantCharacterPrefabs();
     RegisterVariantCharacterPrefab();
+    RegisterVariantBotPrefab();
     RegisterVariantVehiclePrefabs();
     RegisterVariantWeaponBoxPrefab();
     RegisterVariantCoinPrefab();
@@ -76,6 +77,11 @@ void RegisterAll() {
     RegisterSettingGUI_QvPrefab();
     RegisterFlashGUI_QvPrefab();
     RegisterCurrencyGUI_QvPrefab();
+    RegisterVariantBoosterPrefabs();
+    RegisterGiftGUI_QvPrefab();
+    RegisterJetpackGUI_QvPrefab();
+    RegisterGetSkinGUI_QvPrefab();
+    RegisterSkinGUI_QvPrefab();
 
     // Scenes, by name.
     RegisterBootScene();

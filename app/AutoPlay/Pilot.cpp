@@ -11,6 +11,12 @@
 
 namespace app {
 
+void Pilot::NewFrame() {
+    look.Forget();
+    for (const engine::KeyCode key : keysDown) input.ReleaseKey(key);
+    keysDown.clear();
+}
+
 void Pilot::Steer(const engine::Vector3& at, const engine::Vector3& to) {
     // The stick is read relative to the camera's view, flattened; without a camera, world axes.
     engine::Vector3 forward{0.f, 0.f, 1.f};
@@ -43,16 +49,26 @@ void Pilot::Stop() {
     ++stops;
 }
 
-void Pilot::Tap(const engine::Button& button) {
+std::optional<engine::Vector2> Pilot::CentreOf(const engine::Button& button) {
     const engine::RectTransform* rect = engine::RectTransform::Find(button.transform());
-    if (!rect) return;
+    if (!rect) return std::nullopt;
     engine::Vector3 sum;
     for (const auto& corner : rect->GetWorldCorners()) sum = sum + corner;
-    const engine::Vector2 centre{sum.x / 4.f, sum.y / 4.f};
-    input.TouchDown(0, centre);
+    return engine::Vector2{sum.x / 4.f, sum.y / 4.f};
+}
+
+void Pilot::Tap(const engine::Button& button) {
+    const auto centre = CentreOf(button);
+    if (!centre) return;
+    input.TouchDown(0, *centre);
     input.TouchUp(0);
     lastTapAt = Now();
     ++taps;
+}
+
+void Pilot::TapKey(engine::KeyCode key) {
+    input.PressKey(key);
+    keysDown.push_back(key);
 }
 
 bool Pilot::TapDue(double seconds) const { return lastTapAt < 0.0 || Now() - lastTapAt >= seconds; }

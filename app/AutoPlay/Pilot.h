@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "app/AutoPlay/Sight.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -17,8 +22,8 @@ class Pilot {
 public:
     explicit Pilot(engine::InputService& input) : input(input) {}
 
-    // Before the behaviours act on a frame.
-    void NewFrame() { look.Forget(); }
+    // Before the behaviours act on a frame: the keys tapped last frame come up.
+    void NewFrame();
     Sight& sight() { return look; }
 
     // The stick toward `to` as seen from `at`, relative to the main camera's view.
@@ -32,10 +37,14 @@ public:
 
     // A tap at the button's centre on the screen.
     void Tap(const engine::Button& button);
+    // Where a finger taps the button, in screen pixels from the bottom left; nothing off any canvas.
+    static std::optional<engine::Vector2> CentreOf(const engine::Button& button);
     // A world button is tapped through the screen button it shows over its point while the player
     // stands in its reach.
     void TapWorldButton(const engine::Button& shown) { Tap(shown); }
     int Taps() const { return taps; }
+    // A key pressed for one frame, as a finger taps it on the desktop's keyboard (Space jumps).
+    void TapKey(engine::KeyCode key);
     // Before the first tap, or `seconds` after the last one.
     bool TapDue(double seconds) const;
 
@@ -51,6 +60,7 @@ private:
     int stops = 0;
     int taps = 0;
     double lastTapAt = -1.0;
+    std::vector<engine::KeyCode> keysDown;
 };
 
 }  // namespace app

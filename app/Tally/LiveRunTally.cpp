@@ -1,8 +1,12 @@
 #include "app/Tally/LiveRunTally.h"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Tally/LiveRunState.h"
 #include "content/Prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -253,29 +257,40 @@ void LiveRunTally::AfterFrame() {
     odometer.Step(player ? std::optional(player->transform().position()) : std::nullopt);
 }
 
-RunTally::Labels LiveRunTally::Describe() const {
-    Labels out;
+struct LiveRunTally::Reading {
+    std::string label;
+    nlohmann::ordered_json value;  // a text, a whole count, or a measure printed with one decimal
+    bool state = false;
+};
+
+std::vector<LiveRunTally::Reading> LiveRunTally::Readings() const {
+    std::vector<Reading> out;
     const game::DataManagerBrk_Qv* data = game::DataManagerBrk_Qv::Ins();
     const bool loaded = data && data->IsLoaded;
     const auto world = loaded ? PlayedWorld(*data) : nullptr;
-    const auto count = [&out](const char* label, auto value) {
-        out.emplace_back(label, std::to_string(value));
+    const auto state = [&out](const char* label, nlohmann::ordered_json value) {
+        out.push_back({label, std::move(value), true});
     };
-    out.emplace_back("data", loaded ? "loaded" : "loading");
-    out.emplace_back("world", world ? world->Name : "-");
-    out.emplace_back("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
-    out.emplace_back("money", world ? world->Money().ToString() : "-");
-    out.emplace_back("play_time", fmt::format("{:.1f}", game::GameplayTime_Qv::PlayTime() - playTimeAtStart));
-    out.emplace_back("walked", fmt::format("{:.1f}", odometer.Metres()));
+    const auto count = [&out](const char* label, auto value) { out.push_back({label, value, false}); };
+    // Measures keep the one decimal the lines print, so the file and the lines agree.
+    const auto measure = [&out](const char* label, double value) {
+        out.push_back({label, std::round(value * 10.0) / 10.0, false});
+    };
+    state("data", loaded ? "loaded" : "loading");
+    state("world", world ? world->Name : "-");
+    state("mode", world ? std::string(game::ToString(world->CurrentMode())) : "-");
+    state("money", world ? world->Money().ToString() : "-");
+    measure("play_time", game::GameplayTime_Qv::PlayTime() - playTimeAtStart);
+    measure("walked", odometer.Metres());
     count("events", SentEvents());
     count("keeper_strikes", keeperStrikes);
     count("bot_steals", botSteals);
-    out.emplace_back("loaded", LoadedWorld());
+    state("loaded", LoadedWorld());
     count("picked", picked);
-    count("field", WorkersOnField());
-    count("seated", Seated());
+    state("field", WorkersOnField());
+    state("seated", Seated());
     count("collected", collected);
-    out.emplace_back("camera", CameraSubject());
+    state("camera", CameraSubject());
     count("flights", flights);
     count("house_locks", houseLocks);
     count("strength_bought", strengthBought);
@@ -298,5 +313,30 @@ RunTally::Labels LiveRunTally::Describe() const {
     count("world_changes", worldChanges);
     return out;
 }
+
+RunTally::Labels LiveRunTally::Describe() const {
+    Labels out;
+    for (const Reading& r : Readings()) {
+        if (r.value.is_string()) {
+            out.emplace_back(r.label, r.value.get<std::string>());
+        } else if (r.value.is_number_float()) {
+            out.emplace_back(r.label, fmt::format("{:.1f}", r.value.get<double>()));
+        } else {
+            out.emplace_back(r.label, r.value.dump());
+        }
+    }
+    return out;
+}
+
+nlohmann::ordered_json LiveRunTally::Summary() const {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    nlohmann::ordered_json counters = nlohmann::ordered_json::object();
+    for (Reading& r : Readings()) (r.state ? state : counters)[r.label] = std::move(r.value);
+    const nlohmann::ordered_json details = LiveRunState::Details();
+    for (const auto& [key, value] : details.items()) state[key] = value;
+    return {{"state", std::move(state)}, {"counters", std::move(counters)}};
+}
+
+RunTally::Labels LiveRunTally::Whereabouts() const { return LiveRunState::Whereabouts(); }
 
 }  // namespace app

@@ -23,8 +23,14 @@ public:
 
     void AfterFrame() override;
     Labels Describe() const override;
+    nlohmann::ordered_json Summary() const override;
+    Labels Whereabouts() const override;
 
 private:
+    // One value of the run, typed for the summary file; `state` when it is the state of the moment.
+    struct Reading;
+    std::vector<Reading> Readings() const;
+
     void CountField();
     void CountHouse();
     void CountWorlds();

@@ -24,10 +24,36 @@ private:
     void CountTimeOfDay();
     void CountWeather(int weather);
     void CountCoins();
+    void CountConveyor();
+    void CountHouse();
+    void CountTutorials();
+    int Seated() const;
+    void CountBots();
+    void CountBoostersAndPickups();
+    void CountSkins();
+    void WatchPlayer();
 
     Odometer odometer;
 
-    int coins = 0;  // map coins the player touched
+    int bought = 0;     // workers the player bought off the conveyor
+    int missed = 0;     // workers that rode off unbought
+    int collected = 0;  // piles the player collected
+    int sold = 0;
+    int eggs = 0;   // eggs of the player's that hatched
+    int locks = 0;  // times the player locked his house
+
+    int boostersUsed = 0;  // boosters that began to run, wherever they were taken
+    int pickups = 0;       // boosters and skins taken at the map's pickup points, gifts granted at them
+    int skinsBought = 0;   // skins owned during the run, by any way
+    int deaths = 0;
+    // The variant's player raises no death and its death screen offers no revive, so this stays 0 until
+    // one of them does; the line shows it beside the deaths all the same.
+    int revives = 0;
+    int coins = 0;          // map coins the player touched
+    int tutorialsDone = 0;  // first-step hints and guides the player saw through
+    int botBuys = 0;
+    int botSteals = 0;  // stolen workers the bots brought home
+    int stealsWon = 0;  // the player's workers won back by hitting the thief
     int nights = 0;
     // Changes from one weather to another within a world. A world's first weather is where it starts, not
     // a change, and the same weather drawn again changes nothing a player sees.
@@ -39,6 +65,8 @@ private:
     std::optional<Weather> weather;  // the last that began
 
     std::vector<engine::Subscription> subscriptions;
+    const void* watchedPlayer = nullptr;  // the player whose deaths are counted
+    engine::Subscription onDie;
 };
 
 }  // namespace app

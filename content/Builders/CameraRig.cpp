@@ -23,6 +23,14 @@ namespace {
 
 constexpr int kRigCameras = 2;
 
+Transform* CameraPivot(GameObject* player) {
+    const game::PlayerBrk_Qv* body = player ? player->GetComponent<game::PlayerBrk_Qv>() : nullptr;
+    auto* pivot = body ? body->CameraTarget() : nullptr;
+    return pivot ? &pivot->transform() : nullptr;
+}
+
+}  // namespace
+
 GameObject& BuildMainCamera() {
     GameObject& go = GameObject::Create(kMainCameraName);
     DontDestroyOnLoad(go);
@@ -32,14 +40,6 @@ GameObject& BuildMainCamera() {
     brain.defaultBlend.time = 1.f;
     return go;
 }
-
-Transform* CameraPivot(GameObject* player) {
-    const game::PlayerBrk_Qv* body = player ? player->GetComponent<game::PlayerBrk_Qv>() : nullptr;
-    auto* pivot = body ? body->CameraTarget() : nullptr;
-    return pivot ? &pivot->transform() : nullptr;
-}
-
-}  // namespace
 
 void BuildCameraRig(GameObject* player) {
     GameObject& mainCamera = BuildMainCamera();

@@ -66,10 +66,23 @@ std::vector<GameObject*> BuildHouses(int count) {
     return built;
 }
 
+// One bot goes stealing at a time, every half minute to a minute; after two steals in a wave the next
+// waits at least a minute and a half.
+void SetUpBots(const VariantWorldLayout& layout, variant::WorldManager_Qv& manager) {
+    manager.botTemplate = Prefab::Find(kVariantBotPrefab);
+    manager.nameData = Resources::Load<ZdBot::NameDatas>("Datas/Variant/BotNames");
+    manager.botHouseNumb = layout.botHouseNumb;
+    manager.maxBotSteal = 1;
+    manager.updateStealTimer = foundation::RandomCooldownTimer(30.f, 60.f);
+    manager.stealThreshold = foundation::BigNumber(layout.stealThreshold);
+    manager.maxTimeSteal = 2;
+    manager.delaySteal = 90.f;
+}
+
 void BuildRoomManager(const VariantWorldLayout& layout, const std::vector<GameObject*>& houses) {
     auto& manager = GameObject::Create(kVariantRoomManagerName).AddComponent<variant::WorldManager_Qv>();
     manager.data = Resources::Load<variant::WorldData_Qv>(layout.worldData);
-    manager.botHouseNumb = layout.botHouseNumb;
+    SetUpBots(layout, manager);
     for (GameObject* house : houses)
         manager.houses.emplace_back(house->GetComponent<variant::WorkerHouse_Qv>());
 }

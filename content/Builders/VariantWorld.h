@@ -18,6 +18,7 @@ struct VariantConveyorLayout {
 struct VariantWorldLayout {
     const char* worldData = "";  // the world asset's resource path
     int botHouseNumb = 0;        // the room manager's; the player needs one house more
+    double stealThreshold = 0.;  // the world's total earnings from which bots go stealing
     engine::Color groundColour;
     engine::Color wallColour;
     VariantConveyorLayout conveyor;

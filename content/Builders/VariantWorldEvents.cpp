@@ -13,8 +13,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "variant/Scripts/InGame/Manager/TimeEventManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldEventSetup_Qv.h"
 #include "variant/Scripts/InGame/Map/MaterialElement_Qv.h"
@@ -43,6 +45,8 @@ const Color kPumpkin{1.f, 0.5f, 0.05f};
 const Color kStem{0.25f, 0.45f, 0.1f};
 const Color kPot{0.6f, 0.35f, 0.2f};
 const Color kFlower{1.f, 0.5f, 0.7f};
+const Color kAmbient{0.45f, 0.45f, 0.5f};
+const Color kMoonlight{0.45f, 0.5f, 0.75f};
 
 std::string SoundName(const char* weather) {
     std::string name = std::string("weather_") + weather;
@@ -137,6 +141,29 @@ void BuildLamp(GameObject& parent, Vector3 at, int index) {
     night.objActive = &glow;
 }
 
+GameObject& BuildSkyLight(GameObject& parent, const char* name, Color colour, float intensity) {
+    GameObject& go = CreateChild(parent, name);
+    go.transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
+    auto& light = go.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.color = colour;
+    light.intensity = intensity;
+    return go;
+}
+
+// The sun by day and a pale moon at night, switched with the other day and night elements.
+void BuildSky() {
+    RenderSettings::SetAmbientLight(kAmbient);
+    GameObject& sky = GameObject::Create(kVariantSkyName);
+    GameObject& sun = BuildSkyLight(sky, "Sun", Color{1.f, 0.97f, 0.9f}, 1.1f);
+    GameObject& moon = BuildSkyLight(sky, "Moon", kMoonlight, 0.35f);
+    moon.SetActive(false);  // day first
+    auto& element = sky.AddComponent<variant::ObjectElement_Qv>();
+    element.isDay = true;
+    element.objActive = &moon;
+    element.objectDeActive = &sun;
+}
+
 void BuildLamps(const std::vector<Vector3>& houses) {
     GameObject& root = GameObject::Create(kVariantLampsName);
     int index = 0;
@@ -208,6 +235,7 @@ void BuildTheme(const VariantWorldEventsLayout& layout, const std::vector<Vector
 void BuildVariantWorldEvents(const VariantWorldEventsLayout& layout) {
     const std::vector<Vector3> houses = HouseCentres();
     BuildTimeEvents();
+    BuildSky();
     BuildWeather(layout);
     BuildLamps(houses);
     BuildTheme(layout, houses);

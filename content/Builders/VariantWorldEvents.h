@@ -23,6 +23,7 @@ struct VariantWorldEventsLayout {
 inline constexpr const char* kVariantWorldEventsName = "WorldEvents";
 inline constexpr const char* kVariantWeatherName = "Weather";
 inline constexpr const char* kVariantLampsName = "Lamps";
+inline constexpr const char* kVariantSkyName = "Sky";
 inline constexpr const char* kVariantThemeName = "Theme";
 inline constexpr const char* kHalloweenDecorName = "HalloweenDecor";
 inline constexpr const char* kDefaultDecorName = "DefaultDecor";

@@ -29,9 +29,10 @@ void RegisterVariantSlotPrefab();
 inline constexpr const char* kVariantWorkerPrefab = "Prefabs/Variant/Worker";
 inline constexpr const char* kVariantAuraPrefabRoot = "Prefabs/Variant/Effects/Aura";
 void RegisterVariantWorkerPrefab();
-// The world buttons' pooled screen buttons: the buy button, the caption button with its fill ring (sell,
-// add-time, watch-ads), and the egg's spin and skip buttons.
+// The world buttons' pooled screen buttons: the buy button, the get button of a booster point, the caption
+// button with its fill ring (sell, add-time, watch-ads), and the egg's spin and skip buttons.
 inline constexpr const char* kVariantBuyButtonPrefab = "Prefabs/Variant/WorldButtons/BuyButton";
+inline constexpr const char* kVariantGetButtonPrefab = "Prefabs/Variant/WorldButtons/GetButton";
 inline constexpr const char* kVariantTextButtonPrefab = "Prefabs/Variant/WorldButtons/TextButton";
 inline constexpr const char* kVariantRandomButtonPrefab = "Prefabs/Variant/WorldButtons/RandomButton";
 inline constexpr const char* kVariantSkipButtonPrefab = "Prefabs/Variant/WorldButtons/SkipButton";
@@ -46,6 +47,10 @@ void RegisterVariantCharacterPrefabs();
 inline constexpr const char* kVariantCharacterPrefab = "Prefabs/Variant/Character";
 void BuildVariantCharacter(engine::GameObject& root);
 void RegisterVariantCharacterPrefab();
+// A rival bot of a variant world: agent, trigger capsule on the characters' layer, body rig, carry slot
+// and name board.
+inline constexpr const char* kVariantBotPrefab = "Prefabs/Variant/PlayerBot";
+void RegisterVariantBotPrefab();
 // The pooled pieces of the rides: two jetpack tanks (one per back mount) and the hover bike's deck.
 inline constexpr const char* kVariantJetpackPrefab = "Prefabs/Variant/Vehicles/Jetpack";
 inline constexpr const char* kVariantHoverBikePrefab = "Prefabs/Variant/Vehicles/HoverBike";
@@ -57,6 +62,16 @@ void RegisterVariantWeaponBoxPrefab();
 // whose pool it must not share.
 inline constexpr const char* kVariantCoinPrefab = "Prefabs/Variant/MapCoin";
 void RegisterVariantCoinPrefab();
+// What the booster points show of their boosters ("Prefabs/Variant/Boosters/<Name>", the boosters' model
+// templates) and the burst played where one is taken.
+inline constexpr const char* kVariantJetpackBoosterPrefab = "Prefabs/Variant/Boosters/Jetpack";
+inline constexpr const char* kVariantHoverBikeBoosterPrefab = "Prefabs/Variant/Boosters/HoverBike";
+inline constexpr const char* kVariantShieldBoosterPrefab = "Prefabs/Variant/Boosters/Shield";
+inline constexpr const char* kVariantSpeedBoosterPrefab = "Prefabs/Variant/Boosters/SpeedUp";
+inline constexpr const char* kVariantBoosterCollectPrefab = "Prefabs/Variant/Boosters/Collect";
+void RegisterVariantBoosterPrefabs();
+// A card of the skin screen.
+inline constexpr const char* kVariantSkinItemPrefab = "Prefabs/Variant/GUI/SkinItem";
 // The load-chain screens and small popups.
 void RegisterInformationGUI_QvPrefab();
 void RegisterLoadWorldGUI_QvPrefab();
@@ -66,5 +81,10 @@ void RegisterRestartGameGUI_QvPrefab();
 void RegisterSettingGUI_QvPrefab();
 void RegisterFlashGUI_QvPrefab();
 void RegisterCurrencyGUI_QvPrefab();
+// The offers and the skin screens.
+void RegisterGiftGUI_QvPrefab();
+void RegisterJetpackGUI_QvPrefab();
+void RegisterGetSkinGUI_QvPrefab();
+void RegisterSkinGUI_QvPrefab();
 
 }  // namespace content

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "content/Builders/CameraRig.h"
 #include "content/Builders/ChildObject.h"
 #include "content/Prefabs/VariantPrefabs.h"
@@ -5,6 +8,10 @@
 #include "content/Scenes/VariantScenes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraCollider.h"
+#include "engine/camera/CameraNoise.h"
+#include "engine/camera/ThirdPersonFollow.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
@@ -18,9 +25,11 @@
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
+#include "variant/Scripts/InGame/Manager/BoosterManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/VirtualCameraController_Qv.h"
 
 namespace content {
 namespace {
@@ -61,6 +70,7 @@ void BuildManagers(variant::Player_Qv* player) {
     GameObject& gameplayObject = GameObject::Create("GameplayManager");
     DontDestroyOnLoad(gameplayObject);
     auto& gameplay = gameplayObject.AddComponent<variant::GameplayManager_Qv>();
+    gameplayObject.AddComponent<variant::BoosterManager_Qv>();
     gameplay.player = player;
     gameplay.configs = Resources::Load<variant::GameConfigs_Qv>("Datas/Variant/GameConfigs");
     // Now and then, not so often that it tires.
@@ -68,27 +78,46 @@ void BuildManagers(variant::Player_Qv* player) {
     voices.timer = foundation::RandomCooldownTimer(kVoicePause);
 }
 
-// Behind and above the player, looking down at him: what the world buttons' screen buttons are placed
-// by.
-void BuildCamera(GameObject& player) {
-    GameObject& camera = CreateChild(player, kMainCameraName);
-    camera.SetTag("MainCamera");
-    camera.transform().SetLocalPosition({0.f, 9.f, -9.f});
-    camera.transform().SetLocalEulerAngles({40.f, 0.f, 0.f});
-    camera.AddComponent<Camera>();
-}
-
 variant::Player_Qv* BuildPlayer() {
     GameObject* player = Instantiate(Prefab::Find(kVariantPlayerPrefab));
     if (!player) return nullptr;
     DontDestroyOnLoad(*player);
-    BuildCamera(*player);
     return player->GetComponent<variant::Player_Qv>();
+}
+
+constexpr int kRigCameras = 2;
+
+// The main camera carries the rig and its virtual cameras, which film the player's camera pivot from
+// behind; the player walks relative to it, and the world buttons' screen buttons are placed by it.
+void BuildCameraRig(variant::Player_Qv* player) {
+    GameObject& mainCamera = BuildMainCamera();
+    if (player) player->_mcamera = mainCamera.GetComponent<Camera>();
+    mainCamera.SetActive(false);  // the rig takes its cameras when it wakes
+    std::vector<Ref<VirtualCamera>> cameras;
+    for (int i = 0; i < kRigCameras; ++i) {
+        GameObject& go = CreateChild(mainCamera, "VirtualCamera" + std::to_string(i + 1));
+        auto& camera = go.AddComponent<VirtualCamera>();
+        go.AddComponent<ThirdPersonFollow>();
+        go.AddComponent<CameraNoise>();
+        go.AddComponent<CameraCollider>();
+        cameras.emplace_back(camera);
+    }
+    auto& rig = mainCamera.AddComponent<variant::VirtualCameraController_Qv>();
+    rig.cameras = std::move(cameras);
+    rig.minFOV = 40.f;
+    rig.maxFOV = 70.f;
+    rig.baseDistance = 7.f;
+    rig.bigShakeMagnitude = 2.f;
+    rig.smallShakeMagnitude = 0.6f;
+    rig.smallShakeDuration = 0.3f;
+    mainCamera.SetActive(true);
 }
 
 void BuildVariantBoot() {
     BuildServices();
-    BuildManagers(BuildPlayer());
+    variant::Player_Qv* player = BuildPlayer();
+    BuildCameraRig(player);
+    BuildManagers(player);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "content/Builders/VariantBoosters.h"
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
@@ -13,6 +15,7 @@ void BuildVariantHarbour() {
     VariantWorldLayout layout;
     layout.worldData = "Datas/Variant/Worlds/Harbour";
     layout.botHouseNumb = 5;
+    layout.stealThreshold = 100.;
     layout.groundColour = {0.6f, 0.55f, 0.45f};
     layout.wallColour = {0.25f, 0.35f, 0.5f};
     layout.conveyor.luckyData = "Datas/Variant/Workers/Harbour/Lucky";
@@ -34,6 +37,16 @@ void BuildVariantHarbour() {
     collectables.loot.push_back({"ad57eefaa8ec4365965cb35d47d09ce8", {-31.f, 0.f, -5.f}, 90.f});
     collectables.loot.push_back({"eefcbec6d667456ba6424ba529eda54e", {31.f, 0.f, -5.f}, -90.f});
     BuildVariantCollectables(collectables);
+    // The boosters stand between the conveyor and the road; the gifts by the east wall, off the road, as
+    // walking into one offers it.
+    VariantPickupsLayout pickups;
+    pickups.boosters = {{VariantSpeedBooster(), {6.f, 0.f, 6.f}},
+                        {VariantShieldBooster(), {10.f, 0.f, 6.f}},
+                        {VariantHoverBikeBooster(), {14.f, 0.f, 6.f}}};
+    pickups.vehiclePoint = {28.f, 0.f, 3.f};
+    pickups.skin = "pumpkin";
+    pickups.skinPoint = {28.f, 0.f, -1.f};
+    BuildVariantPickups(pickups);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "content/Builders/VariantBoosters.h"
 #include "content/Builders/VariantCollectables.h"
+#include "content/Builders/VariantPickups.h"
 #include "content/Builders/VariantRoadPieces.h"
+#include "content/Builders/VariantTutorials.h"
 #include "content/Builders/VariantWorld.h"
 #include "content/Builders/VariantWorldEvents.h"
 #include "content/Registry.h"
@@ -13,6 +16,7 @@ void BuildVariantTown() {
     VariantWorldLayout layout;
     layout.worldData = "Datas/Variant/Worlds/Town";
     layout.botHouseNumb = 5;
+    layout.stealThreshold = 10.;
     layout.groundColour = {0.45f, 0.6f, 0.35f};
     layout.wallColour = {0.5f, 0.4f, 0.3f};
     layout.conveyor.luckyData = "Datas/Variant/Workers/Town/Lucky";
@@ -34,6 +38,24 @@ void BuildVariantTown() {
     collectables.loot.push_back({"2e3a4060949e45339098e082bbcbafeb", {-31.f, 0.f, -6.f}, 90.f});
     collectables.loot.push_back({"b43f97f5f69f4347aa85edb42a54c30f", {31.f, 0.f, -6.f}, -90.f});
     BuildVariantCollectables(collectables);
+    // The boosters stand between the conveyor and the road; the gifts by the east wall, off the road, as
+    // walking into one offers it.
+    VariantPickupsLayout pickups;
+    pickups.boosters = {{VariantSpeedBooster(), {6.f, 0.f, 5.f}},
+                        {VariantShieldBooster(), {10.f, 0.f, 5.f}},
+                        {VariantHoverBikeBooster(), {14.f, 0.f, 5.f}}};
+    pickups.vehiclePoint = {28.f, 0.f, 3.f};
+    pickups.skin = "diver";
+    pickups.skinPoint = {28.f, 0.f, -1.f};
+    BuildVariantPickups(pickups);
+    // The first road teaches: a strip across the whole road, between the conveyor and the road pieces,
+    // which every walk out to them crosses.
+    VariantRoadTutorialsLayout tutorials;
+    tutorials.buyWorker = "Datas/Variant/Workers/Town/t0";
+    tutorials.buyShowNumb = 1;
+    tutorials.zoneCenter = {0.f, 1.5f, 6.f};
+    tutorials.zoneSize = {60.f, 3.f, 1.f};
+    BuildVariantRoadTutorials(tutorials);
 }
 
 }  // namespace

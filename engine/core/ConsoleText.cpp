@@ -1,5 +1,6 @@
 #include "engine/core/ConsoleText.h"
 
+#include <cctype>
 #include <vector>
 
 #include <fmt/format.h>
@@ -35,7 +36,38 @@ size_t OpeningTag(std::string_view text, std::string& escape) {
     return end + 1;
 }
 
+// The length of the tag at the start of `text`: '<', an optional '/', a name (letters, digits, '-', '_',
+// or a '#' colour), an optional "=value" and '>'; 0 if none is there.
+size_t AnyTag(std::string_view text) {
+    size_t i = 1;
+    if (i < text.size() && text[i] == '/') ++i;
+    const size_t name = i;
+    const auto isNameChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '#';
+    };
+    while (i < text.size() && isNameChar(text[i])) ++i;
+    if (i == name || std::isdigit(static_cast<unsigned char>(text[name]))) return 0;
+    if (i < text.size() && text[i] == '=') {
+        while (i < text.size() && text[i] != '>' && text[i] != '<') ++i;
+    }
+    return i < text.size() && text[i] == '>' ? i + 1 : 0;
+}
+
 }  // namespace
+
+std::string ConsoleText::Plain(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t tag = text[i] == '<' ? AnyTag(text.substr(i)) : 0;
+        if (tag > 0) {
+            i += tag;
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
 
 std::string ConsoleText::Render(std::string_view text, bool terminal) {
     std::string out;

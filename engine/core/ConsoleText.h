@@ -12,6 +12,9 @@ namespace engine {
 class ConsoleText {
 public:
     static std::string Render(std::string_view text, bool terminal);
+    // The text as a player reads it: every tag ("<b>", "<size=40>", "</rainb>", "<#FF0000>") dropped.
+    // A '<' that opens no tag ("1 < 2") stays.
+    static std::string Plain(std::string_view text);
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Debug:
             return "[debug] ";
+        case LogLevel::Info:
+            return "[info] ";
         case LogLevel::Warning:
             return "[warning] ";
         case LogLevel::Error:
@@ -33,11 +35,15 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Debug::Log(std::string_view text) { Write(LogLevel::Debug, text); }
+void Debug::LogInfo(std::string_view text) { Write(LogLevel::Info, text); }
+void Debug::LogScreenText(std::string_view text) {
+    if (IsShown(LogLevel::Info)) Write(LogLevel::Info, ConsoleText::Plain(text));
+}
 void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::Write(LogLevel level, std::string_view text) {
-    if (level < g_level || level == LogLevel::None) return;
+    if (!IsShown(level)) return;
     if (g_sink) {
         g_sink(level, text);
         return;
@@ -48,6 +54,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
 
 void Debug::SetLevel(LogLevel level) { g_level = level; }
 LogLevel Debug::GetLevel() { return g_level; }
+bool Debug::IsShown(LogLevel level) { return level >= g_level && level != LogLevel::None; }
 
 Debug::Sink Debug::SetSink(Sink sink) {
     Sink previous = std::move(g_sink);

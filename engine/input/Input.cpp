@@ -37,6 +37,8 @@ Touch Input::GetTouch(int index) {
 const std::vector<Touch>& Input::touches() { return Service().touches(); }
 bool Input::keyboardPresent() { return Service().keyboardPresent(); }
 void Input::SetKeyboardPresent(bool value) { Service().SetKeyboardPresent(value); }
+bool Input::debugShortcuts() { return Service().debugShortcuts(); }
+void Input::SetDebugShortcuts(bool value) { Service().SetDebugShortcuts(value); }
 InputAction* Input::FindAction(std::string_view name) { return Service().FindAction(name); }
 
 }  // namespace engine

@@ -26,9 +26,13 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
 
-    // Where a keyboard is present the game's debug shortcuts act; the program sets it with --dev.
+    // Where a keyboard is present the player's own keys act (the program runs on a desktop: always).
     static bool keyboardPresent();
     static void SetKeyboardPresent(bool value);
+    // The game's debug shortcuts (money, time scale, day and night, popups) act only where a keyboard is
+    // present and debug shortcuts are on, as in a development build (`game --dev`).
+    static bool debugShortcuts();
+    static void SetDebugShortcuts(bool value);
 
     // The project's named action, or null.
     static InputAction* FindAction(std::string_view name);

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/input/InputService.h"
 #include "engine/platform/ExternalFile.h"
 
 namespace engine {
@@ -71,6 +74,16 @@ private:
     std::vector<std::string_view> words;
 };
 
+const InputService::DefaultAction& KnownAction(const LineReader& r, std::string_view name) {
+    for (const auto& action : InputService::kDefaultActions) {
+        if (action.name == name) return action;
+    }
+    std::string names;
+    for (const auto& action : InputService::kDefaultActions)
+        names += (names.empty() ? "" : ", ") + std::string(action.name);
+    r.Fail("unknown action '" + std::string(name) + "' (" + names + ")");
+}
+
 InputScript::Event ParseEvent(const LineReader& r) {
     using Kind = InputScript::Kind;
     InputScript::Event e;
@@ -120,7 +133,8 @@ InputScript::Event ParseEvent(const LineReader& r) {
         e.value = Vector2(static_cast<float>(r.Number(2, "dx")), static_cast<float>(r.Number(3, "dy")));
         r.NoMoreThan(4);
     } else if (kind == "action") {
-        e.action = std::string(r.Word(2, "action name"));
+        const InputService::DefaultAction& action = KnownAction(r, r.Word(2, "action name"));
+        e.action = std::string(action.name);
         if (r.Word(3, "value") == "release") {
             e.kind = Kind::ActionRelease;
             r.NoMoreThan(4);
@@ -129,6 +143,12 @@ InputScript::Event ParseEvent(const LineReader& r) {
             e.value.x = static_cast<float>(r.Number(3, "x"));
             if (r.size() > 4) e.value.y = static_cast<float>(r.Number(4, "y"));
             r.NoMoreThan(5);
+            // A stick is read as a direction of at most length one on each axis; more would walk faster
+            // than any player can.
+            if (action.type == InputActionType::Value &&
+                (std::abs(e.value.x) > 1.f || std::abs(e.value.y) > 1.f))
+                r.Fail(fmt::format("{} takes x and y from -1 to 1, got {} {}", action.name, e.value.x,
+                                   e.value.y));
         }
     } else if (kind == "focus" || kind == "pause") {
         e.kind = kind == "focus" ? Kind::Focus : Kind::Pause;

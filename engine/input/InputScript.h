@@ -23,7 +23,8 @@ public:
 //   0.5  touch   down 0 540 300    touch down|move|up|cancel <fingerId> [x y]
 //   0.5  pointer down 540 300      pointer down|move|up <x y> (the left mouse button)
 //   0.8  scroll  0 -1              scroll <dx dy>: the mouse wheel, at the pointer's position
-//   1.0  action  Move 0.5 -1       action <name> <x> [y]   (a button takes 1 or 0)
+//   1.0  action  Move 0.5 -1       action <name> <x> [y]   (a project action; a button takes 1 or 0,
+//                                  "Move" x and y from -1 to 1, relative to the camera's view)
 //   1.2  action  Move release      hands the action back to the keys
 //   2.0  focus   false             application focus (true|false)
 //   2.0  pause   true              application pause (true|false)

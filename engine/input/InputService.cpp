@@ -34,19 +34,18 @@ void InputService::RemoveAction(std::string_view name) {
 }
 
 void InputService::InstallDefaultActions() {
-    auto& move = AddAction("Move", InputActionType::Value);
+    for (const DefaultAction& a : kDefaultActions) AddAction(std::string(a.name), a.type);
+    InputAction& move = *FindAction("Move");
     move.AddDirectionBinding(KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D);
     move.AddDirectionBinding(KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow);
-    AddAction("Jump", InputActionType::Button).AddKeyBinding(KeyCode::Space);
-    AddAction("Attack", InputActionType::Button).AddKeyBinding(KeyCode::J);
-    AddAction("Drop", InputActionType::Button).AddKeyBinding(KeyCode::G);
-    AddAction("Tele", InputActionType::Button).AddKeyBinding(KeyCode::H);
-    auto& upAction = AddAction("Up", InputActionType::Button);
-    upAction.AddKeyBinding(KeyCode::R);
-    upAction.AddKeyBinding(KeyCode::PageUp);
-    auto& downAction = AddAction("Down", InputActionType::Button);
-    downAction.AddKeyBinding(KeyCode::Z);
-    downAction.AddKeyBinding(KeyCode::PageDown);
+    FindAction("Jump")->AddKeyBinding(KeyCode::Space);
+    FindAction("Attack")->AddKeyBinding(KeyCode::J);
+    FindAction("Drop")->AddKeyBinding(KeyCode::G);
+    FindAction("Tele")->AddKeyBinding(KeyCode::H);
+    FindAction("Up")->AddKeyBinding(KeyCode::R);
+    FindAction("Up")->AddKeyBinding(KeyCode::PageUp);
+    FindAction("Down")->AddKeyBinding(KeyCode::Z);
+    FindAction("Down")->AddKeyBinding(KeyCode::PageDown);
 }
 
 void InputService::PressKey(KeyCode key) { pending.push_back({.kind = Kind::KeyDown, .key = key}); }

@@ -27,9 +27,12 @@ public:
     bool anyKey() const;
     const std::vector<Touch>& touches() const { return touchList; }
     Vector2 pointerPosition() const { return pointer; }
-    // Debug shortcuts of the game act only where a keyboard is present; the program sets it with --dev.
+    // The player's keys act only where a keyboard is present; the debug shortcuts need debug shortcuts on
+    // too (see Input).
     bool keyboardPresent() const { return hasKeyboard; }
     void SetKeyboardPresent(bool value) { hasKeyboard = value; }
+    bool debugShortcuts() const { return hasKeyboard && debugKeys; }
+    void SetDebugShortcuts(bool value) { debugKeys = value; }
     bool applicationFocused() const { return focused; }
     // Touches (by finger id) and the mouse (pointer id -1) also press, move and release UI pointers.
     bool routeToUI = true;
@@ -40,8 +43,18 @@ public:
     InputAction* FindAction(std::string_view name);
     InputAction& AddAction(std::string name, InputActionType type);
     void RemoveAction(std::string_view name);
-    // "Move" (WASD and arrows), "Jump" (Space), "Attack" (J), "Drop" (G), "Tele" (H), "Up" (R, PageUp),
-    // "Down" (Z, PageDown). Installed when the service is made.
+    struct DefaultAction {
+        std::string_view name;
+        InputActionType type;
+    };
+    // The project's actions, the only ones an input script may name.
+    static constexpr DefaultAction kDefaultActions[] = {
+        {"Move", InputActionType::Value},    {"Jump", InputActionType::Button},
+        {"Attack", InputActionType::Button}, {"Drop", InputActionType::Button},
+        {"Tele", InputActionType::Button},   {"Up", InputActionType::Button},
+        {"Down", InputActionType::Button}};
+    // The default actions with their keys: "Move" (WASD and arrows), "Jump" (Space), "Attack" (J),
+    // "Drop" (G), "Tele" (H), "Up" (R, PageUp), "Down" (Z, PageDown). Installed when the service is made.
     void InstallDefaultActions();
 
     // --- Injecting (applied at the next input step) ---
@@ -87,6 +100,7 @@ private:
     size_t next = 0;
     double scriptStart = 0.0;
     bool hasKeyboard = false;
+    bool debugKeys = false;
     bool focused = true;
     bool paused = false;
 };

@@ -28,8 +28,10 @@ void Attribution::Start(const AttributionConfig& config) {
         return;
     }
     if (config.appToken.empty()) {
-        Debug::LogError(
-            "Attribution SDK: no app token (attribution.appToken in the services settings); not started");
+        // The token is optional: a run without one tracks nothing, and says so once.
+        if (starts == 1)
+            Debug::LogWarning(
+                "Attribution SDK: no app token (attribution.appToken in the services settings); not started");
         return;
     }
     started = true;

@@ -53,7 +53,8 @@ struct ServiceSettings {
     };
 
     std::filesystem::path
-        saveDir;  // output folder, set by the program and never by the file; empty writes nothing
+        saveDir;        // output folder, set by the program and never by the file; empty writes nothing
+    std::string runId;  // on every output line, to tell appended runs apart; set by the program
     // Size at which an output file is rotated (ServiceOutput); the program's, never the file's.
     std::uintmax_t outputFileBytes = std::uintmax_t{8} << 20;
     uint32_t seed = 1;  // the SDKs' own draws (fill), apart from the game's generator

@@ -191,10 +191,11 @@ bool TextGenerator::Populate(const Settings& s, VertexHelper& mesh) {
             const float y0 = y1 - g->height * u;
             const float slant = item.italic ? (y1 - y0) * 0.2f : 0.f;
             const Rect& uv = g->uv;
-            mesh.AddUIVertexQuad({UIVertex{{x0, y0, 0.f}, item.color, {uv.x, uv.y}},
-                                  UIVertex{{x0 + slant, y1, 0.f}, item.color, {uv.x, uv.yMax()}},
+            // A glyph starts at its top left: effects that colour letters count corners in that order.
+            mesh.AddUIVertexQuad({UIVertex{{x0 + slant, y1, 0.f}, item.color, {uv.x, uv.yMax()}},
                                   UIVertex{{x1 + slant, y1, 0.f}, item.color, {uv.xMax(), uv.yMax()}},
-                                  UIVertex{{x1, y0, 0.f}, item.color, {uv.xMax(), uv.y}}});
+                                  UIVertex{{x1, y0, 0.f}, item.color, {uv.xMax(), uv.y}},
+                                  UIVertex{{x0, y0, 0.f}, item.color, {uv.x, uv.y}}});
         }
         top -= l.height;
     }

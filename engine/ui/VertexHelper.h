@@ -18,7 +18,8 @@ public:
     void Clear();
     void AddVert(const UIVertex& vertex);
     void AddTriangle(int a, int b, int c);
-    // Four corners in order around the quad (bottom-left, top-left, top-right, bottom-right).
+    // Four corners in order around the quad, as two triangles (0, 1, 2) and (2, 3, 0). Rectangles start
+    // at the bottom left, a text's glyphs at the top left.
     void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
 
     // An index outside 0..currentVertCount-1 is ignored (logged): effects are content code.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/WeakBind.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,9 @@ void DailyItem_Qv::Click() {
                                        {"speed_", std::to_string(speed)}});
 
     data->Claim();
+    if (data->IsClaimed() && data->Reward)
+        engine::Debug::LogScreenText(
+            engine::TextFormat::Format("[Reward] DAY {0}: {1}", {data->Day, data->Reward->GetDescription()}));
     ResetState();
 }
 

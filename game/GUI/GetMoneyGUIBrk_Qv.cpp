@@ -80,7 +80,9 @@ bool GetMoneyGUIBrk_Qv::Pay(float factor) {
     } else {
         multiplier = rewardData[static_cast<size_t>(index)].Multiplier;
     }
-    world->Get(baseReward * (multiplier * factor), 10);
+    const foundation::BigNumber paid = baseReward * (multiplier * factor);
+    world->Get(paid, 10);
+    engine::Debug::LogScreenText("[Reward] $" + paid.ToString());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/GUI/GiftOffer.h"
 #include "game/GUI/SaveGameGUIYrm_Qv.h"
 
@@ -8,6 +10,7 @@ namespace game {
 // A booster offered for a rewarded video; the booster manager fills it each time it opens it.
 class GiftGUIYrm_Qv : public GiftOffer<SaveGameGUIYrm_Qv> {
 public:
+    std::string Location() const override { return "gift"; }
     void Accept() override { GetReward(); }
 };
 

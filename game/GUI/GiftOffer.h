@@ -11,7 +11,7 @@
 
 namespace game {
 
-// What the gift popups of both modes show and pay, over the timed offer of their mode.
+// What the gift popups show and pay, over the timed offer they open as.
 template <typename Offer>
 class GiftOffer : public Offer {
 public:
@@ -21,7 +21,6 @@ public:
     std::string id;
     std::function<void()> OnGet;
 
-    std::string Location() const override { return "gift"; }
     std::string AdsPlacement() const override { return "popup_get_" + id; }
 
     // Open first, then fill: the offer shown and what taking it runs.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/WeakBind.h"
 #include "foundation/Scripts/GUI/GUIController.h"
 #include "game/DailyReward/DailyRewardGUI_Qv.h"
@@ -118,6 +119,9 @@ foundation::BigNumber PlayGUIBrk_Qv::GetTotalCost(int fromLevel, int toLevel) {
 
 void PlayGUIBrk_Qv::ShowLavaLine(engine::Color colour, const std::string& text) {
     if (!lavaWarningText) return;
+    // The console gets the first line of each warning, not every second of its count-down.
+    const bool fresh = !lavaWarningText->gameObject().activeSelf() || lavaWarningText->color != colour;
+    if (fresh) engine::Debug::LogScreenText("[Lava] " + text);
     lavaWarningText->gameObject().SetActive(true);
     lavaWarningText->color = colour;
     lavaWarningText->text = text;

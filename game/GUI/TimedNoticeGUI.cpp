@@ -8,6 +8,8 @@ namespace game {
 void TimedNoticeGUI::SetContent(const std::string& content) {
     if (contentText) {
         contentText->text = content;
+        // The console's copy of what the player reads: logged here, where it shows, and only here.
+        engine::Debug::LogScreenText("[Notify] " + content);
     } else {
         engine::Debug::LogErrorFormat("[{}] no content label; notice not shown: {}", logName, content);
     }

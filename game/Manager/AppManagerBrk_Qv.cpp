@@ -74,7 +74,7 @@ void AppManagerBrk_Qv::Start() {
 
 void AppManagerBrk_Qv::Update() {
     engine::Shader::SetGlobalFloat("_GlobalTimeScale", engine::Time::unscaledTime());
-    if (engine::Input::keyboardPresent() && engine::Input::GetKeyDown(engine::KeyCode::O)) {
+    if (engine::Input::debugShortcuts() && engine::Input::GetKeyDown(engine::KeyCode::O)) {
         GUIController::Ins().Open<GetMoneyGUIBrk_Qv>();
     }
 }
@@ -108,7 +108,13 @@ void AppManagerBrk_Qv::OnLoadingClosed() {
 
 void AppManagerBrk_Qv::Play() {
     const AppRemoteDatasBrk_Qv* remote = AppRemoteDatasBrk_Qv::Ins();
-    if (remote ? remote->ShowMode : AppRemoteDatasBrk_Qv{}.ShowMode) GUIController::Ins().Open<ModeGUI_Qv>();
+    if (remote ? remote->ShowMode : AppRemoteDatasBrk_Qv{}.ShowMode) {
+        GUIController::Ins().Open<ModeGUI_Qv>();
+    } else {
+        // Without the menu no card opens a play screen, and the move stick is on it: open the loaded
+        // world's own, as its card would.
+        ToggleMode(WorldLoaderBrk_Qv::CurrentMode());
+    }
     if (PlayerBrk_Qv* player = PlayerBrk_Qv::Ins()) {
         player->IsActivated = true;
         player->Refocus();

@@ -6,7 +6,7 @@
 namespace game {
 
 void ControllAnimatorBrk_Qv::Update() {
-    if (!engine::Input::keyboardPresent() || !engine::Input::GetKeyDown(engine::KeyCode::O)) return;
+    if (!engine::Input::debugShortcuts() || !engine::Input::GetKeyDown(engine::KeyCode::O)) return;
     if (animator) animator->SetMoveSpeed(1.f);
 }
 

@@ -1,5 +1,3 @@
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -7,36 +5,17 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include "app/GameOptions.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineTest.h"
+#include "tests/app/GameRun.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+using gamerun::Result;
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(GAME_PROGRAM) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        result.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string SummaryLine(const std::string& output) {
-    const auto at = output.find("[summary]");
-    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
-}
+Result RunGame(const std::string& arguments) { return gamerun::Run(arguments); }
+std::string SummaryLine(const std::string& output) { return gamerun::LineOf(output, "[summary]"); }
 
 struct OptionCase {
     std::vector<std::string> args;
@@ -102,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "--autoplay-world: must be one of Lava, Jump, Roller, got 'Moon'"},
         OptionCase{{"--autoplay", "--autoplay-world", ""}, false, "must be one of Lava, Jump, Roller"},
         OptionCase{{"--autoplay-world", "Jump"}, false, "--autoplay"},
+        OptionCase{{"--seed", "-1"}, false, "--seed: must be a whole number from 0 to 4294967295, got '-1'"},
+        OptionCase{{"--seed", "4294967296"}, false, "--seed: must be a whole number from 0 to 4294967295"},
+        OptionCase{{"--seed", "0"}, true}, OptionCase{{"--seed", "4294967295"}, true},
+        OptionCase{{"--log-level", "warning"}, true},
+        OptionCase{{"--log-level", "loud"},
+                   false,
+                   "--log-level: must be one of error, warning, info, debug, got 'loud'"},
+        OptionCase{{"--log-level", "Info"}, false, "must be one of error, warning, info, debug"},
+        OptionCase{{"--summary-json", "/tmp/s.json", "--report-every", "2.5"}, true},
+        OptionCase{{"--summary-json", ""}, false, "--summary-json: must name a file"},
+        OptionCase{{"--report-every", "0"}, false, "--report-every: must be a positive number of seconds"},
+        OptionCase{{"--report-every", "nan"}, false, "--report-every: must be a positive number"},
         OptionCase{{"--variant", "--autoplay", "--seconds", "60"}, true},
         OptionCase{{"--variant", "--autoplay", "--autoplay-world", "Jump"}, false, "--variant"}));
 
@@ -117,18 +108,59 @@ TEST(GameOptions, ParsedValuesAndDefaultSaveFolder) {
     EXPECT_FALSE(options.seconds.has_value());
     EXPECT_FALSE(options.autoplay);
     EXPECT_EQ(options.saveDir, app::DefaultSaveDir());
+    EXPECT_EQ(options.logLevel, engine::LogLevel::Info) << "debug lines are hidden by default";
+    EXPECT_FALSE(options.summaryJson.has_value());
+    EXPECT_FALSE(options.reportEvery.has_value());
     char autoplay[] = "--autoplay";
-    char* withAutoplay[] = {argv[0], autoplay};
-    ASSERT_FALSE(app::ParseOptions(2, withAutoplay, options));
+    char logLevel[] = "--log-level";
+    char debug[] = "debug";
+    char* more[] = {argv[0], autoplay, logLevel, debug};
+    ASSERT_FALSE(app::ParseOptions(4, more, options));
     EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.logLevel, engine::LogLevel::Debug);
+}
+
+// Everything a person can press is in the help, beside the options.
+TEST(GameOptions, HelpListsEveryControl) {
+    std::string help = "--help";
+    std::string program = "game";
+    char* argv[] = {program.data(), help.data()};
+    app::GameOptions options;
+    testing::internal::CaptureStdout();
+    const auto exitCode = app::ParseOptions(2, argv, options);
+    const std::string text = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0);
+    for (const char* control : {"W A S D, arrow keys",
+                                "\"Move\"",
+                                "Space",
+                                "\"Jump\"",
+                                "\"Attack\"",
+                                "\"Drop\"",
+                                "\"Tele\"",
+                                "\"Up\"",
+                                "\"Down\"",
+                                "  C  ",
+                                "  E  ",
+                                "touch and drag",
+                                "tap",
+                                "with --dev only",
+                                "C with 1..5",
+                                "F with 1, 2, 3",
+                                "  I  ",
+                                "X with 1, 2",
+                                "  O  ",
+                                "--log-level",
+                                "--summary-json",
+                                "--report-every"})
+        EXPECT_NE(text.find(control), std::string::npos) << control;
 }
 
 TEST(GameProgram, SteppedRunWithTheSameSeedPrintsTheSameSummaryTwice) {
     testsupport::TempDir dir;
     const std::string args =
         "--frames 600 --fixed-dt 0.0166667 --seed 1 --save-dir " + (dir / "save").string();
-    const RunResult first = RunGame(args);
-    const RunResult second = RunGame(args);
+    const Result first = RunGame(args);
+    const Result second = RunGame(args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(SummaryLine(first.output).find("frame=600"), std::string::npos) << first.output;
@@ -139,8 +171,8 @@ TEST(GameProgram, SteppedRunWithTheSameSeedPrintsTheSameSummaryTwice) {
 TEST(GameProgram, AutoplayClosesTheModeMenuAndRepeatsItsRunFromTheSameStart) {
     testsupport::TempDir dir;
     const std::string args = "--seconds 25 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir ";
-    const RunResult first = RunGame(args + (dir / "a").string());
-    const RunResult second = RunGame(args + (dir / "b").string());
+    const Result first = RunGame(args + (dir / "a").string());
+    const Result second = RunGame(args + (dir / "b").string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string summary = SummaryLine(first.output);
     EXPECT_EQ(summary, SummaryLine(second.output));
@@ -160,15 +192,17 @@ std::string Value(const std::string& line, const std::string& key) {
 TEST(GameProgram, VariantAutoplayReachesPlayAndRepeatsItsRunFromTheSameStart) {
     testsupport::TempDir dir;
     const std::string args = "--variant --seconds 60 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir ";
-    const RunResult first = RunGame(args + (dir / "a").string());
-    const RunResult second = RunGame(args + (dir / "b").string());
+    const Result first = RunGame(args + (dir / "a").string());
+    const Result second = RunGame(args + (dir / "b").string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string summary = SummaryLine(first.output);
     EXPECT_EQ(summary, SummaryLine(second.output));
-    for (const char* key : {"scene=VariantTown", "world=VariantTown", "money=20", "exceptions=0"})
+    // Money is spent on the conveyor now; that the two runs match is the test of it.
+    for (const char* key : {"scene=VariantTown", "world=VariantTown", "money=", "exceptions=0"})
         EXPECT_NE(summary.find(key), std::string::npos) << key << " in " << summary;
     // The information popup pauses the game from the start of play until it is closed.
     EXPECT_GT(std::stod("0" + Value(summary, "play_time")), 50.0) << summary;
+    EXPECT_GT(std::stod("0" + Value(summary, "walked")), 50.0) << "the walk along the road: " << summary;
 }
 
 // The two games' saves share key names; a variant run keeps to its own folder.
@@ -192,15 +226,16 @@ TEST(GameProgram, AVariantRunLeavesTheLiveSaveAlone) {
     };
     const auto before = liveFiles();
 
-    const RunResult variant = RunGame(
+    const Result variant = RunGame(
         "--variant --seconds 60 --fixed-dt 0.0166667 --seed 1 --autoplay --save-dir " + save.string());
     ASSERT_EQ(variant.exitCode, 0) << variant.output;
-    EXPECT_EQ(Value(SummaryLine(variant.output), "money"), "20") << "a fresh variant save's";
+    // A fresh save's 20, less what the autoplay bought with it.
+    EXPECT_LE(std::stod("0" + Value(SummaryLine(variant.output), "money")), 20.0) << "a fresh variant save's";
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "prefs.db"));
     EXPECT_TRUE(std::filesystem::exists(save / "variant" / "events.jsonl")) << "its services' output";
     EXPECT_EQ(liveFiles(), before) << "not a byte of the live save changed";
 
-    const RunResult live = RunGame("--frames 300 --fixed-dt 0.0166667 --seed 1 --save-dir " + save.string());
+    const Result live = RunGame("--frames 300 --fixed-dt 0.0166667 --seed 1 --save-dir " + save.string());
     ASSERT_EQ(live.exitCode, 0) << live.output;
     const std::string summary = SummaryLine(live.output);
     EXPECT_NE(summary.find("world=JumpWorld mode=WqMode money=1.50K "), std::string::npos) << summary;
@@ -213,6 +248,8 @@ TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {
     std::ofstream(dir / "unknown.json") << R"({"ads": {"fillrate": 1}})";
     std::ofstream(dir / "huge.json") << R"({"ads": {"loadLatency": 1e400}})";
     std::ofstream(dir / "save-dir.json") << R"({"saveDir": "elsewhere"})";
+    std::ofstream(dir / "unknown-action.txt") << "1 action Move 0 1\n2 action Fly 1\n";
+    std::ofstream(dir / "wide-move.txt") << "1 action Move 2 0\n";
     std::ofstream(dir / "zero.json") << R"({"backend": {"remoteValuesFile": "/dev/zero"}})";
     std::ofstream(dir / "deep.json") << R"({"backend": {"remoteValues": {"k": )" << std::string(100000, '[')
                                      << std::string(100000, ']') << "}}}";
@@ -235,11 +272,60 @@ TEST(GameProgram, BadOptionsFilesAndFoldersStopWithAMessage) {
         {"--seconds nan", "--seconds"},
         {"--fixed-dt 1 --seconds 10", "the longest frame"},
         {"--save-dir ''", "--save-dir"},
+        {oneFrame + "--summary-json " + (dir / "none" / "s.json").string(),
+         "--summary-json: '" + (dir / "none" / "s.json").string() + "' can't be written"},
+        {oneFrame + "--summary-json " + dir.path().string(), "is a folder, not a file"},
+        {oneFrame + "--input " + (dir / "unknown-action.txt").string(),
+         (dir / "unknown-action.txt").string() + ":2: unknown action 'Fly'"},
+        {oneFrame + "--input " + (dir / "wide-move.txt").string(),
+         (dir / "wide-move.txt").string() + ":1: Move takes x and y from -1 to 1, got 2 0"},
     };
     for (const Case& c : cases) {
-        const RunResult r = RunGame(c.args);
+        const Result r = RunGame(c.args);
         EXPECT_NE(r.exitCode, 0) << c.args;
         EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+    }
+}
+
+// Without the mode menu the loaded world's play screen opens, and its move stick walks the player.
+TEST(GameProgram, WithoutTheModeMenuTheScriptedStickWalksThePlayer) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "no-menu.json") << R"({"backend": {"remoteValues": {"show_mode": "false"}}})";
+    std::ofstream(dir / "walk.txt") << "15 action Move 0 1\n";
+    const Result run =
+        RunGame("--seconds 20 --fixed-dt 0.0166667 --seed 1 --save-dir " + (dir / "save").string() +
+                " --settings " + (dir / "no-menu.json").string() + " --input " + (dir / "walk.txt").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string summary = SummaryLine(run.output);
+    const auto at = summary.find(" walked=");
+    ASSERT_NE(at, std::string::npos) << summary;
+    EXPECT_GT(std::stod(summary.substr(at + 8)), 5.0) << summary;
+    EXPECT_EQ(run.output.find("The mode menu is open"), std::string::npos);
+}
+
+// stderr by level: debug lines only when asked, the optional token's warning once, errors always.
+TEST(GameProgram, TheLogLevelChoosesTheLinesOnStderr) {
+    testsupport::TempDir dir;
+    struct Case {
+        const char* level;  // none: the default
+        bool debug;
+        bool warning;
+    };
+    for (const Case c : {Case{"", false, true}, Case{"debug", true, true}, Case{"info", false, true},
+                         Case{"error", false, false}}) {
+        const std::string level = *c.level ? std::string(" --log-level ") + c.level : "";
+        const Result run = RunGame("--frames 300 --fixed-dt 0.0166667 --seed 1 --save-dir " +
+                                   (dir / "save").string() + level);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[debug] ") != std::string::npos, c.debug) << c.level;
+        const auto token = run.output.find("[warning] Attribution SDK: no app token");
+        EXPECT_EQ(token != std::string::npos, c.warning) << c.level;
+        if (token != std::string::npos) {
+            EXPECT_EQ(run.output.find("Attribution SDK", run.output.find('\n', token)), std::string::npos)
+                << "once";
+        }
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("[summary]"), std::string::npos) << "the program's own lines stay";
     }
 }
 

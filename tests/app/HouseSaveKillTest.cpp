@@ -20,7 +20,7 @@ constexpr int kSlots = 12;
 // The game's own run, its output read line by line; killed with SIGKILL unless it ends first.
 class GameChild {
 public:
-    explicit GameChild(const std::string& saveDir) {
+    explicit GameChild(const std::string& saveDir, bool variant = false) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid = fork();
@@ -29,8 +29,14 @@ public:
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDERR_FILENO);
             close(fds[0]);
-            execl(GAME_PROGRAM, GAME_PROGRAM, "--seconds", "300", "--fixed-dt", "0.0166667", "--seed", "1",
-                  "--autoplay", "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
+            if (variant) {
+                execl(GAME_PROGRAM, GAME_PROGRAM, "--variant", "--seconds", "300", "--fixed-dt", "0.0166667",
+                      "--seed", "1", "--autoplay", "--save-dir", saveDir.c_str(),
+                      static_cast<char*>(nullptr));
+            } else {
+                execl(GAME_PROGRAM, GAME_PROGRAM, "--seconds", "300", "--fixed-dt", "0.0166667", "--seed",
+                      "1", "--autoplay", "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
         close(fds[1]);
@@ -83,8 +89,24 @@ std::map<std::string, std::string> SavedSlots(const std::filesystem::path& store
     return slots;
 }
 
-std::string RunBriefly(const std::filesystem::path& saveDir) {
-    const std::string command = std::string(GAME_PROGRAM) +
+// The variant's town: worker, pile and lock of each seat of the player's house, whichever house it is.
+std::map<std::string, std::string> SavedVariantSeats(const std::filesystem::path& store) {
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(store);
+    std::map<std::string, std::string> seats;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string id = "town_s" + std::to_string(i);
+        const std::string worker = engine::PlayerPrefs::GetString("slot_worker_id_" + id);
+        if (!worker.empty())
+            seats[id] = worker + " " + engine::PlayerPrefs::GetString("slot_worker_money_" + id) + " " +
+                        std::to_string(engine::PlayerPrefs::GetInt("slot_locked_" + id, -1));
+    }
+    engine::PlayerPrefs::Close();
+    return seats;
+}
+
+std::string RunBriefly(const std::filesystem::path& saveDir, bool variant = false) {
+    const std::string command = std::string(GAME_PROGRAM) + (variant ? " --variant" : "") +
                                 " --frames 420 --fixed-dt 0.0166667 --seed 1 --save-dir " + saveDir.string() +
                                 " 2>/dev/null";
     std::string output;
@@ -128,6 +150,38 @@ TEST(HouseSave, AKillMidPlayKeepsEverySeatAndPileAndTheNextLaunchesStartFromThem
     }
     EXPECT_EQ(afterFirst.size(), killed.size());
     EXPECT_EQ(afterSecond.size(), killed.size());
+}
+
+TEST(HouseSave, AVariantKillMidPlayKeepsEverySeatAndTheNextLaunchesSeatTheSame) {
+    testsupport::TempDir dir;
+    const auto saveDir = dir / "save";
+    const auto store = saveDir / "variant" / "prefs.db";
+    {
+        GameChild game(saveDir.string(), true);
+        int seated = 0;
+        for (std::string line = game.NextProgress(); !line.empty(); line = game.NextProgress()) {
+            seated = Counter(line, "seated");
+            if (seated >= 3) break;
+        }
+        ASSERT_GE(seated, 3) << "the autoplay buys and seats workers before it is cut short";
+        ASSERT_TRUE(game.Kill());
+    }
+    const auto killed = SavedVariantSeats(store);
+    ASSERT_GE(killed.size(), 3u);
+
+    const std::string first = RunBriefly(saveDir, true);
+    const auto afterFirst = SavedVariantSeats(store);
+    const std::string second = RunBriefly(saveDir, true);
+    EXPECT_EQ(Counter(first, "seated"), static_cast<int>(killed.size())) << first;
+    EXPECT_EQ(Counter(second, "seated"), static_cast<int>(killed.size())) << second;
+    ASSERT_EQ(afterFirst.size(), killed.size());
+    for (const auto& [seat, saved] : killed) {
+        ASSERT_TRUE(afterFirst.count(seat)) << seat;
+        // The same worker in the same seat; its pile only grew while the launch ran.
+        EXPECT_EQ(afterFirst.at(seat).substr(0, afterFirst.at(seat).find(' ')),
+                  saved.substr(0, saved.find(' ')))
+            << seat;
+    }
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { engine::Debug::SetSink(std::move(previous)); }
 
-std::vector<std::string> LogCapture::Errors() const {
+std::vector<std::string> LogCapture::At(engine::LogLevel level) const {
     std::vector<std::string> out;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (levels[i] == engine::LogLevel::Error) out.push_back(lines[i]);
+        if (levels[i] == level) out.push_back(lines[i]);
     }
     return out;
 }

@@ -22,7 +22,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& Lines() const { return lines; }
-    std::vector<std::string> Errors() const;
+    std::vector<std::string> Errors() const { return At(engine::LogLevel::Error); }
+    std::vector<std::string> At(engine::LogLevel level) const;
     // Lines containing `text`.
     int Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }

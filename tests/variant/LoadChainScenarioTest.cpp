@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -20,10 +22,15 @@
 #include "variant/Scripts/GUI/RestartGameGUI_Qv.h"
 #include "variant/Scripts/GUI/SettingGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Rotator_Qv.h"
+#include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
+#include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
+#include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/VirtualCameraController_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 
 namespace {
@@ -54,6 +61,11 @@ protected:
             },
             30.0));
     }
+    // The information popup that play opens pauses the game until it is closed.
+    void CloseInformation() {
+        HjExtension::GUI::GUIController::Ins().Close<variant::InformationGUI_Qv>();
+        StepSeconds(0.5);
+    }
     // Every key of the store, read from its file.
     static std::set<std::string> StoredKeys() {
         engine::PlayerPrefs::Save();
@@ -83,6 +95,7 @@ TEST_F(LoadChainScenario, BootsLoadsTheFirstWorldBehindTheLoadingScreenAndReache
     EXPECT_TRUE(ScreenOpen("LoadingGUI"));
     EXPECT_FALSE(player->IsActivated) << "parked while the world loads";
     EXPECT_GT(player->transform().position().y, 9000.f);
+    EXPECT_FALSE(player->Mover()->IsColliderEnabled()) << "his capsule off, so he does not fall meanwhile";
     StepSeconds(1.0);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "VariantTown");
     EXPECT_FALSE(player->IsActivated) << "placed at home, still idle";
@@ -99,12 +112,15 @@ TEST_F(LoadChainScenario, BootsLoadsTheFirstWorldBehindTheLoadingScreenAndReache
     EXPECT_TRUE(ScreenOpen("CurrencyGUI_Qv"));
     EXPECT_TRUE(ScreenOpen("InformationGUI_Qv"));
     EXPECT_TRUE(player->IsActivated);
+    EXPECT_TRUE(player->Mover()->IsColliderEnabled());
     EXPECT_TRUE(player->gameObject().isPersistent());
     const auto& house = GameplayManager_Qv::Ins()->PlayerHouse;
     ASSERT_TRUE(house);
     EXPECT_EQ(house->nameText->text, "YOUR HOUSE");
-    EXPECT_LT(engine::Vector3::Distance(player->transform().position(), house->StartPoint->position()),
-              1e-3f);
+    // Placed there, and standing on the floor at it (the capsule's skin holds him a hair above).
+    const engine::Vector3 offset = player->transform().position() - house->StartPoint->position();
+    EXPECT_LT(std::hypot(offset.x, offset.z), 1e-3f);
+    EXPECT_NEAR(offset.y, 0.f, 0.1f);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
@@ -159,6 +175,47 @@ TEST_F(LoadChainScenario, ARestartKeepsOnlyTheOwnedSkinsAndPlaysTheFirstWorldAga
     EXPECT_TRUE(ScreenOpen("CurrencyGUI_Qv"));
     EXPECT_TRUE(GameplayManager_Qv::Ins()->player->IsActivated);
     EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(LoadChainScenario, InPlayTheMoveActionWalksThePlayerUnderTheCameraThatFollowsHim) {
+    BootToPlay();
+    CloseInformation();
+    variant::Player_Qv* player = GameplayManager_Qv::Ins()->player.get();
+    const engine::Vector3 from = player->transform().position();
+    testsupport::InputDriver::SetMove({0.f, 1.f});
+    StepSeconds(1.0);
+    const engine::Vector3 to = player->transform().position();
+    EXPECT_GT(std::hypot(to.x - from.x, to.z - from.z), 3.f) << "through the play screen's joystick";
+    const auto* rig = variant::VirtualCameraController_Qv::Ins();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FALSE(rig->isDisabled);
+    EXPECT_TRUE(rig->IsFollowing(&player->Rotator_Qv()->transform()));
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 55.f) << "the middle of the lens range by default";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
+TEST_F(LoadChainScenario, APositionResetIsRefusedWhileAWorkerIsCarriedAndOtherwiseSendsThePlayerHome) {
+    BootToPlay();
+    CloseInformation();
+    GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
+    variant::Player_Qv* player = gameplay->player.get();
+    auto& worker = engine::GameObject::Create("Worker").AddComponent<variant::Worker_Qv>();
+    player->WorkerCollector_Qv()->Collect(&worker);
+    testsupport::InputDriver::SetMove({0.f, 1.f});
+    StepSeconds(1.0);
+    testsupport::InputDriver::SetMove({});
+    StepFrames(2);
+    const engine::Vector3 away = player->transform().position();
+    testsupport::LogCapture log;
+    gameplay->RefreshPosition();
+    EXPECT_EQ(player->transform().position(), away);
+    EXPECT_TRUE(log.Contains("Cant reset position!"));
+    player->WorkerCollector_Qv()->Pop();
+    gameplay->RefreshPosition();
+    const engine::Vector3 home = gameplay->PlayerHouse->StartPoint->position();
+    const engine::Vector3 at = player->transform().position();
+    EXPECT_GT(std::hypot(away.x - home.x, away.z - home.z), 3.f);
+    EXPECT_LT(std::hypot(at.x - home.x, at.z - home.z), 1e-3f);
 }
 
 }  // namespace

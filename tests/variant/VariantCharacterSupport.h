@@ -112,11 +112,12 @@ inline Mover MakeMover(
     return m;
 }
 
-// The engine fixture with a sound manager whose effect items are children of its object, so a test sees
-// what plays.
-class AudioTest : public testsupport::EngineTest {
+// A fixture with a sound manager whose effect items are children of its object, so a test sees what
+// plays; on the engine fixture or one built on it.
+template <typename Base>
+class WithAudio : public Base {
 protected:
-    AudioTest() {
+    WithAudio() {
         HjExtension::Audio::HjAudioSettings::ResetDefaults();
         engine::Prefab::Register("Tests/Variant/AudioItem", [](engine::GameObject& root) {
             root.AddComponent<engine::AudioSource>();
@@ -127,9 +128,9 @@ protected:
             engine::AudioMixer::Create("Main", {"Master", "BgMusic", "Sfx"},
                                        {{"MasterVolume", 0.f}, {"BgMusicVolume", 0.f}, {"SfxVolume", 0.f}});
         audio->audioItemTemplate = engine::Prefab::Find("Tests/Variant/AudioItem");
-        StepFrame();
+        this->StepFrame();
     }
-    ~AudioTest() override { HjExtension::Audio::HjAudioSettings::ResetDefaults(); }
+    ~WithAudio() override { HjExtension::Audio::HjAudioSettings::ResetDefaults(); }
 
     // Sound items now playing `clip`.
     int Playing(const engine::AudioClipPtr& clip) const {
@@ -144,5 +145,6 @@ protected:
 
     HjExtension::Audio::AudioManager* audio = nullptr;
 };
+using AudioTest = WithAudio<testsupport::EngineTest>;
 
 }  // namespace varianttest

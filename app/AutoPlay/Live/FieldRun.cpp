@@ -14,9 +14,10 @@
 
 namespace app::live {
 namespace {
-constexpr double kTapAgainSeconds = 2.0;  // a tap that did nothing is tried again after this
-constexpr float kArrived = 1.5f;          // metres from a target
-constexpr double kGiveUpSeconds = 6.0;    // no progress toward a target for this long: the next one
+constexpr double kTapAgainSeconds = 2.0;    // a tap that did nothing is tried again after this
+constexpr float kArrived = 1.5f;            // metres from a target
+constexpr double kGiveUpSeconds = 6.0;      // no progress toward a target for this long: the next one
+constexpr double kCarryPauseSeconds = 5.0;  // a walk home held up waits this long
 }  // namespace
 
 bool FieldRun::Act(Pilot& pilot) {
@@ -24,7 +25,6 @@ bool FieldRun::Act(Pilot& pilot) {
     if (!player || !game::GameplayManagerBrk_Qv::Initialized() || PopupShowing(pilot.sight())) return false;
     const engine::Vector3 at = player->transform().position();
     if (game::PlayerBrk_Qv::Carrying()) return CarryHome(pilot, at);
-    throughDoor = false;
     homeSince = -1.0;
     return FetchWorker(pilot, at);
 }
@@ -44,14 +44,29 @@ bool FieldRun::CarryHome(Pilot& pilot, const engine::Vector3& at) {
     const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
     if (!house || !house->StartPoint || !house->StealPoint) return false;
     const double now = Pilot::Now();
-    if (!throughDoor && Flat(at, house->StartPoint->position()) < kArrived) throughDoor = true;
-    // In through the door first: a straight line to the deposit at the back would run into a side wall.
-    const engine::Vector3 to = throughDoor ? house->StealPoint->position() : door->Doorway(*house, at);
-    if (Flat(at, to) < kArrived) {
+    if (now < carryPausedUntil) return false;
+    const engine::Vector3 deposit = house->StealPoint->position();
+    if (Flat(at, deposit) < kArrived) {
         pilot.Halt();
         if (homeSince < 0.0) homeSince = now;
         // A full house keeps the worker in hand: walk on as before rather than stand forever.
         return now - homeSince < kGiveUpSeconds;
+    }
+    // In through the door first: a straight line to the deposit at the back would run into a side wall,
+    // his own or a neighbour's.
+    const engine::Vector3 to = door->WayIn(*house, at, deposit);
+    const float distance = Flat(at, to);
+    // Measured afresh after frames another behaviour had him.
+    const bool walking = pilot.sight().Frame() == carryFrame + 1;
+    carryFrame = pilot.sight().Frame();
+    if (!walking || Flat(to, carryTo) > 0.5f || distance < carryBest - 0.1f) {
+        carryTo = to;
+        carryBest = distance;
+        carrySince = now;
+    } else if (now - carrySince > kGiveUpSeconds) {
+        // Held up on the way: the other errands and the road lead him elsewhere, then he tries again.
+        carryPausedUntil = now + kCarryPauseSeconds;
+        return false;
     }
     pilot.Steer(at, to);
     return true;

@@ -46,8 +46,14 @@ private:
     double fetchSince = 0.0;
     float fetchBest = 0.f;
     std::set<int> unreachable;  // workers given up on, by instance ID
-    bool throughDoor = false;
     double homeSince = -1.0;
+    // The walk home's next step, the nearest he came to it, since when (on the frames walked), and a
+    // pause once held up.
+    engine::Vector3 carryTo;
+    float carryBest = 0.f;
+    double carrySince = 0.0;
+    int carryFrame = -2;
+    double carryPausedUntil = -1.0;
 };
 
 }  // namespace app::live

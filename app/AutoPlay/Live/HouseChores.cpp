@@ -1,11 +1,8 @@
 #include "app/AutoPlay/Live/HouseChores.h"
 
-#include <cmath>
-
 #include "app/AutoPlay/Live/HouseDoor.h"
 #include "app/AutoPlay/Reading.h"
 #include "content/Builders/HouseCounters.h"
-#include "content/Prefabs/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "game/Data/Level/WorldDataBrk_Qv.h"
@@ -52,10 +49,7 @@ bool HouseChores::Act(Pilot& pilot) {
         return false;
     }
     const engine::Vector3 at = player->transform().position();
-    const engine::Vector3 local = home->transform().InverseTransformPoint(at);
-    const bool inside = std::abs(local.x) < content::kWorkerHouseSize * 0.5f &&
-                        std::abs(local.z) < content::kWorkerHouseSize * 0.5f;
-    const engine::Vector3 to = inside ? *target : door->Doorway(*home, at);
+    const engine::Vector3 to = door->WayIn(*home, at, *target);
     if (Flat(at, to) < kAtGoal) {
         pilot.Halt();
         return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/AutoPlay/Reading.h"
+#include "content/Prefabs/Prefabs.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
 
 namespace app::live {
@@ -10,6 +11,17 @@ namespace {
 constexpr float kPorch = 3.f;     // metres in front of a door
 constexpr float kArrived = 1.5f;  // metres from a target
 }  // namespace
+
+engine::Vector3 HouseDoor::WayIn(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at,
+                                 const engine::Vector3& target) {
+    return Inside(house, at) ? target : Doorway(house, at);
+}
+
+bool HouseDoor::Inside(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at) {
+    const engine::Vector3 local = house.transform().InverseTransformPoint(at);
+    return std::abs(local.x) < content::kWorkerHouseSize * 0.5f &&
+           std::abs(local.z) < content::kWorkerHouseSize * 0.5f;
+}
 
 engine::Vector3 HouseDoor::Doorway(const game::WorkerHouseBrk_Qv& house, const engine::Vector3& at) {
     const engine::Vector3 door = house.StartPoint->position();

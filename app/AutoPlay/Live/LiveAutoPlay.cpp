@@ -36,7 +36,7 @@ AutoPlayer::Behaviours Behaviours(const Plan& plan) {
 
     AutoPlayer::Behaviours list;
     list.push_back(std::make_unique<ReviveOffer>());
-    list.push_back(std::make_unique<WorldChange>(plan.changeWorldAfter));
+    if (plan.firstWorld.empty()) list.push_back(std::make_unique<WorldChange>(plan.changeWorldAfter));
     list.push_back(std::make_unique<ModeMenu>(plan.firstWorld));
     list.push_back(std::make_unique<MoreSlotsOffer>());
     list.push_back(std::make_unique<BonusMoney>());
@@ -49,7 +49,7 @@ AutoPlayer::Behaviours Behaviours(const Plan& plan) {
     list.push_back(std::make_unique<DisasterDodge>());
     list.push_back(std::make_unique<UpgradeWindows>());
     list.push_back(std::make_unique<PetShop>());
-    list.push_back(std::make_unique<WorldButtons>());
+    list.push_back(std::make_unique<WorldButtons>(door));
     list.push_back(std::move(chores));
     list.push_back(std::move(field));
     list.push_back(std::make_unique<Wander>());

@@ -12,7 +12,8 @@ struct Plan {
     static constexpr double kChangeWorldAfter = 360.0;
 
     double changeWorldAfter = kChangeWorldAfter;
-    // The world (by ID) whose card the first mode menu plays, instead of the saved one.
+    // The world (by ID) whose card the first mode menu plays, instead of the saved one. A plan that names
+    // one stays in it: the world was asked for, so no world change is tried.
     std::string firstWorld;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AutoPlay/Live/HouseDoor.h"
 #include "app/AutoPlay/Reading.h"
 #include "content/Builders/HouseLock.h"
 #include "content/Builders/WorldButtons.h"
@@ -64,13 +65,17 @@ bool WorldButtons::Press(Pilot& pilot, const engine::Vector3& at) {
     return holding;
 }
 
-std::optional<engine::Vector3> WorldButtons::Goal(Sight& sight) {
+std::optional<engine::Vector3> WorldButtons::Goal(Sight& sight, const game::WorkerHouseBrk_Qv*& in) {
+    in = nullptr;
     const auto* gameplay = game::GameplayManagerBrk_Qv::Ins();
     const game::WorkerHouseBrk_Qv* house = gameplay ? gameplay->PlayerHouse.get() : nullptr;
-    if (house && house->locker && !house->locker->IsLocked()) {
+    if (house && house->locker && !house->locker->IsLocked() && house->StartPoint) {
         if (const engine::Transform* pad =
                 house->transform().Find(std::string("Toggler/PlayerMarks/") + content::kLockPadName)) {
-            if (pad->gameObject().activeInHierarchy()) return pad->position();
+            if (pad->gameObject().activeInHierarchy()) {
+                in = house;
+                return pad->position();
+            }
         }
     }
     const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
@@ -83,14 +88,17 @@ std::optional<engine::Vector3> WorldButtons::Goal(Sight& sight) {
 bool WorldButtons::WalkToButton(Pilot& pilot, const engine::Vector3& at) {
     const double now = Pilot::Now();
     if (now < pausedUntil) return false;
-    const auto next = Goal(pilot.sight());
+    const game::WorkerHouseBrk_Qv* house = nullptr;
+    const auto next = Goal(pilot.sight(), house);
     if (!next) {
         goal.reset();
         return false;
     }
-    const float distance = Flat(at, *next);
-    if (!goal || Flat(*goal, *next) > 0.1f) {
-        goal = next;
+    // The way there, measured step by step: round by the door to a pad in the house.
+    const engine::Vector3 step = house ? door->WayIn(*house, at, *next) : *next;
+    const float distance = Flat(at, step);
+    if (!goal || Flat(*goal, step) > 0.1f) {
+        goal = step;
         goalBest = distance;
         goalSince = now;
     } else if (distance < goalBest - 0.1f) {
@@ -101,11 +109,11 @@ bool WorldButtons::WalkToButton(Pilot& pilot, const engine::Vector3& at) {
         pausedUntil = now + kGoalRetrySeconds;
         return false;
     }
-    if (distance < kOnPad) {
+    if (Flat(at, *next) < kOnPad) {
         pilot.Halt();
         return true;
     }
-    pilot.Steer(at, *next);
+    pilot.Steer(at, step);
     return true;
 }
 

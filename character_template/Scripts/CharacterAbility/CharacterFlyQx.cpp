@@ -16,7 +16,7 @@ void CharacterFlyQx::Init() {
 }
 
 void CharacterFlyQx::Update() {
-    if (!Input::keyboardPresent() || !Input::GetKey(KeyCode::V)) return;
+    if (!Input::debugShortcuts() || !Input::GetKey(KeyCode::V)) return;
     if (Input::GetKey(KeyCode::Alpha1)) IsFlying = true;
     if (Input::GetKey(KeyCode::Alpha2)) IsFlying = false;
 }

@@ -6,6 +6,8 @@
 namespace foundation {
 
 void HjLogger::Log(std::string_view content, const engine::Color& color) {
+    // The services log a line for nearly every call; with debug lines hidden none is even built.
+    if (!engine::Debug::IsShown(engine::LogLevel::Debug)) return;
     engine::Debug::Log(StringExtension::GetColorText(content, color));
 }
 

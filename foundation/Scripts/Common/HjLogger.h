@@ -6,8 +6,8 @@
 
 namespace foundation {
 
-// Coloured debug lines: "<color=#RRGGBB>" + content + "</color>" to the engine's log. Callers decide
-// whether to log and add their own "[Prefix] ".
+// Coloured debug lines: "<color=#RRGGBB>" + content + "</color>" to the engine's log, at the debug level.
+// Callers decide whether to log and add their own "[Prefix] ".
 class HjLogger {
 public:
     static void Log(std::string_view content, const engine::Color& color);

@@ -9,7 +9,7 @@ void ToggleAlphaGroup::Start() {
 }
 
 void ToggleAlphaGroup::Update() {
-    if (!engine::Input::keyboardPresent() || !canvasGroup || !engine::Input::GetKey(engine::KeyCode::U))
+    if (!engine::Input::debugShortcuts() || !canvasGroup || !engine::Input::GetKey(engine::KeyCode::U))
         return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) canvasGroup->alpha = 0.f;
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) canvasGroup->alpha = 1.f;

@@ -1,8 +1,6 @@
 #include "game/Gameplay/Booster/BoosterBrk_Qv.h"
 
 #include "engine/core/Debug.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/Data/Level/SavedLevel.h"
 #include "game/Gameplay/Manager/GameplayManagerBrk_Qv.h"
 #include "game/Lava/LavaManager_Qv.h"
 #include "game/Manager/AppRemoteDatasBrk_Qv.h"
@@ -20,25 +18,6 @@ float StopLavaTime() {
 }
 
 }  // namespace
-
-int BoosterBrk_Qv::Quantity() const { return ReadSavedCount(QuantityKey()); }
-
-void BoosterBrk_Qv::SetQuantity(int value) {
-    engine::PlayerPrefs::SetInt(QuantityKey(), value);
-    OnUpdateQuantity.Invoke(ID, value);
-}
-
-bool BoosterBrk_Qv::Consume() {
-    const int stock = Quantity();
-    if (stock <= 0) return false;
-    SetQuantity(stock - 1);
-    return true;
-}
-
-void BoosterBrk_Qv::Get(int quantity) {
-    SetQuantity(Quantity() + quantity);
-    OnCollect.Invoke(ID, quantity);
-}
 
 void BoosterBrk_Qv::Deserialize(const engine::DataReader& reader) {
     BaseData::Deserialize(reader);

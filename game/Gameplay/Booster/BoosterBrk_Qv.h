@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
 #include "foundation/Scripts/Datas/BaseData.h"
+#include "game/Gameplay/Booster/BoosterStock.h"
 
 namespace game {
 
 class PlayerBrk_Qv;
 
-// A timed power-up with its saved stock. The stock has no copy in memory: every read goes to the store.
-class BoosterBrk_Qv : public foundation::BaseData {
+// A timed power-up with its saved stock.
+class BoosterBrk_Qv : public foundation::BaseData, public BoosterStock<BoosterBrk_Qv> {
 public:
     using Ptr = std::shared_ptr<BoosterBrk_Qv>;
 
@@ -20,17 +20,6 @@ public:
     int TimeUse = 0;  // seconds of one use
     int AdsPrice = 0;
     engine::Prefab ModelTemplate;  // the pooled object worn on the player's body while the booster runs
-
-    static inline engine::Event<const std::string&, int> OnUpdateQuantity;  // booster ID, new stock
-    static inline engine::Event<const std::string&, int> OnCollect;         // booster ID, amount added
-
-    std::string QuantityKey() const { return "booster_quantity_" + ID; }
-    int Quantity() const;
-    // Stored unchanged, then announced.
-    void SetQuantity(int value);
-    // Takes one unit when there is one.
-    bool Consume();
-    void Get(int quantity);
 
     virtual void Boost(PlayerBrk_Qv& player) = 0;
     virtual void RemoveBoost(PlayerBrk_Qv& player) = 0;

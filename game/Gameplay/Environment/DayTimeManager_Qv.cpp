@@ -127,7 +127,7 @@ void DayTimeManager_Qv::StartEvent(std::shared_ptr<EventData_Qv> data) {
 
 void DayTimeManager_Qv::Update() {
     if (saveCycleTimer.Call()) SetSaveCycleTime(CycleTime);
-    if (engine::Input::keyboardPresent() && engine::Input::GetKeyDown(engine::KeyCode::I)) EndCycle();
+    if (engine::Input::debugShortcuts() && engine::Input::GetKeyDown(engine::KeyCode::I)) EndCycle();
 }
 
 std::shared_ptr<EventData_Qv> DayTimeManager_Qv::EventAt(int index) const {

@@ -52,7 +52,7 @@ engine::Routine EnvironmentManagerK37_Qv::LerpAmbient(engine::Color from, engine
 
 void EnvironmentManagerK37_Qv::Update() {
     if (lightAnim) lightAnim->targetIntensity = envConfig.LightIntensity;
-    if (!engine::Input::keyboardPresent() || !engine::Input::GetKey(engine::KeyCode::X)) return;
+    if (!engine::Input::debugShortcuts() || !engine::Input::GetKey(engine::KeyCode::X)) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) ChangeEnvironment(true);
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) ChangeEnvironment(false);
 }

@@ -45,7 +45,7 @@ engine::Routine GameplayManagerBrk_Qv::IEWaitData() {
 
 void GameplayManagerBrk_Qv::Update() {
     if (const PlayerBrk_Qv* p = Player()) playerPos = p->transform().position();
-    if (engine::Input::keyboardPresent()) CheckShortcuts();
+    if (engine::Input::debugShortcuts()) CheckShortcuts();
 }
 
 void GameplayManagerBrk_Qv::InitMap(WorldManagerBrk_Qv& worldManager) {

@@ -1,24 +1,17 @@
 #include "game/Gameplay/World/VirtualCameraControllerBrk_Qv.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/ThirdPersonFollow.h"
+#include "engine/camera/VirtualCameraRig.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 
 namespace game {
 
 void VirtualCameraControllerBrk_Qv::SetUp() {
     if (engine::Camera* main = engine::Camera::main()) mainCamera = main->GetComponent<engine::CameraBrain>();
-    colliders.clear();
-    for (engine::CameraCollider* collider : GetComponentsInChildren<engine::CameraCollider>(true))
-        colliders.emplace_back(collider);
+    colliders = engine::VirtualCameraRig::CollidersUnder(gameObject());
     currentCameraIndex = 0;
-    currentCamera = cameras.empty() ? nullptr : cameras.front().get();
-    for (auto& camera : cameras) {
-        if (camera) camera->SetEnabled(false);
-    }
-    if (currentCamera) currentCamera->SetEnabled(true);
+    currentCamera = engine::VirtualCameraRig::LiveFirst(cameras);
 }
 
 void VirtualCameraControllerBrk_Qv::Start() {
@@ -35,38 +28,27 @@ void VirtualCameraControllerBrk_Qv::Update() {
 
 void VirtualCameraControllerBrk_Qv::SetCameraFollow(engine::Transform* target, bool switchCamera) {
     if (switchCamera) SwitchCamera();
-    if (!currentCamera) return;
-    currentCamera->follow = target;
-    currentCamera->lookAt = target;
+    engine::VirtualCameraRig::Follow(currentCamera.get(), target);
 }
 
 void VirtualCameraControllerBrk_Qv::SwitchCamera() {
     if (cameras.empty()) return;
-    if (currentCamera) currentCamera->SetEnabled(false);
-    currentCameraIndex = (currentCameraIndex + 1) % static_cast<int>(cameras.size());
+    currentCameraIndex = engine::VirtualCameraRig::Switch(cameras, currentCameraIndex);
     currentCamera = cameras[currentCameraIndex].get();
-    if (currentCamera) currentCamera->SetEnabled(true);
 }
 
 void VirtualCameraControllerBrk_Qv::ActiveCamera(bool active) {
     if (currentCameraIndex < 0 || currentCameraIndex >= static_cast<int>(cameras.size())) return;
-    currentCamera = cameras[currentCameraIndex].get();
-    if (currentCamera) currentCamera->SetEnabled(active);
+    currentCamera = engine::VirtualCameraRig::SetLive(cameras, currentCameraIndex, active);
     isDisabled = !active;
 }
 
 void VirtualCameraControllerBrk_Qv::ToggleCollider(bool value) {
-    for (auto& collider : colliders) {
-        if (collider) collider->SetEnabled(value);
-    }
+    engine::VirtualCameraRig::ToggleColliders(colliders, value);
 }
 
 void VirtualCameraControllerBrk_Qv::SetFollowDistance(float distance) {
-    for (auto& camera : cameras) {
-        if (!camera) continue;
-        if (auto* follow = camera->GetComponent<engine::ThirdPersonFollow>())
-            follow->cameraDistance = distance;
-    }
+    engine::VirtualCameraRig::SetFollowDistance(cameras, distance);
 }
 
 void VirtualCameraControllerBrk_Qv::ResetBaseViewDistance() {
@@ -79,35 +61,12 @@ void VirtualCameraControllerBrk_Qv::UpdateFovSetting(float percent) {
 }
 
 void VirtualCameraControllerBrk_Qv::CameraBigShake(float duration) {
-    if (!currentCamera) return;
-    channelPerlin = currentCamera->GetComponent<engine::CameraNoise>();
-    if (!channelPerlin) return;
-    channelPerlin->amplitudeGain = bigShakeMagnitude;
-    StartCoroutine(IEResetNoise(duration));
+    channelPerlin = engine::VirtualCameraRig::Shake(currentCamera.get(), bigShakeMagnitude, duration);
 }
 
 void VirtualCameraControllerBrk_Qv::CameraSmallShake() {
-    if (!currentCamera) return;
-    channelPerlin = currentCamera->GetComponent<engine::CameraNoise>();
-    if (!channelPerlin) return;
-    channelPerlin->amplitudeGain = smallShakeMagnitude;
-    StartCoroutine(IEResetNoise(smallShakeDuration));
-}
-
-engine::Routine VirtualCameraControllerBrk_Qv::IEResetNoise(float delay) {
-    co_await engine::WaitSeconds(delay);
-    ResetNoise();
-}
-
-void VirtualCameraControllerBrk_Qv::ResetNoise() {
-    if (!channelPerlin) return;
-    engine::Ref<engine::CameraNoise> noise = channelPerlin;
-    engine::Tweens::To([noise] { return noise ? noise->amplitudeGain : 0.f; },
-                       [noise](float value) {
-                           if (noise) noise->amplitudeGain = value;
-                       },
-                       0.f, 1.f)
-        .SetTarget(*noise);
+    channelPerlin =
+        engine::VirtualCameraRig::Shake(currentCamera.get(), smallShakeMagnitude, smallShakeDuration);
 }
 
 bool VirtualCameraControllerBrk_Qv::IsFollowing(const engine::Transform* target) const {

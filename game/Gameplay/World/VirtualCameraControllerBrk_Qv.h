@@ -8,7 +8,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Scripts/Common/Singleton.h"
@@ -54,9 +53,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine IEResetNoise(float delay);
-    void ResetNoise();
-
     engine::Subscription fovChanged;
 };
 

@@ -121,6 +121,23 @@ TEST_F(AutoPlay, ChangesWorldOnceThroughTheModeMenu) {
     EXPECT_EQ(runtime().ExceptionCount(), 0);
 }
 
+// The world a run asks for is the one it plays: no change is tried, however long it runs.
+TEST_F(AutoPlay, StaysInTheWorldItWasAskedToPlay) {
+    app::AutoPlayer stayer(testsupport::InputDriver::Service(),
+                           app::live::Behaviours({.changeWorldAfter = 30.0, .firstWorld = "jump"}));
+    runtime().Boot(content::kBootScene);
+    std::vector<std::string> worlds;
+    const double end = engine::Time::unscaledTimeAsDouble() + 70.0;
+    while (engine::Time::unscaledTimeAsDouble() < end) {
+        StepFrame();
+        stayer.AfterFrame();
+        const auto world = game::WorldLoaderBrk_Qv::CurrentWorld();
+        if (world && (worlds.empty() || worlds.back() != world->ID)) worlds.push_back(world->ID);
+    }
+    EXPECT_EQ(worlds, (std::vector<std::string>{"lava", "jump"})) << "the saved world, then the asked one";
+    EXPECT_EQ(runtime().ExceptionCount(), 0);
+}
+
 TEST_F(AutoPlay, ClaimsARebirthWhenTheHudSaysOneIsReady) {
     runtime().Boot(content::kBootScene);
     Play(10.0);

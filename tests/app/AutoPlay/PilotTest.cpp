@@ -83,6 +83,18 @@ TEST_F(PilotTest, LetsGoOfTheStickAndCountsItsStops) {
     EXPECT_EQ(pilot.Stops(), 2);
 }
 
+// A tapped key is down for the frame after the tap and up again the frame after that, as a quick tap is.
+TEST_F(PilotTest, ATappedKeyPressesItsActionForOneFrame) {
+    const engine::InputAction* jump = engine::Input::FindAction("Jump");
+    pilot.NewFrame();
+    pilot.TapKey(engine::KeyCode::Space);
+    StepFrame();
+    EXPECT_TRUE(jump->WasPressedThisFrame());
+    pilot.NewFrame();
+    StepFrame();
+    EXPECT_FALSE(jump->IsPressed());
+}
+
 // The tap reaches the button through the UI event system like a finger, on the button's middle.
 TEST_F(PilotTest, TapsAButtonWhereItShowsAndPacesTheNextTap) {
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");

@@ -87,7 +87,17 @@ TEST_P(VariantWorldEvents, EveryPieceIsWiredToWhatItSwitches) {
     EXPECT_EQ(std::set<std::string>(sounds.begin(), sounds.end()).size(), sounds.size()) << "a sound each";
 
     const size_t houses = engine::FindObjectsOfType<variant::WorkerHouse_Qv>().size();
-    EXPECT_EQ(engine::FindObjectsOfType<variant::ObjectElement_Qv>().size(), houses) << "a lamp a house";
+    EXPECT_EQ(engine::FindObjectsOfType<variant::ObjectElement_Qv>().size(), houses + 1)
+        << "a lamp a house, and the sky";
+    const engine::GameObject* sky = engine::GameObject::Find(content::kVariantSkyName);
+    ASSERT_NE(sky, nullptr);
+    const auto* skyElement = sky->GetComponent<variant::ObjectElement_Qv>();
+    ASSERT_NE(skyElement, nullptr);
+    ASSERT_TRUE(skyElement->objActive && skyElement->objectDeActive);
+    EXPECT_TRUE(skyElement->objectDeActive->activeSelf()) << "the sun by day";
+    EXPECT_FALSE(skyElement->objActive->activeSelf()) << "the moon at night";
+    EXPECT_NE(skyElement->objectDeActive->GetComponent<engine::Light>(), nullptr);
+    EXPECT_NE(skyElement->objActive->GetComponent<engine::Light>(), nullptr);
     EXPECT_EQ(Elements(true).size(), houses) << "a bulb a lamp";
     for (const auto* element : engine::FindObjectsOfType<MaterialElement_Qv>()) {
         SCOPED_TRACE(element->name());

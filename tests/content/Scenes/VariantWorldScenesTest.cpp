@@ -1,4 +1,6 @@
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,16 @@
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/InGame/Characters/Worker_Qv.h"
 #include "variant/Scripts/InGame/Manager/WorldManager_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
+#include "variant/Scripts/InGame/Map/MoneyProducer_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerGenerator_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
+#include "variant/Scripts/InGame/Map/WorkerSlotSaver_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerSlot_Qv.h"
 #include "variant/Scripts/InGame/Map/WorldButton_Qv.h"
+#include "variant/Scripts/InGame/Map/WorldRandomButton_Qv.h"
+#include "variant/Scripts/InGame/Map/WorldSellButton_Qv.h"
+#include "variant/Scripts/InGame/Map/WorldSkipWaitButton_Qv.h"
 
 namespace {
 
@@ -119,6 +127,45 @@ TEST_P(VariantWorldScene, ItsConveyorSpawnsFromItsTemplateAndEverySeatIsReachabl
 }
 
 std::string SceneName(const testing::TestParamInfo<const char*>& world) { return world.param; }
+// Whichever house the player is given must find his seats under the same keys, so every house carries
+// the same ten saver ids, each seat with its pile's pad, its buttons and its lock; and every house has
+// its barrier, the player's pads and the rivals' unlock.
+TEST_P(VariantWorldScene, EveryHouseHasTenSeatsWithTheSameSaverIdsPilesAndABarrier) {
+    runtime().Boot(GetParam());
+    const auto* manager = engine::FindObjectOfType<variant::WorldManager_Qv>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->nameData == nullptr || manager->nameData->Names.empty()) << "bots need names";
+    std::vector<std::string> firstIds;
+    for (const auto& house : manager->houses) {
+        SCOPED_TRACE(house->name());
+        ASSERT_EQ(house->slots.size(), 10u);
+        ASSERT_EQ(house->savers.size(), 10u);
+        std::vector<std::string> ids;
+        std::set<std::string> keys;
+        for (size_t i = 0; i < house->savers.size(); ++i) {
+            const variant::WorkerSlotSaver_Qv& saver = *house->savers[i];
+            EXPECT_EQ(saver.slot.get(), house->slots[i].get());
+            ASSERT_TRUE(saver.producer);
+            EXPECT_TRUE(saver.producer->triggerArea) << "its pad";
+            EXPECT_TRUE(saver.lockGroup && saver.unlockButton);
+            const variant::WorkerSlot_Qv& slot = *house->slots[i];
+            EXPECT_TRUE(slot.sellButton && slot.stealButton && slot.randomButton && slot.skipWaitButton);
+            ids.push_back(saver.ID);
+            for (const std::string& key :
+                 {saver.WorkerKey(), saver.MoneyKey(), saver.LockKey(), saver.TimeKey()})
+                EXPECT_TRUE(keys.insert(key).second) << key;
+        }
+        if (firstIds.empty()) firstIds = ids;
+        EXPECT_EQ(ids, firstIds);
+        ASSERT_TRUE(house->locker);
+        EXPECT_GE(house->locker->baseLockTime, variant::HouseLocker_Qv::kMinLockTime);
+        EXPECT_TRUE(house->locker->toggler && house->locker->unlockButton);
+        EXPECT_NE(house->transform().Find("Toggler/PlayerMarks/LockPad"), nullptr);
+        EXPECT_NE(house->transform().Find("Toggler/PlayerMarks/DropOff"), nullptr);
+        EXPECT_NE(house->transform().Find("Toggler/PlayerMarks/AddTime"), nullptr);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, VariantWorldScene, testing::Values("VariantTown", "VariantHarbour"),
                          SceneName);
 

@@ -37,6 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 "<color=red>x</color> <color=#12345>y <b>z</b> 1 < 2"},
                     ConsoleCase{"plain", "plain", "plain"}));
 
+struct PlainCase {
+    std::string text;
+    std::string plain;
+    friend void PrintTo(const PlainCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+};
+class PlainText : public testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainText, DropsEveryTagAndKeepsTheRest) {
+    EXPECT_EQ(ConsoleText::Plain(GetParam().text), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainText,
+    testing::Values(PlainCase{"<rainb>Lucky box</rainb> respawn!", "Lucky box respawn!"},
+                    PlainCase{"<rainb><bounce>$50/s</rainb></bounce>", "$50/s"},
+                    PlainCase{"<color=#FF0000>NOT</color> <size=40>ENOUGH</size> <#00FF00>MONEY!",
+                              "NOT ENOUGH MONEY!"},
+                    PlainCase{"<b>a</b> <color=\"red\">b</color>", "a b"},
+                    // Not tags: kept as written.
+                    PlainCase{"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"}, PlainCase{"<3 <> </> <", "<3 <> </> <"},
+                    PlainCase{"a <b", "a <b"}, PlainCase{"", ""}));
+
 TEST(ConsoleText, TheLogRecordKeepsTheTagsAndTheConsoleDropsThem) {
     {
         testsupport::LogCapture log;

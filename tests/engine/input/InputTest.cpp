@@ -157,14 +157,26 @@ TEST_P(InputScriptErrors, NameTheLineAndTheFault) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptErrors,
-    testing::Values(BadLine{"x key down W", "expected a number for time"},
-                    BadLine{"-1 key down W", "negative"}, BadLine{"1 key press W", "down or up"},
-                    BadLine{"1 key down Wiggle", "unknown key 'Wiggle'"},
-                    BadLine{"1 touch down 0 10", "missing y"},
-                    BadLine{"1 touch down zero 1 2", "integer for finger id"},
-                    BadLine{"1 action Move", "missing value"}, BadLine{"1 focus maybe", "true or false"},
-                    BadLine{"1 scroll 0", "missing dy"}, BadLine{"1 shake 3", "unknown kind 'shake'"},
-                    BadLine{"1 key down W extra", "unexpected 'extra'"}));
+    testing::Values(
+        BadLine{"x key down W", "expected a number for time"}, BadLine{"-1 key down W", "negative"},
+        BadLine{"1 key press W", "down or up"}, BadLine{"1 key down Wiggle", "unknown key 'Wiggle'"},
+        BadLine{"1 touch down 0 10", "missing y"}, BadLine{"1 touch down zero 1 2", "integer for finger id"},
+        BadLine{"1 action Move", "missing value"}, BadLine{"1 focus maybe", "true or false"},
+        BadLine{"1 scroll 0", "missing dy"}, BadLine{"1 shake 3", "unknown kind 'shake'"},
+        BadLine{"1 key down W extra", "unexpected 'extra'"},
+        BadLine{"1 action Fly 1", "unknown action 'Fly' (Move, Jump, Attack, Drop, Tele, Up, Down)"},
+        BadLine{"1 action move 0 1", "unknown action 'move'"},
+        BadLine{"1 action Move 1.5 0", "Move takes x and y from -1 to 1, got 1.5 0"},
+        BadLine{"1 action Move 0 -2", "Move takes x and y from -1 to 1, got 0 -2"},
+        BadLine{"1 action Moev release", "unknown action 'Moev'"}));
+
+// The ends of the stick's range are a full push, not a fault.
+TEST(InputScriptTest, TakesTheStickAtTheEndsOfItsRange) {
+    const InputScript s = InputScript::Parse("1 action Move -1 1\n2 action Move 1 -1\n3 action Jump 1\n");
+    ASSERT_EQ(s.events().size(), 3u);
+    EXPECT_EQ(s.events()[0].value, Vector2(-1.f, 1.f));
+    EXPECT_EQ(s.events()[1].value, Vector2(1.f, -1.f));
+}
 
 TEST(InputScriptTest, SortsByTimeKeepingTheOrderOfEqualTimesAndLoadsFiles) {
     const InputScript s =
@@ -245,10 +257,14 @@ TEST_F(InputTest, PointerButtonFollowsTheLeftMouseKeyAndKeyboardFlagIsPerRuntime
     StepFrame();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::keyboardPresent());
+    Input::SetDebugShortcuts(true);
+    EXPECT_FALSE(Input::debugShortcuts()) << "no keyboard, no shortcut";
     Input::SetKeyboardPresent(true);
     EXPECT_TRUE(Input::keyboardPresent());
+    EXPECT_TRUE(Input::debugShortcuts());
     Relaunch();
     EXPECT_FALSE(Input::keyboardPresent());
+    EXPECT_FALSE(Input::debugShortcuts());
 }
 
 }  // namespace

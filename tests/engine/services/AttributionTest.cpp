@@ -53,11 +53,15 @@ TEST_F(AttributionTest, AnEventTokenIsWrittenMasked) {
     EXPECT_EQ(at.SentEvents()[0].eventToken, "rev-secret-9f3a") << "the service itself gets the token";
 }
 
-TEST_F(AttributionTest, StartWithoutTokenIsRefusedWithAClearError) {
+// The token is optional: without one nothing is tracked, and the run is told once, as a warning.
+TEST_F(AttributionTest, StartWithoutTokenIsRefusedWithOneWarning) {
     testsupport::LogCapture log;
     engine::Attribution::Get().Start({"", engine::AttributionEnvironment::Production});
+    engine::Attribution::Get().Start({"", engine::AttributionEnvironment::Production});
     EXPECT_FALSE(engine::Attribution::Get().IsStarted());
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors().empty());
+    ASSERT_EQ(log.At(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.At(engine::LogLevel::Warning)[0].find("attribution.appToken"), std::string::npos);
 }
 
 }  // namespace

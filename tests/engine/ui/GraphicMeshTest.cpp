@@ -212,6 +212,11 @@ TEST_F(GraphicMesh, LabelsWrapInsideTheirRectangleAndAlign) {
     EXPECT_GE(lower.y, -100.f - 6.f);
     EXPECT_LT(lower.y, -90.f);
     EXPECT_NEAR(lower.xMax(), 60.f, 3.f);
+    // Letters start at their top left and go round clockwise, as effects that colour them count corners.
+    const VertexHelper& letters = label.GetMesh();
+    EXPECT_GT(letters.GetUIVertex(0).position.y, letters.GetUIVertex(3).position.y);
+    EXPECT_LT(letters.GetUIVertex(0).position.x, letters.GetUIVertex(1).position.x);
+    EXPECT_GT(letters.GetUIVertex(1).position.y, letters.GetUIVertex(2).position.y);
     label.text = "averyveryverylongwordthatcannotwrap";
     EXPECT_GT(extent().width, 120.f) << "a word wider than the rectangle stands alone and overflows";
 }

@@ -27,11 +27,17 @@ TEST_F(GameNoticeTest, ADataRecordsNoticeReachesTheNoticeScreenThroughTheAppMana
     EXPECT_EQ(engine::FindObjectOfType<game::NotifyGUIBrk_Qv>(), nullptr);
 
     auto& app = AddAppManager();
+    logs.Clear();
     game::GameNotice::Show("Full slot!");
     EXPECT_EQ(app.LastNotice(), "Full slot!");
     auto* notice = HjExtension::GUI::GUIController::Ins().Open<game::NotifyGUIBrk_Qv>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->contentText->text, "Full slot!");
+    // The player reads it once, so the console says it once at the info level.
+    int infoLines = 0;
+    for (const std::string& line : logs.At(engine::LogLevel::Info))
+        infoLines += line == "[Notify] Full slot!" ? 1 : 0;
+    EXPECT_EQ(infoLines, 1);
 }
 
 }  // namespace

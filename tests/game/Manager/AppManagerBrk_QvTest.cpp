@@ -175,16 +175,20 @@ TEST_F(AppManager, ToggleModeShowsOnlyTheModesPlayScreen) {
     }
 }
 
-TEST_F(AppManager, TheOKeyOpensTheGetMoneyPopupOnlyWithAKeyboard) {
+// A debug shortcut: a keyboard alone is not enough, the debug shortcuts must be on too.
+TEST_F(AppManager, TheOKeyOpensTheGetMoneyPopupOnlyWithAKeyboardAndDebugShortcuts) {
     RegisterScreen<game::GetMoneyGUIBrk_Qv>();
     AddAppManager();
     StepFrame();
-    testsupport::InputDriver::Press(engine::KeyCode::O);
-    StepFrame();
-    EXPECT_FALSE(Showing<game::GetMoneyGUIBrk_Qv>());
-    testsupport::InputDriver::Release(engine::KeyCode::O);
-    engine::Input::SetKeyboardPresent(true);
-    StepFrame();
+    for (const bool keyboard : {false, true}) {
+        engine::Input::SetKeyboardPresent(keyboard);
+        testsupport::InputDriver::Press(engine::KeyCode::O);
+        StepFrame();
+        EXPECT_FALSE(Showing<game::GetMoneyGUIBrk_Qv>()) << "keyboard " << keyboard;
+        testsupport::InputDriver::Release(engine::KeyCode::O);
+        StepFrame();
+    }
+    engine::Input::SetDebugShortcuts(true);
     testsupport::InputDriver::Press(engine::KeyCode::O);
     StepFrame();
     EXPECT_TRUE(Showing<game::GetMoneyGUIBrk_Qv>());
@@ -200,6 +204,9 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
     engine::DontDestroyOnLoad(AddRemoteConfig().gameObject());
     engine::DontDestroyOnLoad(AddLogger().gameObject());
     RegisterScreen<game::ModeGUI_Qv>();
+    RegisterScreen<game::PlayGUIBrk_Qv>();
+    RegisterScreen<game::PlayGUI_Jv>();
+    RegisterScreen<game::PlayGUI_Qv>();
     engine::Prefab::Register("GUI/LoadingGUI", [](engine::GameObject& root) {
         auto& screen = content::ScreenTemplate::Build<publisher::LoadingGUI>(root, false);
         screen.loadImage = &root.AddComponent<engine::Image>();
@@ -238,6 +245,10 @@ TEST_P(AppManagerBoot, LoadsTheCurrentWorldBehindTheLoadingScreenThenPlays) {
     ASSERT_TRUE(StepUntil([&] { return app.IsInitialized(); }, 20.0, 0.05f));
     EXPECT_FALSE(Showing<publisher::LoadingGUI>());
     EXPECT_EQ(Showing<game::ModeGUI_Qv>(), showMode);
+    // Without the menu the loaded world's play screen opens, as its card would; with it, the card does.
+    EXPECT_EQ(Showing<game::PlayGUIBrk_Qv>(), !showMode);
+    EXPECT_FALSE(Showing<game::PlayGUI_Jv>());
+    EXPECT_FALSE(Showing<game::PlayGUI_Qv>());
     EXPECT_TRUE(player.IsActivated) << "play starts the player";
     EXPECT_EQ(SentEvents("complete_load").size(), 1u);
 }

@@ -11,14 +11,16 @@ namespace {
 
 struct KeyCase {
     bool keyboard;
+    bool debugShortcuts;
     float expected;
 };
 
 class ControllAnimator : public testsupport::EngineTest, public testing::WithParamInterface<KeyCase> {};
 
-// The debug key acts only where a keyboard exists.
+// The debug key acts only where a keyboard exists and debug shortcuts are on.
 TEST_P(ControllAnimator, KeyOSetsMoveSpeedOne) {
     engine::Input::SetKeyboardPresent(GetParam().keyboard);
+    engine::Input::SetDebugShortcuts(GetParam().debugShortcuts);
     engine::GameObject& go = engine::GameObject::Create("Body");
     auto& rig = go.AddComponent<game::CharacterAnimatorBrk_Qv>();
     go.AddComponent<game::ControllAnimatorBrk_Qv>().animator = rig;
@@ -28,6 +30,7 @@ TEST_P(ControllAnimator, KeyOSetsMoveSpeedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, ControllAnimator,
-                         testing::Values(KeyCase{false, 0.f}, KeyCase{true, 1.f}));
+                         testing::Values(KeyCase{false, true, 0.f}, KeyCase{true, false, 0.f},
+                                         KeyCase{true, true, 1.f}));
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -29,6 +30,7 @@
 #include "game/Gameplay/Worker/Generator/RareZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/Generator/StealZoneBrk_Qv.h"
 #include "game/Gameplay/Worker/House/WorkerHouseBrk_Qv.h"
+#include "game/Gameplay/World Button/IClicktable.h"
 #include "game/Manager/DataManagerBrk_Qv.h"
 #include "game/Player/CharacterGraphicBrk_Qv.h"
 #include "game/Player/CollectableWorker.h"
@@ -470,6 +472,32 @@ TEST_F(Player, TheDropActionPutsAFieldWorkerDownOnlyUntilItsTheftIsComplete) {
     player->ExitStealZone();
     PressFor(engine::KeyCode::G, [this] { StepFrame(); });
     EXPECT_EQ(player->workerCollector->CollectedWorker.get(), &worker) << "a stolen worker stays carried";
+}
+
+// Something the player's action key can press, standing where he stands.
+class PressPad : public engine::Component, public game::IClicktable {
+public:
+    void OnClickUIButton() override { ++presses; }
+    bool Clictable() override { return true; }
+    int presses = 0;
+};
+
+// The player's own keys need a keyboard and nothing else: the debug shortcuts are off here.
+TEST_F(Player, TheCrouchAndWorldButtonKeysActWhereAKeyboardIsPresentWithoutDebugShortcuts) {
+    auto& pad = engine::GameObject::Create("Pad").AddComponent<PressPad>();
+    auto& volume = pad.gameObject().AddComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    volume.SetSize({4.f, 4.f, 4.f});
+    pad.transform().SetPosition(player->GetPosition());
+    StepFrames(3);
+    for (const bool keyboard : {false, true}) {
+        engine::Input::SetKeyboardPresent(keyboard);
+        PressFor(engine::KeyCode::C, [this] { StepFrame(); });
+        PressFor(engine::KeyCode::E, [this] { StepFrame(); });
+        EXPECT_EQ(player->isCrouching, keyboard) << "keyboard " << keyboard;
+        EXPECT_EQ(pad.presses, keyboard ? 1 : 0) << "keyboard " << keyboard;
+    }
+    EXPECT_FALSE(engine::Input::debugShortcuts());
 }
 
 TEST_F(Player, TheTeleportActionPaysWithARewardedVideoThenPutsThePlayerAtHome) {

@@ -25,7 +25,7 @@ void DemoGraphicRotatorQx::Update() {
         }
         rotator->targetRotation = target;
     }
-    if (!Input::keyboardPresent() || !Input::GetKey(KeyCode::F)) return;
+    if (!Input::debugShortcuts() || !Input::GetKey(KeyCode::F)) return;
     if (Input::GetKey(KeyCode::Alpha1)) engine::Time::SetTimeScale(0.1f);
     if (Input::GetKey(KeyCode::Alpha2)) engine::Time::SetTimeScale(1.f);
     if (Input::GetKey(KeyCode::Alpha3)) engine::Time::SetTimeScale(5.f);

@@ -45,9 +45,9 @@ T& Body(GameObject& root, const Color& colour) {
     return follower;
 }
 
-void BuildBuy(GameObject& root) {
+void BuildPlain(GameObject& root, const char* caption) {
     Body<variant::FollowTransformButton_Qv>(root, {0.3f, 0.85f, 0.35f, 0.95f});
-    Caption(root, "BUY");
+    Caption(root, caption);
 }
 
 void BuildText(GameObject& root) {
@@ -72,7 +72,8 @@ void BuildRandom(GameObject& root, const char* caption) {
 }  // namespace
 
 void RegisterVariantFollowerPrefabs() {
-    RegisterPrefab(kVariantBuyButtonPrefab, BuildBuy);
+    RegisterPrefab(kVariantBuyButtonPrefab, [](GameObject& root) { BuildPlain(root, "BUY"); });
+    RegisterPrefab(kVariantGetButtonPrefab, [](GameObject& root) { BuildPlain(root, "GET"); });
     RegisterPrefab(kVariantTextButtonPrefab, BuildText);
     RegisterPrefab(kVariantRandomButtonPrefab, [](GameObject& root) { BuildRandom(root, "SPIN"); });
     RegisterPrefab(kVariantSkipButtonPrefab, [](GameObject& root) { BuildRandom(root, "SKIP"); });

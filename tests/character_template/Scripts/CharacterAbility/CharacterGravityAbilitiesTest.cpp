@@ -63,6 +63,7 @@ class FlyDebugKeys : public GravityAbilitiesTest, public testing::WithParamInter
 
 TEST_P(FlyDebugKeys, StartOnlyWhereAKeyboardIsPresent) {
     Input::SetKeyboardPresent(GetParam().keyboard);
+    Input::SetDebugShortcuts(true);
     auto c = MakeCharacter({0.f, 20.f, 0.f}, chartest::AddAllAbilities);
     auto& fly = c.Get<CharacterFlyQx>();
     InputDriver::Press(KeyCode::V);

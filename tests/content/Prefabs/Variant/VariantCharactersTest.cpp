@@ -19,8 +19,11 @@
 #include "variant/Scripts/Datas/SkinData_Qv.h"
 #include "variant/Scripts/InGame/Characters/CharacterGraphic_Qv.h"
 #include "variant/Scripts/InGame/Characters/CharacterWeapon_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerEffector_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Rotator_Qv.h"
 #include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
+#include "variant/Scripts/InGame/Characters/WorkerCollector_Qv.h"
 #include "variant/Scripts/InGame/Map/PlayerTriggerManager_Qv.h"
 
 namespace {
@@ -125,6 +128,34 @@ TEST_F(VariantCharacters, TheCharacterWearsTheFirstSkinAndStandsOnTheGround) {
     }
     EXPECT_TRUE(mover->isGrounded);
     EXPECT_NEAR(go->transform().position().y, 0.f, 0.1f);
+}
+
+TEST_F(VariantCharacters, ThePlayerWiresItsRigPivotCarrySlotShieldAndEffects) {
+    engine::GameObject* go = engine::Instantiate(Prefab::Find(content::kVariantPlayerPrefab));
+    ASSERT_NE(go, nullptr);
+    auto* player = go->GetComponent<variant::Player_Qv>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Graphic(), go->GetComponentInChildren<variant::CharacterGraphic_Qv>());
+    EXPECT_EQ(player->Mover(), go->GetComponent<SCharacter::SimpleCharacterController_Qv>());
+    EXPECT_EQ(go->GetComponent<variant::PlayerTriggerManager_Qv>()->player.get(), player);
+    ASSERT_TRUE(player->Rotator_Qv() && player->Rotator_Qv()->followPoint);
+    EXPECT_GT(player->Rotator_Qv()->followPoint->position().y, 1.f) << "the camera looks from over his head";
+    ASSERT_TRUE(player->workerCollector);
+    EXPECT_EQ(&player->workerCollector->Slot(), player->Graphic()->Model->StealSlot.get())
+        << "the first body's carry slot";
+    ASSERT_TRUE(player->shield);
+    EXPECT_TRUE(Drawable(*player->shield->GetComponent<engine::Transform>()));
+    EXPECT_TRUE(player->attackParticle);
+    EXPECT_GT(player->configs->JumpForce, 0.f);
+    EXPECT_GT(player->configs->CarrySpeedPercent, 0.f) << "a carrying player can still walk";
+    EXPECT_LT(player->configs->HardLandingVelocity, player->configs->NormalLandingVelocity);
+    StepFrame();
+    EXPECT_FALSE(player->shield->activeSelf()) << "off until a booster puts it on";
+    auto* effector = go->GetComponent<variant::PlayerEffector_Qv>();
+    ASSERT_NE(effector, nullptr);
+    EXPECT_TRUE(effector->movingParticle && effector->speedParticle && effector->landParticle &&
+                effector->teleParticle);
+    EXPECT_EQ(effector->player.get(), player);
 }
 
 TEST_F(VariantCharacters, TheWeaponBoxReachesAheadWithItsEffectsOff) {

@@ -242,6 +242,7 @@ protected:
 
 TEST_F(ToggleAlphaGroupTest, UWithOneHidesAndWithTwoShows) {
     engine::Input::SetKeyboardPresent(true);
+    engine::Input::SetDebugShortcuts(true);
     auto& input = runtime().Service<engine::InputService>();
     Press(engine::KeyCode::Alpha1);  // without U: nothing
     EXPECT_FLOAT_EQ(group->alpha, 1.f);
@@ -256,6 +257,7 @@ TEST_F(ToggleAlphaGroupTest, UWithOneHidesAndWithTwoShows) {
 
 TEST_F(ToggleAlphaGroupTest, NothingWithoutAKeyboard) {
     engine::Input::SetKeyboardPresent(false);
+    engine::Input::SetDebugShortcuts(true);
     auto& input = runtime().Service<engine::InputService>();
     input.PressKey(engine::KeyCode::U);
     StepFrame();

@@ -127,6 +127,7 @@ TEST_F(DayTime, APhaseOfNoLengthLastsOneFrame) {
 TEST_F(DayTime, TheSkipKeyActsOnlyWhereAKeyboardIsPresent) {
     auto& manager = AddDayTime(MakeEvents(1));
     auto& input = runtime().Service<engine::InputService>();
+    input.SetDebugShortcuts(true);
     for (const bool keyboard : {false, true}) {
         input.SetKeyboardPresent(keyboard);
         input.PressKey(engine::KeyCode::I);

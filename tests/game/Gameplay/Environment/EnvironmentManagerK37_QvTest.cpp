@@ -106,7 +106,7 @@ TEST_F(EnvironmentLook, TheAmbientFadesToTheLookAndTheLightEasesToItsTarget) {
     EXPECT_EQ(engine::RenderSettings::ambientLight(), engine::Color::red) << "no fade without a duration";
 }
 
-TEST_F(EnvironmentLook, HoldingXWithTwoOrOneShowsTheNightOrDayLookOnlyWhereAKeyboardIsPresent) {
+TEST_F(EnvironmentLook, HoldingXWithTwoOrOneShowsTheNightOrDayLookOnlyAsADebugShortcut) {
     auto& input = runtime().Service<engine::InputService>();
     const auto press = [&](engine::KeyCode key) {
         input.PressKey(engine::KeyCode::X);
@@ -117,6 +117,7 @@ TEST_F(EnvironmentLook, HoldingXWithTwoOrOneShowsTheNightOrDayLookOnlyWhereAKeyb
         StepSeconds(1.0);
     };
     input.SetKeyboardPresent(false);
+    input.SetDebugShortcuts(true);
     press(engine::KeyCode::Alpha2);
     EXPECT_FLOAT_EQ(look->envConfig.LightIntensity, 1.2f);
     input.SetKeyboardPresent(true);

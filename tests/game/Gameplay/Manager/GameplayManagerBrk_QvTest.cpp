@@ -181,13 +181,16 @@ struct TimeScaleCase {
 };
 class GameplayShortcuts : public GameplayManager, public testing::WithParamInterface<TimeScaleCase> {};
 
-TEST_P(GameplayShortcuts, FWithADigitSetsTheTimeScaleOnlyWithAKeyboard) {
+TEST_P(GameplayShortcuts, FWithADigitSetsTheTimeScaleOnlyWithAKeyboardAndDebugShortcuts) {
     using testsupport::InputDriver;
     InputDriver::Press(engine::KeyCode::F);
     InputDriver::Press(GetParam().digit);
     StepFrame();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f) << "no keyboard, no shortcut";
     InputDriver::Service().SetKeyboardPresent(true);
+    StepFrame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f) << "a player's keyboard: no debug shortcut";
+    InputDriver::Service().SetDebugShortcuts(true);
     StepFrame();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), GetParam().scale);
 }

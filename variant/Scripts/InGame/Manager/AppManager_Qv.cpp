@@ -16,6 +16,7 @@
 #include "variant/Scripts/GUI/InformationGUI_Qv.h"
 #include "variant/Scripts/GUI/NotifyGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Rotator_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
@@ -61,7 +62,7 @@ void AppManager_Qv::Start() {
 }
 
 void AppManager_Qv::Update() {
-    if (!engine::Input::keyboardPresent()) return;
+    if (!engine::Input::debugShortcuts()) return;
     // O opens the get-money popup once the variant has one.
     if (engine::Input::GetKeyDown(engine::KeyCode::T)) engine::Application::SetTargetFrameRate(30);
 }
@@ -85,10 +86,12 @@ void AppManager_Qv::Play() {
     gui.Open<InformationGUI_Qv>();
     gui.Open<game::PlayGUI_Qv>();
     gui.Open<CurrencyGUI_Qv>();
-    // The camera pivot's refocus joins with Rotator_Qv.
     GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
     if (gameplay) gameplay->IsPlaying = true;  // from here on the player may speak
-    if (Player_Qv* player = gameplay ? gameplay->player.get() : nullptr) player->IsActivated = true;
+    if (Player_Qv* player = gameplay ? gameplay->player.get() : nullptr) {
+        player->IsActivated = true;
+        if (Rotator_Qv* pivot = player->Rotator_Qv()) pivot->Refocus(false);
+    }
     ChangeMainBGMusic();
 }
 

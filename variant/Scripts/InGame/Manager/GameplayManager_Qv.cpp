@@ -17,7 +17,9 @@
 #include "variant/Scripts/Datas/ListShopData_Qv.h"
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/GUI/RipGUI_Qv.h"
+#include "variant/Scripts/InGame/Characters/CharacterGraphic_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/Rotator_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/VariantAnalytics.h"
@@ -72,7 +74,7 @@ engine::Routine GameplayManager_Qv::IEPlayTime() {
 }
 
 void GameplayManager_Qv::Update() {
-    if (engine::Input::keyboardPresent()) CheckShortcuts();
+    if (engine::Input::debugShortcuts()) CheckShortcuts();
     UpdateTimePlay();
 }
 
@@ -135,7 +137,10 @@ void GameplayManager_Qv::OnPlayerDie(const std::string& location, bool canRevive
 }
 
 void GameplayManager_Qv::RefreshPosition() {
-    // The refusal while a worker is carried joins with the player's WorkerCollector_Qv.
+    if (player && player->Carrying()) {
+        if (AppManager_Qv* app = AppManager_Qv::Ins()) app->ShowNotify("Cant reset position!");
+        return;
+    }
     if (!PlayerHouse || !PlayerHouse->StartPoint) {
         engine::Debug::LogWarning("[GameplayManager] no player house; the player stays where he is");
         return;
@@ -144,8 +149,9 @@ void GameplayManager_Qv::RefreshPosition() {
 }
 
 void GameplayManager_Qv::SetPosition(const engine::Transform& point) {
-    // The camera pivot's angle reset joins with Rotator_Qv.
-    if (player) player->SetPosition(point);
+    if (!player) return;
+    player->SetPosition(point);
+    if (Rotator_Qv* pivot = player->Rotator_Qv()) pivot->ResetAngle();
 }
 
 void GameplayManager_Qv::ResetPlayerParent() {
@@ -160,7 +166,9 @@ const ViewConfigs& GameplayManager_Qv::GetViewConfig(bool /*isTps*/) const {
 void GameplayManager_Qv::CheckShortcuts() {
     using engine::Input;
     using engine::KeyCode;
-    // V with 2 takes the player off his vehicle once the rig has vehicles.
+    if (Input::GetKey(KeyCode::V) && Input::GetKey(KeyCode::Alpha2)) {
+        if (CharacterGraphic_Qv* graphic = player ? player->Graphic() : nullptr) graphic->RemoveVehicle();
+    }
     if (Input::GetKey(KeyCode::F)) {
         if (Input::GetKey(KeyCode::Alpha1)) engine::Time::SetTimeScale(0.1f);
         if (Input::GetKey(KeyCode::Alpha2)) engine::Time::SetTimeScale(1.f);

@@ -7,7 +7,9 @@
 #include "variant/Scripts/Datas/WorldData_Qv.h"
 #include "variant/Scripts/GUI/LoadWorldGUI_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
+#include "variant/Scripts/InGame/Characters/SimpleCharacterController_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Map/VirtualCameraController_Qv.h"
 
 namespace variant {
 namespace {
@@ -18,17 +20,25 @@ void ParkPlayer() {
     GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
     Player_Qv* player = gameplay ? gameplay->player.get() : nullptr;
     if (!player) return;
-    player->transform().SetPositionAndRotation({9999.f, 9999.f, 9999.f}, engine::Quaternion::identity);
+    const engine::Vector3 parking(9999.f, 9999.f, 9999.f);
+    if (auto* mover = player->Mover()) {
+        mover->SetPosition(parking, engine::Quaternion::identity);
+    } else {
+        player->transform().SetPositionAndRotation(parking, engine::Quaternion::identity);
+    }
     player->IsActivated = false;
+    if (auto* mover = player->Mover()) mover->Deactive();
     gameplay->ResetPlayerParent();
 }
 
 void ReleasePlayer() {
     GameplayManager_Qv* gameplay = GameplayManager_Qv::Ins();
-    Player_Qv* player = gameplay ? gameplay->player.get() : nullptr;
-    if (!player) return;
-    player->IsActivated = true;
-    player->ResetState();
+    if (Player_Qv* player = gameplay ? gameplay->player.get() : nullptr) {
+        player->IsActivated = true;
+        if (auto* mover = player->Mover()) mover->Active();
+        player->ResetState();
+    }
+    if (VirtualCameraController_Qv* rig = VirtualCameraController_Qv::Ins()) rig->ActiveCamera(true);
 }
 
 bool CanLoad(const WorldLoader_Qv::WorldPtr& world) {

@@ -10,6 +10,7 @@
 #include "foundation/Scripts/Common/BigNumber.h"
 #include "foundation/Scripts/Common/RandomCooldownTimer.h"
 #include "foundation/Scripts/Ultilities/NameDatas.h"
+#include "variant/Scripts/Datas/WorkerData_Qv.h"
 
 namespace variant {
 
@@ -17,9 +18,11 @@ class WorkerHouse_Qv;
 class WorldData_Qv;
 
 // A variant world scene's room manager: at the scene's start it empties every house and hands itself to
-// the gameplay manager, which gives the player one of them; then it sets up the bot houses and lets the
-// loading screen close by marking the gameplay manager initialised half a second of real time later.
-// The bots that fill the other houses and go stealing join it with PlayerBot_Qv.
+// the gameplay manager, which gives the player one of them; then it gives up to botHouseNumb of the rest
+// to rival bots, one a frame (none in review mode), and lets the loading screen close by marking the
+// gameplay manager initialised half a second of real time later. During play, once the world has earned
+// stealThreshold, it sends a random group of bots stealing whenever its timer falls due and no bot is out
+// already, locking their houses while they are away.
 class WorldManager_Qv : public engine::Component {
 public:
     static constexpr float kInitDelay = 0.5f;  // real seconds after the last bot house
@@ -42,13 +45,20 @@ public:
     // A random empty house; null when none is left.
     WorkerHouse_Qv* GetEmptyHouse() const;
     std::vector<WorkerHouse_Qv*> GetBotHouses() const;
+    bool HasStealingBot() const;
     // Starts setting up the bot houses; the gameplay manager calls it once the player has a house.
     void InitBot();
     // A bot has brought a stolen worker home.
     void AddTimeSteal();
 
+    engine::Routine InitBotHouse(engine::Ref<WorkerHouse_Qv> botHouse,
+                                 std::vector<WorkerData_Qv::Ptr> buyableWorkers);
+    // One frame's look at whether a steal wave is due.
+    void CheckSteal();
+
 protected:
     void Start() override;
+    void Update() override { CheckSteal(); }
 
 private:
     engine::Routine IEInitBot();

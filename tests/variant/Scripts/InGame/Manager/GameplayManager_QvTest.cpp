@@ -99,6 +99,7 @@ TEST_P(GameplayShortcuts, ActOnlyWithAKeyboard) {
     loader.currentWorld = MakeWorld("town");
     for (int keyboard = 0; keyboard < 2; ++keyboard) {
         InputDriver::Service().SetKeyboardPresent(keyboard == 1);
+        InputDriver::Service().SetDebugShortcuts(true);
         for (engine::KeyCode key : c.held) InputDriver::Press(key);
         StepFrame();
         InputDriver::Press(c.pressed);

@@ -9,10 +9,14 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Prefab.h"
 #include "support/VariantTest.h"
+#include "variant/Scripts/Datas/WorldData_Qv.h"
+#include "variant/Scripts/InGame/Characters/PlayerBot_Qv.h"
 #include "variant/Scripts/InGame/Characters/Player_Qv.h"
 #include "variant/Scripts/InGame/Manager/AppRemoteDatas_Qv.h"
 #include "variant/Scripts/InGame/Manager/DataManager_Qv.h"
 #include "variant/Scripts/InGame/Manager/GameplayManager_Qv.h"
+#include "variant/Scripts/InGame/Manager/WorldLoader_Qv.h"
+#include "variant/Scripts/InGame/Map/HouseLocker_Qv.h"
 #include "variant/Scripts/InGame/Map/WorkerHouse_Qv.h"
 
 namespace {
@@ -32,10 +36,15 @@ protected:
     }
     // Houses given out as a bot's and a player's before, as the last load left them; the room manager is
     // built inactive so that its start sees the scene values.
-    WorldManager_Qv& AddWorld(int houses) {
+    WorldManager_Qv& AddWorld(int houses, int bots = 0) {
         engine::GameObject& go = engine::GameObject::Create("RoomManager");
         go.SetActive(false);
         auto& manager = go.AddComponent<WorldManager_Qv>();
+        manager.botHouseNumb = bots;
+        manager.botTemplate = engine::Prefab::Find(content::kVariantBotPrefab);
+        auto names = std::make_shared<ZdBot::NameDatas>();
+        names->Names = {"Bob"};
+        manager.nameData = names;
         for (int i = 0; i < houses; ++i) {
             engine::GameObject* house =
                 engine::Instantiate(engine::Prefab::Find(content::kVariantHousePrefab),
@@ -55,9 +64,24 @@ protected:
         return out;
     }
 
+    static std::vector<variant::PlayerBot_Qv*> Bots() {
+        std::vector<variant::PlayerBot_Qv*> out;
+        for (auto* bot : engine::FindObjectsOfType<variant::PlayerBot_Qv>()) {
+            if (!bot->IsInPool()) out.push_back(bot);
+        }
+        return out;
+    }
+    // Review mode off, as the simulated remote configuration serves it, and the world a loader plays.
+    void PlayWithBots() {
+        Add<variant::AppRemoteDatas_Qv>("RemoteDatas").ReviewConfig = false;
+        world = MakeWorld("town", "", 3);
+        Add<variant::WorldLoader_Qv>("WorldLoader").currentWorld = world;
+    }
+
     variant::DataManager_Qv* data = nullptr;
     variant::Player_Qv* player = nullptr;
     variant::GameplayManager_Qv* gameplay = nullptr;
+    std::shared_ptr<variant::WorldData_Qv> world;
 };
 
 TEST_F(RoomManager, EmptiesEveryHouseThenTheGameplayManagerGivesThePlayerOne) {
@@ -126,6 +150,75 @@ TEST_F(RoomManager, CountsTheStealsBroughtHome) {
     manager.AddTimeSteal();
     EXPECT_EQ(manager.stealCount, 2);
     EXPECT_FLOAT_EQ(manager.lastTimeSteal, engine::Time::time());
+}
+
+TEST_F(RoomManager, InReviewModeNoHouseGetsABotAndPlayWaitsOnlyHalfASecond) {
+    ASSERT_TRUE(variant::AppRemoteDatas_Qv::Current().ReviewConfig);
+    ASSERT_TRUE(StepUntil([&] { return data->IsLoaded; }));
+    auto& manager = AddWorld(4, 3);
+    StepFrame();
+    ASSERT_TRUE(gameplay->PlayerHouse);
+    const float houseGiven = engine::Time::unscaledTime();
+    ASSERT_TRUE(StepUntil([&] { return gameplay->IsInitialized; }, 2.0));
+    EXPECT_NEAR(engine::Time::unscaledTime() - houseGiven, 0.5f, 0.05f);
+    EXPECT_TRUE(manager.GetBotHouses().empty());
+    EXPECT_TRUE(Bots().empty());
+    engine::Time::SetTimeScale(1.f);
+    manager.data = world ? world : MakeWorld("town");
+    manager.data->Get(foundation::BigNumber(1e6), 1);
+    manager.updateStealTimer = foundation::RandomCooldownTimer(0.f, 0.f);
+    manager.maxBotSteal = 3;
+    StepSeconds(2.0);
+    EXPECT_FALSE(manager.HasStealingBot()) << "no bot house, so no wave";
+}
+
+TEST_F(RoomManager, OutsideReviewModeEachBotHouseGetsANamedBotOneAFrame) {
+    PlayWithBots();
+    ASSERT_TRUE(StepUntil([&] { return data->IsLoaded; }));
+    auto& manager = AddWorld(5, 3);
+    ASSERT_TRUE(StepUntil([&] { return gameplay->IsInitialized; }, 5.0));
+    const auto botHouses = manager.GetBotHouses();
+    ASSERT_EQ(botHouses.size(), 3u);
+    EXPECT_EQ(manager.EmptyCount(), 1);
+    EXPECT_EQ(Bots().size(), 3u);
+    for (const WorkerHouse_Qv* house : botHouses) {
+        SCOPED_TRACE(house->name());
+        ASSERT_TRUE(house->OwnerBot);
+        EXPECT_EQ(house->OwnerBot->House.get(), house);
+        EXPECT_EQ(house->OwnerBot->Name, "Bob");
+        EXPECT_EQ(house->nameText->text, "Bob");
+        EXPECT_GE(house->GetUsingSlots().size(), 2u) << "starts with a few workers";
+        EXPECT_TRUE(house->locker->IsLocked);
+        EXPECT_EQ(house->OwnerBot->CurrentStateName(), "variant::PatrolState_Qv");
+    }
+}
+
+TEST_F(RoomManager, StealWavesWaitForTheThresholdAndForTheBotThatIsOut) {
+    PlayWithBots();
+    ASSERT_TRUE(StepUntil([&] { return data->IsLoaded; }));
+    auto& manager = AddWorld(4, 3);
+    ASSERT_TRUE(StepUntil([&] { return gameplay->IsInitialized; }, 5.0));
+    manager.data = world;
+    manager.stealThreshold = foundation::BigNumber(100.0);
+    manager.maxBotSteal = 1;
+    manager.updateStealTimer = foundation::RandomCooldownTimer(1.f, 1.f);
+    manager.updateStealTimer.ResetNextTime();
+    const auto stealers = [&] {
+        int out = 0;
+        for (const WorkerHouse_Qv* house : manager.GetBotHouses()) out += house->OwnerBot->CanSteal ? 1 : 0;
+        return out;
+    };
+    StepSeconds(5.0);
+    EXPECT_EQ(stealers(), 0) << "the world has not earned enough";
+    world->Get(foundation::BigNumber(100.0), 1);
+    ASSERT_TRUE(StepUntil([&] { return stealers() == 1; }, 2.0));
+    StepSeconds(5.0);
+    EXPECT_EQ(stealers(), 1) << "one out at a time";
+    for (const WorkerHouse_Qv* house : manager.GetBotHouses()) {
+        if (house->OwnerBot->CanSteal) {
+            EXPECT_TRUE(house->locker->IsLocked) << "locked while its bot is out";
+        }
+    }
 }
 
 }  // namespace
