@@ -119,9 +119,6 @@ void ColliderProxy::Sync() {
     }
 }
 
-}  // namespace engine::detail
-
-namespace engine::detail {
 namespace {
 // The broadphase's stage lists, kept as its own pair pass keeps them.
 void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
