@@ -21,8 +21,19 @@ public:
     void RunPhase(FramePhase phase) override;
 
 private:
+    // An animator enabled or disabled while a pass runs (from an event handler), applied in order once
+    // the pass is over.
+    struct Change {
+        Ref<Animator> added;  // null for a removal
+        const Animator* animator;
+    };
+
     void Run(bool physics);
+    void ApplyChanges();
+
     std::vector<Ref<Animator>> animators;
+    std::vector<Change> changes;
+    bool running = false;
 };
 
 }  // namespace engine

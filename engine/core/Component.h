@@ -177,14 +177,23 @@ public:
 
 template <typename T>
 T* detail::ComponentAs(Component& component) {
-    // What each kind was found to be: -1 not asked yet, 0 not a T, 1 a T.
-    static std::vector<signed char> verdicts;
+    // What each kind was found to be: not asked yet, not a T, or a T whose part lies at a fixed distance
+    // from the Component part (both are subobjects of the same most-derived type, the kind).
+    struct Verdict {
+        signed char found = -1;
+        std::ptrdiff_t offset = 0;
+    };
+    static std::vector<Verdict> verdicts;
     if (component.kind < 0) return dynamic_cast<T*>(&component);
     const auto kind = static_cast<std::size_t>(component.kind);
-    if (kind >= verdicts.size()) verdicts.resize(kind + 1, -1);
-    if (verdicts[kind] == 0) return nullptr;
+    if (kind >= verdicts.size()) verdicts.resize(kind + 1);
+    Verdict& verdict = verdicts[kind];
+    if (verdict.found == 0) return nullptr;
+    char* const base = reinterpret_cast<char*>(&component);
+    if (verdict.found == 1) return reinterpret_cast<T*>(base + verdict.offset);
     T* cast = dynamic_cast<T*>(&component);
-    verdicts[kind] = cast ? 1 : 0;
+    verdict.found = cast ? 1 : 0;
+    if (cast) verdict.offset = reinterpret_cast<char*>(cast) - base;
     return cast;
 }
 

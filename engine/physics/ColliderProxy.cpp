@@ -112,10 +112,45 @@ void ColliderProxy::Sync() {
         collisionObject.setWorldTransform(pose);
         queue.world->addCollisionObject(&collisionObject);
         added = true;
+        if (owner.isStatic()) SettleInFixedSet();
     } else if (!(collisionObject.getWorldTransform() == pose)) {
         collisionObject.setWorldTransform(pose);
         queue.world->updateSingleAabb(&collisionObject);
     }
+}
+
+namespace {
+// The broadphase's stage lists, kept as its own pair pass keeps them.
+void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
+    item->links[0] = nullptr;
+    item->links[1] = list;
+    if (list) list->links[0] = item;
+    list = item;
+}
+void ListRemove(btDbvtProxy* item, btDbvtProxy*& list) {
+    if (item->links[0]) {
+        item->links[0]->links[1] = item->links[1];
+    } else {
+        list = item->links[1];
+    }
+    if (item->links[1]) item->links[1]->links[0] = item->links[0];
+}
+}  // namespace
+
+// A collider that stays put joins the broadphase's fixed tree at once, as the pair pass (which we never
+// run) would have moved it there: walks through the moving tree, and the re-insertions of moved bounds
+// into it, then pass over the many still colliders of a scene. Should it move after all, the broadphase
+// takes it back into the moving tree itself.
+void ColliderProxy::SettleInFixedSet() {
+    auto* broadphase = static_cast<btDbvtBroadphase*>(queue.world->getBroadphase());
+    auto* proxy = static_cast<btDbvtProxy*>(collisionObject.getBroadphaseHandle());
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return;
+    ListRemove(proxy, broadphase->m_stageRoots[proxy->stage]);
+    broadphase->m_sets[0].remove(proxy->leaf);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    proxy->leaf = broadphase->m_sets[1].insert(bounds, proxy);
+    proxy->stage = btDbvtBroadphase::STAGECOUNT;
+    ListAppend(proxy, broadphase->m_stageRoots[btDbvtBroadphase::STAGECOUNT]);
 }
 
 }  // namespace engine::detail

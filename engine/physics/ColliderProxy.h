@@ -58,6 +58,7 @@ private:
     friend struct SyncQueue;
     void OnTransformChanged(bool parentChainChanged) override;
     void RebuildShape(const ColliderShape& description);
+    void SettleInFixedSet();
     void LeaveWorld();
     void LeaveBodies();
 

@@ -53,19 +53,6 @@ std::unique_ptr<btConvexShape> QueryBox(Vector3 halfExtents) {
 
 constexpr float kTouchTolerance = 1e-4f;
 
-// The colliders whose bounds meet a box and that the filter takes, the querying object left out.
-struct BoundsCandidates : btBroadphaseAabbCallback {
-    const PhysicsWorld::Filter& filter;
-    const btCollisionObject* self;
-    std::vector<btCollisionObject*> found;
-    BoundsCandidates(const PhysicsWorld::Filter& f, const btCollisionObject* s) : filter(f), self(s) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (object != self && detail::Accepts(filter, ColliderProxy::Of(object))) found.push_back(object);
-        return true;
-    }
-};
-
 struct AnyContact : btCollisionWorld::ContactResultCallback {
     bool touched = false;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
@@ -91,6 +78,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> proxies;  // unordered; queries sort what they return
     std::vector<ColliderProxy*> selfMovers;  // their dimensions are fields, compared at each sync
     detail::TriggerDispatcher triggers;
+    std::vector<Collider*> movingBodies;  // the room of each step's list, kept
 
     // Left immediate, the broadphase would search the tree for new pairs at every moved or added bounds,
     // only to drop them into the null cache; deferred, that search waits for a pair pass we never run.
@@ -131,8 +119,9 @@ struct PhysicsWorld::Impl {
     // margins, which spares the penetration depth that a contact would compute; most pairs of boxes,
     // spheres and capsules are plainly apart or plainly into each other, which closest points show
     // without the solver. Others take the contact test.
-    bool Touch(const btCollisionObject& a, const btCollisionObject& b) {
-        if (const auto coreA = detail::ShapeCore::Of(a)) {
+    bool Touch(const btCollisionObject& a, const std::optional<detail::ShapeCore>& coreA,
+               const btCollisionObject& b) {
+        if (coreA) {
             if (const auto coreB = detail::ShapeCore::Of(b)) {
                 if (const auto plain = detail::ShapeCore::Touch(*coreA, *coreB, kTouchTolerance))
                     return *plain;
@@ -157,20 +146,51 @@ struct PhysicsWorld::Impl {
         return contact.touched;
     }
 
+    // The colliders whose bounds meet a box and that the filter takes, the querying object left out, in
+    // no set order. The broadphase's trees are walked on a stack kept from call to call: its own box test
+    // sets up a stack on the heap for each tree at every call, a good part of a small query's cost.
+    void Candidates(const btVector3& min, const btVector3& max, const Filter& filter,
+                    const btCollisionObject* self, std::vector<const btCollisionObject*>& found) {
+        found.clear();
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+        for (const btDbvt& set : broadphase.m_sets) {
+            if (!set.m_root) continue;
+            walk.clear();
+            walk.push_back(set.m_root);
+            while (!walk.empty()) {
+                const btDbvtNode* node = walk.back();
+                walk.pop_back();
+                if (!Intersect(node->volume, bounds)) continue;
+                if (node->isinternal()) {
+                    walk.push_back(node->childs[0]);
+                    walk.push_back(node->childs[1]);
+                    continue;
+                }
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                if (object != self && detail::Accepts(filter, ColliderProxy::Of(object)))
+                    found.push_back(object);
+            }
+        }
+    }
+
     // Every collider the filter takes that touches the object, in creation order.
     std::vector<Collider*> Touching(const btCollisionObject& object, const Filter& filter) {
         btVector3 min;
         btVector3 max;
         object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-        BoundsCandidates candidates(filter, &object);
-        broadphase.aabbTest(min, max, candidates);
+        Candidates(min, max, filter, &object, candidates);
+        const auto core = detail::ShapeCore::Of(object);
         std::vector<Collider*> out;
-        for (const btCollisionObject* other : candidates.found) {
-            if (Touch(object, *other)) out.push_back(&ColliderProxy::Of(other)->collider());
+        for (const btCollisionObject* other : candidates) {
+            if (Touch(object, core, *other)) out.push_back(&ColliderProxy::Of(other)->collider());
         }
         SortByCreation(out);
         return out;
     }
+
+    std::vector<const btDbvtNode*> walk;
+    std::vector<const btCollisionObject*> candidates;
 };
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
@@ -297,7 +317,8 @@ std::vector<Collider*> PhysicsWorld::Touching(const Collider& collider, const Fi
 
 void PhysicsWorld::RunPhase(FramePhase /*phase*/) {
     SyncTransforms();
-    std::vector<Collider*> bodies;
+    std::vector<Collider*>& bodies = impl->movingBodies;
+    bodies.clear();
     for (ColliderProxy* p : impl->queue.bodies) {
         if (p->inWorld()) bodies.push_back(&p->collider());
     }

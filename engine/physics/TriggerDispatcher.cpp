@@ -34,15 +34,7 @@ void Both(const Ref<Collider>& a, const Ref<Collider>& b, Hook hook, ComponentHo
 }  // namespace
 
 void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider*>& bodies) {
-    // This step's touches, found before any hook runs, so plain pointers hold.
-    struct Touch {
-        Collider* a;
-        Collider* b;
-        int idA, idB;
-        bool operator<(const Touch& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
-        bool operator==(const Touch& o) const { return idA == o.idA && idB == o.idB; }
-    };
-    std::vector<Touch> touches;
+    touches.clear();
     for (Collider* body : bodies) {
         PhysicsWorld::Filter filter;
         filter.layerMask = Physics::CollisionMask(body->layer());
@@ -64,9 +56,10 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
 
     // Both lists are sorted by key, so one walk tells the pairs that go on (their handles carried over)
     // from those that begin and those that ended.
-    std::vector<Pair> previous = std::exchange(pairs, {});
-    std::vector<bool> known(touches.size(), false);
-    std::vector<Pair> ended;
+    std::swap(previous, pairs);
+    pairs.clear();
+    ended.clear();
+    known.assign(touches.size(), false);
     pairs.reserve(touches.size());
     size_t p = 0;
     for (size_t i = 0; i < touches.size(); ++i) {
@@ -83,6 +76,7 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
         }
     }
     while (p < previous.size()) ended.push_back(std::move(previous[p++]));
+    previous.clear();
 
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (known[i]) {
@@ -93,6 +87,7 @@ void TriggerDispatcher::Dispatch(PhysicsWorld& world, const std::vector<Collider
     }
     for (const Pair& pair : ended)
         Both(pair.a, pair.b, &ComponentHooks::TriggerExit, ComponentHooks::kTriggerExit);
+    ended.clear();  // lets go of the handles
 }
 
 }  // namespace engine::detail

@@ -24,7 +24,20 @@ private:
         Ref<Collider> a, b;
         int idA = 0, idB = 0;
     };
+    // This step's touches, found before any hook runs, so plain pointers hold.
+    struct Touch {
+        Collider* a;
+        Collider* b;
+        int idA, idB;
+        bool operator<(const Touch& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+        bool operator==(const Touch& o) const { return idA == o.idA && idB == o.idB; }
+    };
     std::vector<Pair> pairs;  // sorted by key
+    // Room kept from step to step.
+    std::vector<Touch> touches;
+    std::vector<Pair> previous;
+    std::vector<Pair> ended;
+    std::vector<bool> known;
 };
 
 }  // namespace engine::detail

@@ -97,6 +97,47 @@ TEST_F(AnimatorTest, LoopingStateSendsItsEventEveryPassEvenInOneLongFrame) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 2.11f, 1e-4f);
 }
 
+// An event handler that turns other animators off and on: it runs inside the animators' pass.
+class Switcher : public Component {
+public:
+    Animator* stop = nullptr;
+    Animator* start = nullptr;
+
+protected:
+    void OnMessage(std::string_view, std::string_view argument) override {
+        if (argument != "Step") return;
+        if (stop) stop->SetEnabled(false);
+        if (start) start->SetEnabled(true);
+    }
+};
+
+TEST_F(AnimatorTest, AnimatorsSwitchedByAnEventDuringThePassWaitForTheirTurn) {
+    auto& switcher = animator->gameObject().AddComponent<Switcher>();
+    const auto made = [](const char* name) {
+        auto& a = GameObject::Create(name).AddComponent<Animator>();
+        a.SetRuntimeAnimatorController(MakeAttackController());
+        return &a;
+    };
+    Animator* stopped = made("Stopped");
+    Animator* started = made("Started");
+    started->SetEnabled(false);
+    switcher.stop = stopped;
+    switcher.start = started;
+    const auto time = [](const Animator* a) { return a->GetCurrentAnimatorStateInfo().normalizedTime; };
+
+    StepFrame(0.1f);  // the hero's first advance sends the event at 0 of Idle
+    EXPECT_FLOAT_EQ(time(stopped), 0.f) << "disabled before its turn in the pass";
+    EXPECT_FLOAT_EQ(time(started), 0.f) << "enabled during the pass: from the next one";
+    switcher.stop = switcher.start = nullptr;
+    StepFrame(0.1f);
+    EXPECT_FLOAT_EQ(time(stopped), 0.f);
+    EXPECT_NEAR(time(started), 0.1f, 1e-5f);
+    stopped->SetEnabled(true);
+    StepFrame(0.1f);
+    EXPECT_NEAR(time(stopped), 0.1f, 1e-5f);
+    EXPECT_NEAR(time(started), 0.2f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, ScaledAnimatorHoldsAtTimeScaleZeroUnscaledGoesOn) {
     Time::SetTimeScale(0.f);
     animator->Play("Attack");
